@@ -1,0 +1,80 @@
+#include "DateForms.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rewrites the fields of a date/time format outside quoted literals: every run of 'field'
+// letters is handed to 'replace', which returns what stands in its place.
+template <typename Replace>
+QString rewriteField(const QString& format, QChar field, Replace replace)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            result += c;
+            ++i;
+            continue;
+        }
+        if (!quoted && c == field) {
+            qsizetype run = 0;
+            while (i + run < format.size() && format.at(i + run) == field) {
+                ++run;
+            }
+            result += replace(run);
+            i += run;
+            continue;
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+} // namespace
+
+namespace DateForms {
+
+QString shortDateFormat()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    return rewriteField(format, u'y', [](qsizetype) { return u"yyyy"_s; });
+}
+
+QString longTimeFormat()
+{
+    const QString format = QLocale().timeFormat(QLocale::LongFormat);
+    return rewriteField(format, u't', [](qsizetype) { return QString(); }).simplified();
+}
+
+QString shortDate(QDate date)
+{
+    return QLocale().toString(date, shortDateFormat());
+}
+
+QString longTime(QTime time)
+{
+    return QLocale().toString(time, longTimeFormat());
+}
+
+QString generalDate(const QDateTime& moment)
+{
+    const QTime time = moment.time();
+    const QString date = shortDate(moment.date());
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) {
+        return date;
+    }
+    return date + u' ' + longTime(time);
+}
+
+QDate readShortDate(const QString& text)
+{
+    return QLocale().toDate(text, shortDateFormat());
+}
+
+} // namespace DateForms

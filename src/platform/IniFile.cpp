@@ -1,0 +1,310 @@
+#include "IniFile.h"
+
+#include "Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLineBreak = u"\r\n"_s;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin))) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "[ Name ] rest" names section "Name": the name ends at the first ']'.
+std::optional<QString> sectionName(const QString& line)
+{
+    const QString text = trimBlanks(line);
+    if (!text.startsWith(u'[')) {
+        return std::nullopt;
+    }
+    qsizetype close = text.indexOf(u']', 1);
+    if (close < 0) {
+        close = text.size();
+    }
+    return trimBlanks(text.mid(1, close - 1));
+}
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> keyLine(const QString& line)
+{
+    const QString text = trimBlanks(line);
+    if (text.startsWith(u';') || text.startsWith(u'[')) {
+        return std::nullopt;
+    }
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) {
+        return std::nullopt;
+    }
+    QString value = trimBlanks(text.mid(equals + 1));
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        value = value.mid(1, value.size() - 2);
+    }
+    return KeyLine{trimBlanks(text.left(equals)), value};
+}
+
+} // namespace
+
+IniDocument IniDocument::fromText(const QString& text)
+{
+    IniDocument document;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n') {
+            ++end;
+        }
+        Line line{text.mid(start, end - start), QString()};
+        if (end < text.size()) {
+            const bool crlf =
+                text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
+            line.ending = text.mid(end, crlf ? 2 : 1);
+        }
+        start = end + line.ending.size();
+        document.m_lines.append(line);
+    }
+    return document;
+}
+
+QString IniDocument::toText() const
+{
+    QString text;
+    for (const Line& line : m_lines) {
+        text += line.text + line.ending;
+    }
+    return text;
+}
+
+std::optional<IniDocument::SectionRange> IniDocument::findSection(const QString& section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const auto name = sectionName(m_lines.at(i).text);
+        if (!name || !sameName(*name, section)) {
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < m_lines.size() && !sectionName(m_lines.at(end).text)) {
+            ++end;
+        }
+        return SectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const auto range = findSection(section);
+    if (!range) {
+        return std::nullopt;
+    }
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        const auto entry = keyLine(m_lines.at(i).text);
+        if (entry && sameName(entry->key, key)) {
+            return entry->value;
+        }
+    }
+    return std::nullopt;
+}
+
+IniEntries IniDocument::entries(const QString& section) const
+{
+    IniEntries result;
+    const auto range = findSection(section);
+    if (!range) {
+        return result;
+    }
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        const auto entry = keyLine(m_lines.at(i).text);
+        if (!entry) {
+            continue;
+        }
+        const bool seen = std::any_of(result.cbegin(), result.cend(), [&](const auto& known) {
+            return sameName(known.first, entry->key);
+        });
+        if (!seen) {
+            result.append({entry->key, entry->value});
+        }
+    }
+    return result;
+}
+
+void IniDocument::insertLines(qsizetype at, const IniEntries& entries)
+{
+    // The line before the new ones may be the file's last line without a break.
+    if (at > 0 && m_lines.at(at - 1).ending.isEmpty()) {
+        m_lines[at - 1].ending = kLineBreak;
+    }
+    for (const auto& [key, value] : entries) {
+        m_lines.insert(at++, Line{key + u'=' + value, kLineBreak});
+    }
+}
+
+void IniDocument::appendSection(const QString& section, const IniEntries& entries)
+{
+    if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty()) {
+        m_lines.back().ending = kLineBreak;
+    }
+    m_lines.append(Line{u'[' + section + u']', kLineBreak});
+    insertLines(m_lines.size(), entries);
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
+{
+    const auto range = findSection(section);
+    if (!range) {
+        appendSection(section, {{key, value}});
+        return;
+    }
+    qsizetype lastKey = range->header;
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        const auto entry = keyLine(m_lines.at(i).text);
+        if (!entry) {
+            continue;
+        }
+        if (sameName(entry->key, key)) {
+            // Keep the file's own spelling of the key.
+            m_lines[i].text = entry->key + u'=' + value;
+            return;
+        }
+        lastKey = i;
+    }
+    insertLines(lastKey + 1, {{key, value}});
+}
+
+void IniDocument::replaceSection(const QString& section, const IniEntries& entries)
+{
+    const auto range = findSection(section);
+    if (!range) {
+        appendSection(section, entries);
+        return;
+    }
+    for (qsizetype i = range->end - 1; i > range->header; --i) {
+        if (keyLine(m_lines.at(i).text)) {
+            m_lines.removeAt(i);
+        }
+    }
+    insertLines(range->header + 1, entries);
+}
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+std::optional<IniDocument> IniFile::load(State* state) const
+{
+    QFile file(m_path);
+    if (!file.exists()) {
+        *state = State::Missing;
+        return IniDocument();
+    }
+    *state = State::Unreadable;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSize) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kMaxSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSize || bytes.contains('\0')) {
+        return std::nullopt;
+    }
+    *state = State::Readable;
+    return IniDocument::fromText(Cp1252::decode(bytes));
+}
+
+IniFile::State IniFile::state() const
+{
+    State state = State::Missing;
+    load(&state);
+    return state;
+}
+
+QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue,
+                      int bufferSize) const
+{
+    State state = State::Missing;
+    const auto document = load(&state);
+    std::optional<QString> found;
+    if (document) {
+        found = document->value(section, key);
+    }
+    QString result = found.value_or(defaultValue);
+    if (!found) {
+        while (result.endsWith(u' ')) {
+            result.chop(1);
+        }
+    }
+    return result.left(std::max(0, bufferSize - 1));
+}
+
+IniEntries IniFile::entries(const QString& section) const
+{
+    State state = State::Missing;
+    const auto document = load(&state);
+    return document ? document->entries(section) : IniEntries();
+}
+
+bool IniFile::edit(const std::function<void(IniDocument&)>& change)
+{
+    State state = State::Missing;
+    auto document = load(&state);
+    if (!document) {
+        return false;
+    }
+    if (state == State::Readable && !QFileInfo(m_path).isWritable()) {
+        return false;
+    }
+    change(*document);
+    const auto bytes = Cp1252::encode(document->toText());
+    if (!bytes) {
+        return false;
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(*bytes) != bytes->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool IniFile::write(const QString& section, const QString& key, const QString& value)
+{
+    return edit([&](IniDocument& document) { document.setValue(section, key, value); });
+}
+
+bool IniFile::replaceSection(const QString& section, const IniEntries& entries)
+{
+    return edit([&](IniDocument& document) { document.replaceSection(section, entries); });
+}

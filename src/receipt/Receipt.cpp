@@ -1,0 +1,130 @@
+#include "Receipt.h"
+
+#include "ReceiptPrinter.h"
+#include "platform/Clock.h"
+#include "platform/DateForms.h"
+#include "platform/MessageBox.h"
+#include "settings/StationSettings.h"
+#include "settings/TextLists.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qsizetype kReceiptWidth = 40;
+}
+
+ReceiptPrinting::ReceiptPrinting(StationSettings& settings, ReceiptPrinter& printer,
+                                 const Clock& clock, const QString& library)
+    : m_settings(settings)
+    , m_printer(printer)
+    , m_clock(clock)
+    , m_library(library)
+{
+}
+
+QString ReceiptPrinting::centred(const QString& text)
+{
+    const qsizetype blanks = kReceiptWidth / 2 - text.size() / 2;
+    return QString(std::max<qsizetype>(0, blanks), u' ') + text;
+}
+
+bool ReceiptPrinting::immediate() const
+{
+    return LeadingNumber(m_settings.ImmediatePrint) != 0;
+}
+
+void ReceiptPrinting::endDocument()
+{
+    QString error;
+    if (m_printer.endDocument(&error) || m_toldOperator) {
+        return;
+    }
+    m_toldOperator = true;
+    MessageBox::inform(u"The receipt could not be printed: "_s + error +
+                           u"\n\nEvery transaction is still recorded in the log. Later receipts "
+                           u"are printed as soon as the printer works again; this message is "
+                           u"not repeated."_s,
+                       MessageBox::Icon::Exclamation);
+}
+
+void ReceiptPrinting::PrintReceiptHeader(const QString& kind)
+{
+    m_printer.print(u"\r"_s);
+
+    if (m_settings.ReceiptHeader.isEmpty() || m_settings.ReceiptHeader == u"|"_s) {
+        m_settings.ReceiptHeader = m_library + u" LIBRARY|"_s;
+    }
+
+    QString block;
+    const QString& header = m_settings.ReceiptHeader;
+    qsizetype start = 0;
+    for (qsizetype bar = header.indexOf(u'|'); bar >= 0; bar = header.indexOf(u'|', start)) {
+        block += centred(header.mid(start, bar - start).left(kReceiptWidth)) + u"\r\n"_s;
+        start = bar + 1;
+    }
+    m_printer.print(u'\r' + block);
+
+    QString title = u"Checkout Receipt"_s;
+    if (kind == u"EV"_s) {
+        title = u"Checkin/Discharge Receipt"_s;
+    } else if (kind == u"RV"_s) {
+        title = u"Renewal Receipt"_s;
+    }
+    m_printer.print(centred(title) + u"\r\n"_s);
+
+    const QDateTime now = m_clock.now();
+    m_printer.print(centred(u"DATE: "_s + DateForms::shortDate(now.date()) + u' ' +
+                            DateForms::longTime(now.time())) +
+                    u'\n');
+    m_printer.print(u" \r"_s);
+
+    if (immediate()) {
+        endDocument();
+    }
+}
+
+void ReceiptPrinting::PrintReceiptLine(const QString& text)
+{
+    if (immediate()) {
+        m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(text) / 2);
+    }
+    m_printer.print(text);
+    if (immediate()) {
+        endDocument();
+    }
+}
+
+void ReceiptPrinting::PrintReceiptFooter(const QString& /*kind*/)
+{
+    const QString retain = u"Please retain this receipt."_s;
+    m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(retain));
+    m_printer.print(retain + u"\r\n\r\n"_s);
+
+    m_printer.print(u"\r\n"_s + centred(u"Thank you for visiting."_s));
+
+    const QString greatDay = centred(u"Have a great day!"_s);
+    m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(greatDay) / 2);
+    m_printer.print(u"\r\n"_s + greatDay);
+
+    const int feedLines = std::clamp(LeadingWholeNumber(m_settings.FeedLines), 0, 66);
+    for (int i = 0; i < feedLines; ++i) {
+        m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(u"  "_s) / 2);
+        m_printer.print(u"  "_s);
+    }
+    endDocument();
+}
+
+void ReceiptPrinting::PrintReceiptLines(const QStringList& lines,
+                                        const QList<bool>& crlfWhenImmediate)
+{
+    const bool addLineEnd = immediate();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool crlf = addLineEnd && i < crlfWhenImmediate.size() && crlfWhenImmediate.at(i);
+        PrintReceiptLine(crlf ? lines.at(i) + u"\r\n"_s : lines.at(i));
+    }
+}
+
+void ReceiptPrinting::PrintReceiptLines(const QStringList& lines)
+{
+    PrintReceiptLines(lines, QList<bool>(lines.size(), true));
+}

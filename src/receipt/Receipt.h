@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Clock;
+class ReceiptPrinter;
+struct StationSettings;
+
+// Receipts for the patron, 40 characters wide, printed in one of two modes: in batch mode a
+// whole receipt is one document; in immediate mode (ImmediatePrint on) the header, every body
+// line and the footer are documents of their own. A printing failure never undoes a
+// transaction: the operator is told once per run and the program goes on.
+class ReceiptPrinting {
+public:
+    ReceiptPrinting(StationSettings& settings, ReceiptPrinter& printer, const Clock& clock,
+                    const QString& library);
+
+    // The title by kind ("EV" check-in, "RV" renewal, anything else checkout), the header
+    // lines, the date line. An empty header (or a lone bar) is first replaced by the library's
+    // name, in the settings too.
+    void PrintReceiptHeader(const QString& kind);
+    void PrintReceiptLine(const QString& text);
+    // The same for every kind; always ends the document.
+    void PrintReceiptFooter(const QString& kind);
+
+    bool immediate() const;
+    // Prints body lines one by one; in immediate mode a line in crlfWhenImmediate (by index)
+    // has CR LF appended, as the receipt layout asks for that line.
+    void PrintReceiptLines(const QStringList& lines, const QList<bool>& crlfWhenImmediate);
+    // Body lines that all take CR LF in immediate mode.
+    void PrintReceiptLines(const QStringList& lines);
+
+    // A text with 20 - floor(n / 2) blanks in front, so that it centres on 40 columns.
+    static QString centred(const QString& text);
+
+private:
+    void endDocument();
+
+    StationSettings& m_settings;
+    ReceiptPrinter& m_printer;
+    const Clock& m_clock;
+    const QString& m_library;
+    bool m_toldOperator = false;
+};
