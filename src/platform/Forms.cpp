@@ -1,6 +1,11 @@
 #include "Forms.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -21,9 +26,57 @@ QFont formFont(double pointSize)
     return font;
 }
 
+double declaredSize(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const QVariant size = w->property(kFontProperty);
+        if (size.isValid()) {
+            return size.toDouble();
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return kFormFontSize;
+}
+
+// The caption as shown: "&&" is one "&", a single "&" marks the access key.
+QString shownCaption(QString caption)
+{
+    caption.replace(u"&&"_s, u"\x01"_s);
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption;
+}
+
 } // namespace
 
 namespace Forms {
+
+void fitText(QWidget* control)
+{
+    QString caption;
+    double room = control->width();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap()) {
+            return;
+        }
+        caption = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        caption = shownCaption(button->text());
+        // Room left by the check mark or the button's frame.
+        const bool indicator = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
+        room -= indicator ? 22 : 8;
+    } else {
+        return;
+    }
+    QFont font = formFont(declaredSize(control));
+    while (QFontMetricsF(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    control->setFont(font);
+}
+
 
 void installFontSubstitutes()
 {
@@ -41,6 +94,7 @@ void prepare(QWidget* window, Frame frame)
         if (size.isValid()) {
             child->setFont(formFont(size.toDouble()));
         }
+        fitText(child);
     }
 
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -16,6 +16,11 @@ enum class Frame {
 // Applies fonts and the frame; call right after setupUi().
 void prepare(QWidget* window, Frame frame);
 
+// Where a caption is wider than its control in the font at hand (the family substituted for
+// "MS Sans Serif" is often wider), shrinks that control's font until the caption fits. Call
+// again after changing a caption.
+void fitText(QWidget* control);
+
 // Moves a window to the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
 

@@ -128,3 +128,9 @@ void ReceiptPrinting::PrintReceiptLines(const QStringList& lines)
 {
     PrintReceiptLines(lines, QList<bool>(lines.size(), true));
 }
+
+void ReceiptPrinting::PrintReceiptTotal(int items)
+{
+    PrintReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});
+    PrintReceiptFooter(u"CV"_s);
+}

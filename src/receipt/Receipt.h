@@ -30,6 +30,9 @@ public:
     void PrintReceiptLines(const QStringList& lines, const QList<bool>& crlfWhenImmediate);
     // Body lines that all take CR LF in immediate mode.
     void PrintReceiptLines(const QStringList& lines);
+    // Closes a checkout or renewal receipt: "TOTAL ITEMS: " with the count, a blank line, the
+    // footer.
+    void PrintReceiptTotal(int items);
 
     // A text with 20 - floor(n / 2) blanks in front, so that it centres on 40 columns.
     static QString centred(const QString& text);

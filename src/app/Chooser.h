@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Chooser;
+}
+
+class QCheckBox;
+class ScreenSlot;
+class Station;
+struct Screens;
+
+// The main menu: opens one screen at a time (hiding itself until the screen is left), switches
+// the receipts of the checkout, check-in and renew screens, and ends the program with a save.
+// It loads once per run, at its first showing.
+class Chooser final : public QWidget {
+    Q_OBJECT
+public:
+    Chooser(Station& station, Screens& screens, QWidget* parent = nullptr);
+    ~Chooser() override;
+
+    Ui::Chooser* ui() const { return m_ui.get(); }
+
+Q_SIGNALS:
+    // Exit saved the settings and hid the menu: the program ends.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placeDateLabel();
+    void openScreen(ScreenSlot& screen);
+    void receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting);
+    void exitProgram();
+
+    std::unique_ptr<Ui::Chooser> m_ui;
+    Station& m_station;
+    Screens& m_screens;
+};

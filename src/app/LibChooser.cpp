@@ -1,0 +1,85 @@
+#include "LibChooser.h"
+
+#include "Station.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "settings/ListEditor.h"
+#include "settings/TextLists.h"
+#include "ui_LibChooser.h"
+
+#include <QCloseEvent>
+
+using namespace Qt::StringLiterals;
+
+LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::LibChooser>())
+    , m_station(station)
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::FixedSingle);
+
+    StationSettings& s = m_station.settings();
+    for (QString& library : s.LibraryList) {
+        library = CleanPolicyCode(library);
+        m_ui->LibList->addItem(library);
+    }
+    const int last = static_cast<int>(s.LibraryList.size()) - 1;
+    if (LeadingWholeNumber(s.SelectedLibrary) > last) {
+        s.SelectedLibrary = QString::number(last);
+    }
+    m_ui->LibList->setCurrentIndex(std::max(0, LeadingWholeNumber(s.SelectedLibrary)));
+    if (LeadingNumber(s.EnableListEdit) == 0) {
+        m_ui->EditLibraries->hide();
+        m_ui->EditLibraries->setEnabled(false);
+    }
+
+    connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
+    connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);
+    connect(m_ui->EditLibraries, &QPushButton::clicked, this, [this, &listEditor] {
+        StationSettings& settings = m_station.settings();
+        listEditor.RunListEditor(settings.LibraryList, settings.Libraries, m_ui->LibList);
+    });
+}
+
+LibChooser::~LibChooser() = default;
+
+void LibChooser::ok()
+{
+    m_station.Library = m_ui->LibList->currentText();
+    if (!MessageBox::askYesNo(u"Station Library is: "_s + m_station.Library,
+                              MessageBox::Icon::None)) {
+        return;
+    }
+    hide();
+    Q_EMIT libraryConfirmed();
+}
+
+bool LibChooser::exitProgram()
+{
+    if (!isVisible()) {
+        return false;
+    }
+    if (!MessageBox::askYesNo(u"Do you want to exit the Brenlowick program?"_s,
+                              MessageBox::Icon::Exclamation)) {
+        return false;
+    }
+    m_station.store().SaveAllSettings();
+    hide();
+    Q_EMIT exitConfirmed();
+    return true;
+}
+
+void LibChooser::reject()
+{
+    exitProgram();
+}
+
+void LibChooser::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible() || exitProgram()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class LibChooser;
+}
+
+class ListEditor;
+class Station;
+
+// The library chooser: the operator confirms the station's library policy for the run. The
+// window stays loaded, hidden, for the rest of the run.
+class LibChooser final : public QDialog {
+    Q_OBJECT
+public:
+    LibChooser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    ~LibChooser() override;
+
+    Ui::LibChooser* ui() const { return m_ui.get(); }
+
+Q_SIGNALS:
+    // Ok was confirmed with Yes: the main menu comes next.
+    void libraryConfirmed();
+    // Exit was confirmed with Yes; the settings are saved by then.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Esc (the cancel button) is Exit.
+    void reject() override;
+
+private:
+    void ok();
+    // True when the operator chose to leave.
+    bool exitProgram();
+
+    std::unique_ptr<Ui::LibChooser> m_ui;
+    Station& m_station;
+};

@@ -1,0 +1,240 @@
+#include "CreateUser.h"
+
+#include "app/Station.h"
+#include "barcode/Barcode.h"
+#include "log/Records.h"
+#include "platform/Cp1252.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "settings/ListEditor.h"
+#include "settings/TextLists.h"
+#include "ui_CreateUser.h"
+
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRequiredFields = u"Last Name & First Name are required fields"_s;
+
+// A character in capitals or small letters, unless that form has no Windows-1252 byte.
+QChar recordable(QChar original, QChar changed)
+{
+    return Cp1252::canEncode(changed) ? changed : original;
+}
+
+QString capitalised(const QString& name)
+{
+    QString result;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        result += recordable(c, i == 0 ? c.toUpper() : c.toLower());
+    }
+    return result;
+}
+
+// The first character that cannot be written into a record line, or nothing.
+std::optional<QChar> unrecordableCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!IsRecordValue(QString(c)) || !Cp1252::canEncode(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+QString describe(QChar c)
+{
+    if (c.unicode() < 32 || c.unicode() == 127) {
+        return u"a control character"_s;
+    }
+    return u'"' + QString(c) + u'"';
+}
+
+} // namespace
+
+CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent)
+    : ScreenWindow(parent)
+    , m_ui(std::make_unique<Ui::CreateUser>())
+    , m_station(station)
+    , m_library(station.Library)
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::Sizable);
+
+    StationSettings& s = m_station.settings();
+    for (QString& profile : s.ProfileList) {
+        profile = CleanPolicyCode(profile);
+        m_ui->Profile->addItem(profile);
+    }
+    m_ui->Profile->model()->sort(0);
+    selectRememberedProfile();
+    if (LeadingNumber(s.EnableListEdit) == 0) {
+        m_ui->EditProfiles->hide();
+        m_ui->EditProfiles->setEnabled(false);
+    }
+
+    for (QWidget* box : {static_cast<QWidget*>(m_ui->NameLast),
+                         static_cast<QWidget*>(m_ui->NameFirst),
+                         static_cast<QWidget*>(m_ui->NameMid),
+                         static_cast<QWidget*>(m_ui->UserBarcode),
+                         static_cast<QWidget*>(m_ui->Profile)}) {
+        box->installEventFilter(this);
+    }
+    connect(m_ui->AddPatron, &QPushButton::clicked, this, &CreateUser::addPatron);
+    connect(m_ui->Done, &QPushButton::clicked, this, &CreateUser::leave);
+    connect(m_ui->EditProfiles, &QPushButton::clicked, this, [this, &listEditor] {
+        StationSettings& settings = m_station.settings();
+        listEditor.RunListEditor(settings.ProfileList, settings.Profiles, m_ui->Profile);
+    });
+}
+
+CreateUser::~CreateUser() = default;
+
+QWidget* CreateUser::firstFocus() const
+{
+    return m_ui->NameLast;
+}
+
+void CreateUser::selectRememberedProfile()
+{
+    StationSettings& s = m_station.settings();
+    const int last = static_cast<int>(s.ProfileList.size()) - 1;
+    if (LeadingWholeNumber(s.SelectedProfile) > last) {
+        s.SelectedProfile = QString::number(last);
+    }
+    m_ui->Profile->setCurrentIndex(std::max(0, LeadingWholeNumber(s.SelectedProfile)));
+}
+
+bool CreateUser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == m_ui->Profile) {
+        m_station.settings().SelectedProfile = QString::number(m_ui->Profile->currentIndex());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_ui->UserBarcode) {
+                m_ui->Profile->setFocus();
+            } else {
+                addPatron();
+            }
+            return true;
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+QString CreateUser::ComposeName(const QString& last, const QString& first, const QString& middle)
+{
+    QString name = capitalised(last) + u", "_s + capitalised(first);
+    if (!middle.isEmpty()) {
+        name += u' ' + recordable(middle.at(0), middle.at(0).toUpper()) + u'.';
+    }
+    return name;
+}
+
+bool CreateUser::entriesCanBeRecorded()
+{
+    const struct {
+        QLineEdit* box;
+        QString name;
+    } boxes[] = {
+        {m_ui->NameLast, u"The last name"_s},
+        {m_ui->NameFirst, u"The first name"_s},
+        {m_ui->NameMid, u"The middle initial"_s},
+        {m_ui->UserBarcode, u"The barcode"_s},
+    };
+    for (const auto& [box, name] : boxes) {
+        if (const auto bad = unrecordableCharacter(box->text())) {
+            MessageBox::inform(name + u" holds "_s + describe(*bad) +
+                               u", which cannot be written to the log. Please correct it."_s);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CreateUser::clearEntries()
+{
+    m_ui->NameLast->clear();
+    m_ui->NameFirst->clear();
+    m_ui->NameMid->clear();
+    m_ui->UserBarcode->clear();
+}
+
+void CreateUser::addPatron()
+{
+    const QString last = m_ui->NameLast->text().trimmed();
+    const QString first = m_ui->NameFirst->text().trimmed();
+    const QString middle = m_ui->NameMid->text().trimmed();
+
+    if (!entriesCanBeRecorded()) {
+        return;
+    }
+
+    const struct {
+        const QString& text;
+        QLineEdit* box;
+    } names[] = {{last, m_ui->NameLast}, {first, m_ui->NameFirst}, {middle, m_ui->NameMid}};
+    const auto looksLikeBarcode = [](const auto& name) { return HasValidCheckDigit(name.text); };
+    if (std::any_of(std::begin(names), std::end(names), looksLikeBarcode) &&
+        MessageBox::show({MessageBox::kTitle,
+                          u"You have entered a barcode as a name.  Add patron anyway?"_s,
+                          MessageBox::Buttons::YesNo, MessageBox::Answer::Yes,
+                          MessageBox::Icon::None}) != MessageBox::Answer::Yes) {
+        const auto* firstBarcode = std::find_if(std::begin(names), std::end(names), looksLikeBarcode);
+        firstBarcode->box->clear();
+        firstBarcode->box->setFocus();
+        return;
+    }
+
+    const QString barcode = m_ui->UserBarcode->text();
+    const StationSettings& settings = m_station.settings();
+    if (!IsValidBarcode(barcode, settings.PatronCode, settings)) {
+        QString message = u'"' + barcode + u"\" is not a valid user barcode."_s;
+        if (last.isEmpty() || first.isEmpty()) {
+            message += u"\n\n"_s + kRequiredFields + u'.';
+        }
+        MessageBox::inform(message);
+        m_ui->UserBarcode->clear();
+        if (last.isEmpty()) {
+            m_ui->NameLast->setFocus();
+        } else if (first.isEmpty()) {
+            m_ui->NameFirst->setFocus();
+        } else {
+            m_ui->UserBarcode->setFocus();
+        }
+        return;
+    }
+
+    if (last.isEmpty() || first.isEmpty()) {
+        MessageBox::inform(kRequiredFields);
+        (last.isEmpty() ? m_ui->NameLast : m_ui->NameFirst)->setFocus();
+        return;
+    }
+
+    const QString name = ComposeName(last, first, middle);
+    const QString profile = m_ui->Profile->currentText();
+    const bool written = m_station.log().AppendLogRecord([this, barcode, name, profile] {
+        return BuildAddPatronRecord(m_station.settings(), m_station.clock(), m_library, barcode,
+                                    name, profile);
+    });
+    if (!written) {
+        return;
+    }
+    MessageBox::inform(u"Patron Added."_s);
+    clearEntries();
+    if (m_ui->Profile->count() > 1) {
+        m_ui->Profile->setCurrentIndex(1);
+    }
+}
+
+void CreateUser::done()
+{
+    clearEntries();
+    selectRememberedProfile();
+}

@@ -1,0 +1,85 @@
+#include "Checkin.h"
+
+#include "CheckinDateChooser.h"
+#include "ScanList.h"
+#include "app/Station.h"
+#include "log/Records.h"
+#include "platform/Clock.h"
+#include "platform/DateForms.h"
+#include "platform/Forms.h"
+#include "ui_Checkin.h"
+
+using namespace Qt::StringLiterals;
+
+Checkin::Checkin(Station& station, const bool& receipt,
+                 DialogSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
+                 QWidget* parent)
+    : ScreenWindow(parent)
+    , m_ui(std::make_unique<Ui::Checkin>())
+    , m_station(station)
+    , m_receipt(receipt)
+    , m_dateChooser(dateChooser)
+    , m_chosenDate(chosenDate)
+    , m_library(station.Library)
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::Sizable);
+    showToday();
+
+    m_items = new ScanList(m_ui->CopyDisp, ScanList::Lines::BarcodeAndDate,
+                           [this] { m_ui->CopyEnter->setFocus(); });
+
+    ItemScanner::Setup scan;
+    scan.entry = m_ui->CopyEnter;
+    scan.list = m_items;
+    scan.duplicateQuestion = u"You have already checked in that item during this session.  "
+                             u"Check it in again?"_s;
+    scan.dateText = [this] { return m_ui->CheckinDate->text(); };
+    scan.record = [this](const QString& item, const QString& checkinDate) -> RecordBuilder {
+        return [this, item, checkinDate] {
+            return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
+                                      checkinDate, false);
+        };
+    };
+    scan.receipt = [this] { return m_receipt; };
+    scan.headerKind = u"EV"_s;
+    scan.receiptLines = [](const QString& item, const QString& checkinDate) {
+        return QStringList{u"Copy barcode: "_s + item, u"Checkin Date: "_s + checkinDate, u" "_s};
+    };
+    m_scanner = std::make_unique<ItemScanner>(station, scan);
+
+    connect(m_ui->CopyEnter, &QLineEdit::returnPressed, this, [this] { m_scanner->process(); });
+    connect(m_ui->Change, &QPushButton::clicked, this, &Checkin::changeDate);
+    connect(m_ui->Done, &QPushButton::clicked, this, &Checkin::leave);
+}
+
+Checkin::~Checkin() = default;
+
+QWidget* Checkin::firstFocus() const
+{
+    return m_ui->CopyEnter;
+}
+
+void Checkin::showToday()
+{
+    m_ui->CheckinDate->setText(DateForms::shortDate(m_station.clock().today()));
+    Forms::fitText(m_ui->CheckinDate);
+}
+
+void Checkin::changeDate()
+{
+    m_dateChooser.exec();
+    m_ui->CheckinDate->setText(DateForms::shortDate(m_chosenDate));
+    Forms::fitText(m_ui->CheckinDate);
+    m_ui->CopyEnter->setFocus();
+}
+
+void Checkin::done()
+{
+    const int items = m_items->count();
+    m_items->clear();
+    if (items > 0 && m_receipt) {
+        m_station.receipts().PrintReceiptFooter(u"EV"_s);
+    }
+    showToday();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DayCountDialog.h"
+#include "ItemScanner.h"
+#include "ScreenWindow.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace Ui {
+class Checkin;
+}
+
+class CheckinDateChooser;
+class ScanList;
+class Station;
+
+// The check-in screen: item barcodes, each written to the log as a check-in with the date shown
+// in CheckinDate (today, or back-dated with Change); a check-in receipt, opened at the first
+// item and closed with the footer when the operator leaves.
+class Checkin final : public ScreenWindow {
+    Q_OBJECT
+public:
+    // chosenDate: where the check-in date chooser leaves its date.
+    Checkin(Station& station, const bool& receipt, DialogSlot<CheckinDateChooser>& dateChooser,
+            const QDate& chosenDate, QWidget* parent = nullptr);
+    ~Checkin() override;
+
+    Ui::Checkin* ui() const { return m_ui.get(); }
+    const QString& library() const { return m_library; }
+
+protected:
+    void done() override;
+    QWidget* firstFocus() const override;
+
+private:
+    void showToday();
+    void changeDate();
+
+    std::unique_ptr<Ui::Checkin> m_ui;
+    Station& m_station;
+    const bool& m_receipt;
+    DialogSlot<CheckinDateChooser>& m_dateChooser;
+    const QDate& m_chosenDate;
+    QString m_library;
+    ScanList* m_items = nullptr;
+    std::unique_ptr<ItemScanner> m_scanner;
+};

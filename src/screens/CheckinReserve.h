@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ItemScanner.h"
+#include "ScreenWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class CheckinReserve;
+}
+
+class ScanList;
+class Station;
+
+// The reserve check-in screen: the check-in screen without a check-in date and without
+// receipts; its records leave out the date field.
+class CheckinReserve final : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit CheckinReserve(Station& station, QWidget* parent = nullptr);
+    ~CheckinReserve() override;
+
+    Ui::CheckinReserve* ui() const { return m_ui.get(); }
+    const QString& library() const { return m_library; }
+
+protected:
+    void done() override;
+    QWidget* firstFocus() const override;
+
+private:
+    std::unique_ptr<Ui::CheckinReserve> m_ui;
+    Station& m_station;
+    QString m_library;
+    ScanList* m_items = nullptr;
+    std::unique_ptr<ItemScanner> m_scanner;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DayCountDialog.h"
+#include "ItemScanner.h"
+#include "ScreenWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Checkout;
+}
+
+class DateChooser;
+class DueDateOptions;
+class PatronStep;
+class ScanList;
+class Station;
+
+// The checkout screen: a patron barcode, then any number of items, each written to the log as
+// a checkout with the due date of the selected option; a checkout receipt per patron when
+// receipts are on. Next Patron closes one patron's receipt; Done also returns to the main menu.
+class Checkout final : public ScreenWindow {
+    Q_OBJECT
+public:
+    // receipt: the screen's public Receipt flag, set by the main menu.
+    Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+             QWidget* parent = nullptr);
+    ~Checkout() override;
+
+    Ui::Checkout* ui() const { return m_ui.get(); }
+    // The library policy copied when the window was loaded.
+    const QString& library() const { return m_library; }
+
+protected:
+    void done() override;
+    QWidget* firstFocus() const override;
+
+private:
+    void acceptPatron();
+    void nextPatron();
+    // Steps of Next Patron and Done: the reset, the list cleared; the item count.
+    int resetForNextPatron();
+
+    std::unique_ptr<Ui::Checkout> m_ui;
+    Station& m_station;
+    const bool& m_receipt;
+    QString m_library;
+    std::unique_ptr<PatronStep> m_patron;
+    ScanList* m_items = nullptr;
+    DueDateOptions* m_dueDates = nullptr;
+    std::unique_ptr<ItemScanner> m_scanner;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ItemScanner.h"
+#include "ScreenWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class CheckoutReserve;
+}
+
+class PatronStep;
+class ScanList;
+class Station;
+
+// The reserve checkout screen: the checkout screen without due dates and without receipts.
+class CheckoutReserve final : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit CheckoutReserve(Station& station, QWidget* parent = nullptr);
+    ~CheckoutReserve() override;
+
+    Ui::CheckoutReserve* ui() const { return m_ui.get(); }
+    const QString& library() const { return m_library; }
+
+protected:
+    void done() override;
+    QWidget* firstFocus() const override;
+
+private:
+    void nextPatron();
+
+    std::unique_ptr<Ui::CheckoutReserve> m_ui;
+    Station& m_station;
+    QString m_library;
+    std::unique_ptr<PatronStep> m_patron;
+    ScanList* m_items = nullptr;
+    std::unique_ptr<ItemScanner> m_scanner;
+};

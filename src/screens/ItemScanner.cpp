@@ -1,0 +1,77 @@
+#include "ItemScanner.h"
+
+#include "ScanList.h"
+#include "app/Station.h"
+#include "barcode/Barcode.h"
+#include "log/Records.h"
+#include "platform/MessageBox.h"
+
+#include <QLineEdit>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs one step after the record was written; a failure there must not undo or stop anything.
+template <typename Step>
+void afterWritten(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+ItemScanner::ItemScanner(Station& station, Setup setup)
+    : m_station(station)
+    , m_setup(std::move(setup))
+{
+}
+
+bool ItemScanner::process()
+{
+    QLineEdit* entry = m_setup.entry;
+    const QString barcode = entry->text();
+    const StationSettings& settings = m_station.settings();
+    if (!IsValidBarcode(barcode, settings.ItemCode, settings)) {
+        MessageBox::inform(barcode + u" is not a valid barcode."_s);
+        entry->clear();
+        entry->setFocus();
+        return false;
+    }
+
+    const bool receipt = m_setup.receipt && m_setup.receipt();
+    const QString date = m_setup.dateText ? m_setup.dateText() : QString();
+    if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
+        m_station.receipts().PrintReceiptHeader(m_setup.headerKind);
+    }
+    const QString recordDate = m_setup.dateText ? FormatRecordDate(date) : QString();
+
+    if (m_setup.list->holds(barcode) &&
+        !MessageBox::askYesNo(m_setup.duplicateQuestion, MessageBox::Icon::Exclamation)) {
+        entry->clear();
+        entry->setFocus();
+        return false;
+    }
+
+    if (!m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate))) {
+        entry->setFocus();
+        return false;
+    }
+
+    afterWritten([&] { m_setup.list->add(barcode, date); });
+    if (receipt && m_setup.receiptLines) {
+        afterWritten([&] {
+            m_station.receipts().PrintReceiptLines(m_setup.receiptLines(barcode, date));
+        });
+    }
+    afterWritten([&] {
+        entry->clear();
+        entry->setFocus();
+    });
+    return true;
+}

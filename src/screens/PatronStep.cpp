@@ -1,0 +1,63 @@
+#include "PatronStep.h"
+
+#include "app/Station.h"
+#include "barcode/Barcode.h"
+#include "platform/MessageBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+PatronStep::PatronStep(Station& station, Controls controls)
+    : m_station(station)
+    , m_controls(controls)
+{
+}
+
+bool PatronStep::accept()
+{
+    const QString patron = m_controls.enter->text();
+    const StationSettings& settings = m_station.settings();
+    if (!IsValidBarcode(patron, settings.PatronCode, settings)) {
+        MessageBox::inform(patron + u" is not a valid barcode."_s);
+        m_controls.enter->clear();
+        m_controls.enter->setFocus();
+        return false;
+    }
+    m_controls.enter->hide();
+    m_controls.enterLabel->hide();
+    m_controls.display->setText(patron);
+    m_controls.display->show();
+    m_controls.displayLabel->show();
+    m_controls.copyEnter->setEnabled(true);
+    m_controls.copyEnter->setFocus();
+    return true;
+}
+
+void PatronStep::reset()
+{
+    m_controls.enter->clear();
+    m_controls.enter->show();
+    m_controls.enterLabel->show();
+    m_controls.display->clear();
+    m_controls.display->hide();
+    m_controls.displayLabel->hide();
+    m_controls.copyEnter->setEnabled(false);
+    m_controls.enter->setFocus();
+}
+
+QString PatronStep::patron() const
+{
+    return m_controls.display->text();
+}
+
+void PatronStep::focusEntry() const
+{
+    // isHidden(), not isVisible(): the window itself may not be on the screen yet.
+    if (!m_controls.enter->isHidden()) {
+        m_controls.enter->setFocus();
+    } else if (m_controls.copyEnter->isEnabled()) {
+        m_controls.copyEnter->setFocus();
+    }
+}

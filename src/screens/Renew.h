@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DayCountDialog.h"
+#include "ItemScanner.h"
+#include "ScreenWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Renew;
+}
+
+class DateChooser;
+class DueDateOptions;
+class ScanList;
+class Station;
+
+// The renew screen: item barcodes, each written to the log as a renewal with the due date of
+// the selected option; a renewal receipt, opened at the first renewal and closed with the total
+// when the operator leaves.
+class Renew final : public ScreenWindow {
+    Q_OBJECT
+public:
+    Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+          QWidget* parent = nullptr);
+    ~Renew() override;
+
+    Ui::Renew* ui() const { return m_ui.get(); }
+    const QString& library() const { return m_library; }
+
+protected:
+    void done() override;
+    QWidget* firstFocus() const override;
+
+private:
+    std::unique_ptr<Ui::Renew> m_ui;
+    Station& m_station;
+    const bool& m_receipt;
+    QString m_library;
+    ScanList* m_items = nullptr;
+    DueDateOptions* m_dueDates = nullptr;
+    std::unique_ptr<ItemScanner> m_scanner;
+};

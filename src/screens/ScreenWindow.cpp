@@ -1,0 +1,42 @@
+#include "ScreenWindow.h"
+
+#include "platform/Forms.h"
+
+#include <QCloseEvent>
+
+ScreenWindow::ScreenWindow(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void ScreenWindow::open()
+{
+    if (!m_everShown) {
+        Forms::centreOnScreen(this);
+        m_everShown = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!focusWidget()) {
+        if (QWidget* first = firstFocus()) {
+            first->setFocus();
+        }
+    }
+}
+
+void ScreenWindow::leave()
+{
+    done();
+    Q_EMIT returnedToMenu();
+    hide();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    if (isVisible()) {
+        leave();
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    event->accept();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+// What every screen the main menu opens has in common: Done hides it and shows the main menu
+// again; its close box, while the screen is on view, runs Done and then destroys the window,
+// so that the next opening builds it afresh.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenWindow(QWidget* parent = nullptr);
+
+    // Shows the window in the middle of the screen with the focus where the screen wants it.
+    void open();
+
+Q_SIGNALS:
+    // The operator left the screen: the main menu is to be shown.
+    void returnedToMenu();
+
+protected:
+    // The screen's own Done steps, up to (not including) the return to the main menu.
+    virtual void done() = 0;
+    // The control that takes the focus when the screen is opened.
+    virtual QWidget* firstFocus() const = 0;
+
+    // Done: the screen's steps, then the main menu is shown and this screen hidden.
+    void leave();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_everShown = false;
+};

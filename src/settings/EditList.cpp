@@ -1,0 +1,86 @@
+#include "EditList.h"
+
+#include "CharacterFilter.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "ui_EditList.h"
+
+#include <QCloseEvent>
+
+using namespace Qt::StringLiterals;
+
+EditList::EditList(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::EditList>())
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::FixedSingle);
+    setModal(true);
+    m_ui->AddElement->setValidator(new CharacterFilter(CharacterFilter::Kind::PolicyCode, this));
+    m_ui->CurrentElements->sortItems();
+
+    connect(m_ui->Add, &QPushButton::clicked, this, &EditList::add);
+    connect(m_ui->Remove, &QPushButton::clicked, this, &EditList::remove);
+    connect(m_ui->Done, &QPushButton::clicked, this, &EditList::finish);
+}
+
+EditList::~EditList() = default;
+
+void EditList::setEntries(const QStringList& entries)
+{
+    m_ui->CurrentElements->clearSelection();
+    m_ui->CurrentElements->clear();
+    m_ui->CurrentElements->addItems(entries);
+}
+
+QStringList EditList::entries() const
+{
+    QStringList result;
+    for (int i = 0; i < m_ui->CurrentElements->count(); ++i) {
+        result.append(m_ui->CurrentElements->item(i)->text());
+    }
+    return result;
+}
+
+void EditList::add()
+{
+    const QString entry = m_ui->AddElement->text().trimmed();
+    if (!entry.isEmpty()) {
+        m_ui->CurrentElements->addItem(entry);
+    }
+    m_ui->AddElement->clear();
+    m_ui->AddElement->setFocus();
+}
+
+void EditList::remove()
+{
+    const QList<QListWidgetItem*> selected = m_ui->CurrentElements->selectedItems();
+    if (!selected.isEmpty()) {
+        delete selected.first();
+    }
+    m_ui->CurrentElements->setFocus();
+}
+
+bool EditList::finish()
+{
+    const bool hasEntry = m_ui->CurrentElements->count() > 0 &&
+                          !m_ui->CurrentElements->item(0)->text().isEmpty();
+    if (!hasEntry) {
+        MessageBox::inform(u"The list must contain at least one policy."_s);
+    }
+    m_ui->AddElement->clear();
+    m_ui->AddElement->setFocus();
+    if (hasEntry) {
+        accept();
+    }
+    return hasEntry;
+}
+
+void EditList::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible() || finish()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

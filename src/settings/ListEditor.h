@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class EditList;
+class QComboBox;
+class QWidget;
+
+// Edits one of the station's code lists in the list editor window. The window is built at the
+// first use and kept, hidden, for the rest of the run.
+class ListEditor {
+public:
+    ListEditor();
+    ~ListEditor();
+
+    // Shows the list editor modally with the list's entries. Afterwards the list holds the
+    // edited entries in sorted order and settingText their comma-joined form. A caller's
+    // drop-down list is refilled with the new entries, its selection kept (or lowered to the
+    // last entry when the list became shorter).
+    void RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
+
+    // The window, once it has been used.
+    EditList* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<EditList> m_window;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SettingEdit;
+}
+
+class ListEditor;
+class Station;
+
+// The settings editor, the program's first window. It is filled from the settings at start-up,
+// shown when DisplayProperties asks for it, and changes the settings in memory only: Accept
+// takes the edited values and start-up goes on; the close box may end the program without
+// saving anything.
+class SettingEdit final : public QWidget {
+    Q_OBJECT
+public:
+    SettingEdit(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    ~SettingEdit() override;
+
+    // Closes the window for good without the closing question (the library chooser does this).
+    void closeFromCode();
+
+    Ui::SettingEdit* ui() const { return m_ui.get(); }
+
+Q_SIGNALS:
+    // Accept took the edited values: start-up goes on.
+    void accepted();
+    // The operator closed the window and chose to leave without saving.
+    void exitWithoutSaving();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill();
+    void showNamesAndCodes();
+    void showReceiptHeader();
+    void showFeedAndPrinting();
+    void selectLogDrive(bool fallBackToC);
+    void showCodeListsEnabled();
+    void correctStationNumber();
+    void keepHeaderEncodable();
+    void accept();
+    void restore();
+
+    std::unique_ptr<Ui::SettingEdit> m_ui;
+    Station& m_station;
+    ListEditor& m_listEditor;
+    QString m_loadedLibraries;
+    QString m_loadedProfiles;
+    bool m_closingFromCode = false;
+};
