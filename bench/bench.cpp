@@ -1,0 +1,406 @@
+// The benchmark: each figure is measured side by side with a baseline in the same run and
+// printed as a ratio, so that a noisy shared machine shifts both alike.
+//
+//   brenlowick_bench                  all figures
+//   brenlowick_bench --writer MODE DIR COUNT ID      (internal) one writer process
+//   brenlowick_bench --startup MODE DIR              (internal) one start-up
+
+#include "app/DeskApplication.h"
+#include "app/LibChooser.h"
+#include "app/Station.h"
+#include "log/Records.h"
+#include "platform/Clock.h"
+#include "platform/Drives.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "receipt/ReceiptPrinter.h"
+#include "screens/Checkout.h"
+#include "screens/DateChooser.h"
+#include "settings/TextLists.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every message box answers Yes/OK; counted, since none should appear while scanning.
+class Answers final : public MessageBox::Presenter {
+public:
+    int asked = 0;
+    MessageBox::Answer present(const MessageBox::Request& request) override
+    {
+        ++asked;
+        return request.buttons == MessageBox::Buttons::Ok ? MessageBox::Answer::Ok
+                                                          : MessageBox::Answer::Yes;
+    }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void row(const char* figure, double measured, double baseline, const char* unit,
+         const char* target, bool met)
+{
+    std::printf("%-44s %12.3f %12.3f %-8s %8.2fx  %-12s %s\n", figure, measured, baseline, unit,
+                baseline > 0 ? measured / baseline : 0.0, target, met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+// open + OFD lock (retried at once while refused) + one write + fdatasync + close.
+bool bareAppend(const QByteArray& path, const QByteArray& line)
+{
+    for (;;) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            return false;
+        }
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+            ::close(fd);
+            continue;
+        }
+        const bool ok = ::write(fd, line.constData(), static_cast<size_t>(line.size())) ==
+                            line.size() &&
+                        ::fdatasync(fd) == 0;
+        ::close(fd);
+        return ok;
+    }
+}
+
+void prepareStation(Station& station)
+{
+    StationSettings& s = station.settings();
+    s.setStartupDefaults();
+    s.UseCheckDigits = u"0"_s;
+    s.Libraries = u"MAIN"_s;
+    qint16 count = 0;
+    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    station.Library = u"MAIN"_s;
+}
+
+// --- scan to durable record ----------------------------------------------------------------
+
+void scanPath()
+{
+    QTemporaryDir folder(QDir::currentPath() + u"/bench-scan-XXXXXX"_s);
+    SystemClock clock;
+    RecordingReceiptPrinter printer;
+    Station station(folder.path(), clock, printer);
+    prepareStation(station);
+    Answers answers;
+    MessageBox::setPresenter(&answers);
+    DialogSlot<DateChooser> dates([&] { return new DateChooser(station); });
+    dates.load();
+    const bool receipts = false;
+    Checkout checkout(station, receipts, dates);
+    checkout.show();
+    auto* nextPatron = checkout.findChild<QPushButton*>(u"NextPatron"_s);
+    auto* patronEnter = checkout.findChild<QLineEdit*>(u"PatronEnter"_s);
+    auto* copyEnter = checkout.findChild<QLineEdit*>(u"CopyEnter"_s);
+
+    const QByteArray barePath = QFile::encodeName(folder.filePath(u"BARE"_s));
+    const QByteArray bareLine =
+        (BuildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
+                             u"30000123456786"_s, u"04/04/2001"_s) +
+         u"\r\n"_s)
+            .toLatin1();
+
+    constexpr int kRounds = 7;
+    constexpr int kPerRound = 300;
+    std::vector<double> app, bare;
+    int item = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        qint64 spent = 0;
+        for (int i = 0; i < kPerRound; ++i) {
+            if (i % 50 == 0) {
+                nextPatron->click();
+                patronEnter->setText(u"20000987654320"_s);
+                QTest::keyClick(patronEnter, Qt::Key_Return);
+            }
+            copyEnter->setText(u"3"_s + QString::number(++item).rightJustified(13, u'0'));
+            timer.start();
+            QTest::keyClick(copyEnter, Qt::Key_Return);
+            spent += timer.nsecsElapsed();
+        }
+        app.push_back(static_cast<double>(spent) / kPerRound / 1000.0);
+
+        timer.start();
+        for (int i = 0; i < kPerRound; ++i) {
+            bareAppend(barePath, bareLine);
+        }
+        bare.push_back(static_cast<double>(timer.nsecsElapsed()) / kPerRound / 1000.0);
+    }
+    MessageBox::setPresenter(nullptr);
+    const double appLine = median(app);
+    const double bareLineTime = median(bare);
+    row("scan to durable record, per line", appLine, bareLineTime, "us", "<= 1.5x",
+        appLine <= 1.5 * bareLineTime);
+    if (answers.asked > 0) {
+        std::printf("  (warning: %d message boxes came up while scanning)\n", answers.asked);
+    }
+}
+
+// --- four writers --------------------------------------------------------------------------
+
+int writer(const QString& mode, const QString& folder, int count, int id)
+{
+    SystemClock clock;
+    RecordingReceiptPrinter printer;
+    Station station(folder, clock, printer);
+    prepareStation(station);
+    Answers answers;
+    MessageBox::setPresenter(&answers);
+    const QByteArray logPath = QFile::encodeName(QDir(folder).filePath(u"LOG"_s));
+    for (int seq = 0; seq < count; ++seq) {
+        const QString item = u"W%1-%2"_s.arg(id).arg(seq, 6, 10, QChar(u'0'));
+        const auto build = [&] {
+            return BuildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
+                                       item, u"04/04/2001"_s);
+        };
+        if (mode == u"app"_s) {
+            if (!station.log().AppendLogRecord(build)) {
+                return 1;
+            }
+        } else if (!bareAppend(logPath, (build() + u"\r\n"_s).toLatin1())) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+struct WriterRun {
+    double linesPerSecond = 0;
+    int lost = 0;
+    int torn = 0;
+    int outOfOrder = 0;
+};
+
+WriterRun runWriters(const QString& mode, int writers, int count)
+{
+    QTemporaryDir folder(QDir::currentPath() + u"/bench-writers-XXXXXX"_s);
+    // The program's folder must hold an ordinary file for nothing; the log is created by the
+    // first append.
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QElapsedTimer timer;
+    timer.start();
+    for (int id = 0; id < writers; ++id) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QCoreApplication::applicationFilePath(),
+                       {u"--writer"_s, mode, folder.path(), QString::number(count),
+                        QString::number(id)});
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        process->waitForFinished(-1);
+    }
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    QFile log(folder.filePath(u"LOG"_s));
+    log.open(QIODevice::ReadOnly);
+    const QByteArray bytes = log.readAll();
+    static const QRegularExpression record(
+        uR"(^D\d{14}001R \^S01CVFFBRENLOWICK\^FcNONE\^FEMAIN\^NQW(\d+)-(\d{6})\^CF04/04/2001\^UO20000987654320\^OM\^\^O$)"_s);
+    WriterRun run;
+    std::vector<int> next(static_cast<std::size_t>(writers), 0);
+    int whole = 0;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        const auto match = record.match(QString::fromLatin1(line.endsWith('\r') ? line.chopped(1) : line));
+        if (!line.endsWith('\r') || !match.hasMatch()) {
+            ++run.torn;
+            continue;
+        }
+        ++whole;
+        const auto id = static_cast<std::size_t>(match.captured(1).toInt());
+        const int seq = match.captured(2).toInt();
+        if (id >= next.size() || seq != next[id]) {
+            ++run.outOfOrder;
+        } else {
+            ++next[id];
+        }
+    }
+    run.lost = writers * count - whole;
+    run.linesPerSecond = whole / seconds;
+    return run;
+}
+
+void fourWriters()
+{
+    constexpr int kWriters = 4;
+    constexpr int kLines = 400;
+    std::vector<double> app, bare;
+    WriterRun worst;
+    for (int round = 0; round < 3; ++round) {
+        const WriterRun a = runWriters(u"app"_s, kWriters, kLines);
+        const WriterRun b = runWriters(u"bare"_s, kWriters, kLines);
+        app.push_back(a.linesPerSecond);
+        bare.push_back(b.linesPerSecond);
+        worst.lost = std::max({worst.lost, a.lost});
+        worst.torn = std::max({worst.torn, a.torn});
+        worst.outOfOrder = std::max({worst.outOfOrder, a.outOfOrder});
+    }
+    row("four writers, aggregate lines per second", median(app), median(bare), "lines/s",
+        ">= 0.8x", median(app) >= 0.8 * median(bare));
+    std::printf("  lines lost %d, torn %d, out of order %d (all must be 0)\n", worst.lost,
+                worst.torn, worst.outOfOrder);
+}
+
+// --- start-up ------------------------------------------------------------------------------
+
+int startup(int argc, char* argv[], const QString& mode, const QString& folder)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication application(argc, argv);
+    if (mode == u"bare"_s) {
+        QWidget window;
+        window.resize(188, 116);
+        window.show();
+        QApplication::processEvents();
+    } else {
+        SystemClock clock;
+        RecordingReceiptPrinter printer;
+        Station station(folder, clock, printer);
+        Answers answers;
+        MessageBox::setPresenter(&answers);
+        SingleInstance instance(folder);
+        DeskApplication desk(station, instance);
+        desk.start();
+        QApplication::processEvents();
+        if (!desk.libChooser() || !desk.libChooser()->isVisible()) {
+            return 1;
+        }
+    }
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld\n", static_cast<long long>(sinceMain.nsecsElapsed()), usage.ru_maxrss);
+    return 0;
+}
+
+void startupFigures()
+{
+    QTemporaryDir folder(QDir::currentPath() + u"/bench-startup-XXXXXX"_s);
+    QFile settings(folder.filePath(u"brenlowk.ini"_s));
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Default]\r\nLogDrive=C:\\\r\nDisplayProperties=0\r\nLibraries=MAIN\r\n");
+    settings.close();
+
+    std::vector<double> app, bare;
+    long appMemory = 0, bareMemory = 0;
+    for (int round = 0; round < 9; ++round) {
+        for (const QString& mode : {u"app"_s, u"bare"_s}) {
+            QProcess process;
+            QElapsedTimer timer;
+            timer.start();
+            process.start(QCoreApplication::applicationFilePath(),
+                          {u"--startup"_s, mode, folder.path()});
+            process.waitForFinished(-1);
+            const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            const QList<QByteArray> out = process.readAllStandardOutput().trimmed().split(' ');
+            const long memory = out.size() == 2 ? out[1].toLong() : 0;
+            (mode == u"app"_s ? app : bare).push_back(ms);
+            (mode == u"app"_s ? appMemory : bareMemory) = memory;
+        }
+    }
+    row("start-up to the library chooser", median(app), median(bare), "ms", "< 300 ms",
+        median(app) < 300);
+    row("  peak memory at the library chooser", static_cast<double>(appMemory) / 1024.0,
+        static_cast<double>(bareMemory) / 1024.0, "MiB", "-", true);
+}
+
+// --- log preparation with a large log ------------------------------------------------------
+
+double preparation(const QString& folder, int rounds)
+{
+    SystemClock clock;
+    RecordingReceiptPrinter printer;
+    std::vector<double> times;
+    Answers answers;
+    MessageBox::setPresenter(&answers);
+    for (int i = 0; i < rounds; ++i) {
+        Station station(folder, clock, printer);
+        prepareStation(station);
+        QElapsedTimer timer;
+        timer.start();
+        station.log().PrepareLogFile();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    MessageBox::setPresenter(nullptr);
+    return median(times);
+}
+
+void largeLog()
+{
+    QTemporaryDir empty(QDir::currentPath() + u"/bench-empty-XXXXXX"_s);
+    QTemporaryDir large(QDir::currentPath() + u"/bench-large-XXXXXX"_s);
+    QFile log(large.filePath(u"LOG"_s));
+    log.open(QIODevice::WriteOnly);
+    log.resize(Q_INT64_C(1) << 30); // a sparse 1 GiB log
+    log.close();
+    for (int n = 1; n <= 999; ++n) {
+        QFile archive(large.filePath(u"LOG20260101.%1"_s.arg(n, 3, 10, QChar(u'0'))));
+        archive.open(QIODevice::WriteOnly);
+        archive.write("x\r\n");
+    }
+    const double withLarge = preparation(large.path(), 51);
+    const double withEmpty = preparation(empty.path(), 51);
+    row("log preparation, 1 GiB log + 999 archives", withLarge, withEmpty, "us", "<= 1.2x",
+        withLarge <= 1.2 * withEmpty);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i) {
+            list.append(QString::fromLocal8Bit(argv[i]));
+        }
+        return list;
+    }();
+    if (args.size() == 5 && args[0] == u"--writer"_s) {
+        QCoreApplication application(argc, argv);
+        return writer(args[1], args[2], args[3].toInt(), args[4].toInt());
+    }
+    if (args.size() == 3 && args[0] == u"--startup"_s) {
+        return startup(argc, argv, args[1], args[2]);
+    }
+
+    QApplication application(argc, argv);
+    std::printf("%-44s %12s %12s %-8s %9s  %-12s %s\n", "figure", "measured", "baseline", "unit",
+                "ratio", "target", "");
+    scanPath();
+    fourWriters();
+    startupFigures();
+    largeLog();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs. Run as root.
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, plus what every test needs (a real X server, xdotool, a CUPS
+#                          printer server with a PDF printer, clang for the fuzzers)
+set -euo pipefail
+
+purpose=${1:-run}
+run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-liberation)
+test_packages=(xvfb xauth xdotool imagemagick x11-apps cups printer-driver-cups-pdf
+               poppler-utils clang libclang-rt-14-dev)
+
+packages=("${run_packages[@]}")
+if [ "$purpose" = test ]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "install-deps: all ${#packages[@]} packages present"
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "install-deps: installed ${missing[*]}"

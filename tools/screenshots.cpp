@@ -1,0 +1,164 @@
+// Renders every window of the program, filled with sample data, to PNG files (one per window)
+// with its caption drawn above it, so that a person can look at the layout without a desktop.
+// Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen or on a display)
+
+#include "app/Chooser.h"
+#include "app/LibChooser.h"
+#include "app/Screens.h"
+#include "app/Station.h"
+#include "patrons/CreateUser.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/MessageBox.h"
+#include "receipt/ReceiptPrinter.h"
+#include "screens/Checkin.h"
+#include "screens/CheckinDateChooser.h"
+#include "screens/CheckinReserve.h"
+#include "screens/Checkout.h"
+#include "screens/CheckoutReserve.h"
+#include "screens/DateChooser.h"
+#include "screens/Renew.h"
+#include "settings/EditList.h"
+#include "settings/ListEditor.h"
+#include "settings/SettingEdit.h"
+#include "settings/TextLists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FixedClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 3, 14), QTime(14, 5, 33)); }
+    void waitOneSecond() override {}
+};
+
+// Answers every box with its default button.
+class DefaultAnswers final : public MessageBox::Presenter {
+public:
+    MessageBox::Answer present(const MessageBox::Request& request) override
+    {
+        return request.defaultAnswer;
+    }
+};
+
+bool save(QWidget* window, const QString& folder, const QString& name)
+{
+    window->show();
+    QApplication::processEvents();
+    const QPixmap content = window->grab();
+    constexpr int kTitleHeight = 24;
+    QPixmap framed(content.width() + 2, content.height() + kTitleHeight + 1);
+    framed.fill(QColor(0x3a, 0x5f, 0x9e));
+    QPainter painter(&framed);
+    painter.drawPixmap(1, kTitleHeight, content);
+    painter.setPen(Qt::white);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.drawText(QRect(8, 0, framed.width() - 16, kTitleHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+    painter.end();
+    const QString path = QDir(folder).filePath(name + u".png"_s);
+    window->hide();
+    if (!framed.save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+void scan(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    Forms::installFontSubstitutes();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DefaultAnswers answers;
+    MessageBox::setPresenter(&answers);
+
+    QTemporaryDir folder;
+    FixedClock clock;
+    RecordingReceiptPrinter printer;
+    Station station(folder.path(), clock, printer);
+    StationSettings& s = station.settings();
+    s.setStartupDefaults();
+    s.Libraries = u"MAIN,NORTH,SOUTH"_s;
+    s.Profiles = u"ADULT,CHILD,PUBLIC"_s;
+    s.ImmediatePrint = u"0"_s;
+    qint16 count = 0;
+    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    count = 0;
+    SplitList(s.Profiles, u","_s, s.ProfileList, count);
+    station.Library = u"MAIN"_s;
+
+    bool ok = true;
+    ListEditor listEditor;
+    SettingEdit settingEdit(station, listEditor);
+    ok &= save(&settingEdit, output, u"SettingEdit"_s);
+    LibChooser libChooser(station, listEditor);
+    ok &= save(&libChooser, output, u"LibChooser"_s);
+    Screens screens;
+    Chooser chooser(station, screens);
+    ok &= save(&chooser, output, u"Chooser"_s);
+    EditList editList;
+    editList.setEntries(s.ProfileList);
+    ok &= save(&editList, output, u"EditList"_s);
+
+    DialogSlot<DateChooser> dateChooser([&] { return new DateChooser(station); });
+    ok &= save(dateChooser.load(), output, u"DateChooser"_s);
+    QDate checkinDate;
+    CheckinDateChooser checkinDateChooser(clock, checkinDate);
+    ok &= save(&checkinDateChooser, output, u"CheckinDateChooser"_s);
+    DialogSlot<CheckinDateChooser> checkinDates(
+        [&] { return new CheckinDateChooser(clock, checkinDate); });
+
+    const bool receipts = false;
+    Checkout checkout(station, receipts, dateChooser);
+    scan(checkout.findChild<QLineEdit*>(u"PatronEnter"_s), u"20000987654320"_s);
+    scan(checkout.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&checkout, output, u"Checkout"_s);
+    Renew renew(station, receipts, dateChooser);
+    scan(renew.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&renew, output, u"Renew"_s);
+    Checkin checkin(station, receipts, checkinDates, checkinDate);
+    scan(checkin.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&checkin, output, u"Checkin"_s);
+    CheckoutReserve checkoutReserve(station);
+    scan(checkoutReserve.findChild<QLineEdit*>(u"PatronEnter"_s), u"20000987654320"_s);
+    scan(checkoutReserve.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&checkoutReserve, output, u"CheckoutReserve"_s);
+    CheckinReserve checkinReserve(station);
+    scan(checkinReserve.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&checkinReserve, output, u"CheckinReserve"_s);
+    CreateUser createUser(station, listEditor);
+    createUser.findChild<QLineEdit*>(u"NameLast"_s)->setText(u"Smith"_s);
+    createUser.findChild<QLineEdit*>(u"NameFirst"_s)->setText(u"John"_s);
+    createUser.findChild<QLineEdit*>(u"NameMid"_s)->setText(u"Q"_s);
+    createUser.findChild<QLineEdit*>(u"UserBarcode"_s)->setText(u"20000987654320"_s);
+    ok &= save(&createUser, output, u"CreateUser"_s);
+    return ok ? 0 : 1;
+}
