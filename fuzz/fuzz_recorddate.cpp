@@ -6,6 +6,7 @@
 #include "platform/DateForms.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <cstdint>
@@ -30,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any text.
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
+    static const QRegularExpression recordForm(u"^\\d\\d/\\d\\d/-?\\d+$"_s);
     const QString any = FormatRecordDate(text);
-    if (!any.isEmpty() && (any.size() < 10 || any.at(2) != u'/' || any.at(5) != u'/')) {
-        std::fprintf(stderr, "record date of an arbitrary text has the wrong form\n");
+    if (!any.isEmpty() && !recordForm.match(any).hasMatch()) {
+        std::fprintf(stderr, "record date of an arbitrary text has the wrong form: %s\n",
+                     qPrintable(any));
         std::abort();
     }
 

@@ -29,7 +29,10 @@ void require(bool condition, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder(QDir::tempPath() + u"/fuzz-settings-XXXXXX"_s);
+    // In memory where the system offers it: every save makes the file durable, which a disk
+    // turns into milliseconds.
+    static const QString base = QDir(u"/dev/shm"_s).exists() ? u"/dev/shm"_s : QDir::tempPath();
+    static QTemporaryDir folder(base + u"/fuzz-settings-XXXXXX"_s);
     const QString path = folder.filePath(u"brenlowk.ini"_s);
     {
         QFile file(path);

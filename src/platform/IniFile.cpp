@@ -233,7 +233,8 @@ std::optional<IniDocument> IniFile::load(State* state) const
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSize) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(kMaxSize + 1);
+    // At most one byte more than the file claims: enough to notice a file still growing.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSize || bytes.contains('\0')) {
         return std::nullopt;
     }
