@@ -1,6 +1,7 @@
 #include "DateForms.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -48,8 +49,17 @@ QString shortDateFormat()
 
 QString longTimeFormat()
 {
-    const QString format = QLocale().timeFormat(QLocale::LongFormat);
-    return rewriteField(format, u't', [](qsizetype) { return QString(); }).simplified();
+    // The zone is first marked, then taken out together with what only sets it apart from
+    // the time: brackets around it ("H:mm:ss (t)") or a comma before it ("h:mm:ss AP, t").
+    const QString zone(QChar(0xFFFF));
+    QString format = rewriteField(QLocale().timeFormat(QLocale::LongFormat), u't',
+                                  [&zone](qsizetype) { return zone; });
+    format.replace(u'(' + zone + u')', zone);
+    format.replace(u'[' + zone + u']', zone);
+    static const QRegularExpression commaBeforeZone(u",\\s*\uFFFF"_s);
+    format.remove(commaBeforeZone);
+    format.remove(zone);
+    return format.simplified();
 }
 
 QString shortDate(QDate date)

@@ -1,0 +1,635 @@
+#include "common/TestFiles.h"
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QDir(QStringLiteral(FIXTURE_DIR)).filePath(name);
+}
+
+// "0123456789" repeated to the given length: long values whose cut point is easy to see.
+QString digitPattern(qsizetype length)
+{
+    QString text;
+    while (text.size() < length) {
+        text += u"0123456789"_s;
+    }
+    return text.left(length);
+}
+
+const QString kNone = u"<none>"_s;
+
+} // namespace
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void readsValues_data();
+    void readsValues();
+    void defaultLosesTrailingBlanksOnly_data();
+    void defaultLosesTrailingBlanksOnly();
+    void readsEveryLineEnding_data();
+    void readsEveryLineEnding();
+    void byteOrderMarkHidesFirstSection();
+    void cutsLongValuesAndDefaults_data();
+    void cutsLongValuesAndDefaults();
+    void entriesListsFirstOfEachKey();
+
+    void writesOneValue_data();
+    void writesOneValue();
+    void writeCreatesMissingFile();
+    void writtenBlanksAreDroppedOnReading();
+    void replacesSection_data();
+    void replacesSection();
+    void writeFailsWhereFileCannotBeWritten_data();
+    void writeFailsWhereFileCannotBeWritten();
+    void reportsState_data();
+    void reportsState();
+
+    void readsWindows1252();
+    void writesWindows1252();
+    void refusesTextWindows1252CannotHold_data();
+    void refusesTextWindows1252CannotHold();
+
+    void cp1252RoundTripsEveryByte();
+    void cp1252DecodesHighBytes_data();
+    void cp1252DecodesHighBytes();
+    void cp1252RefusesCharactersWithoutByte_data();
+    void cp1252RefusesCharactersWithoutByte();
+
+private:
+    // A writable copy of a fixture in the test's own folder.
+    QString copyOf(const QString& name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestIniFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestIniFile::copyOf(const QString& name)
+{
+    const QByteArray bytes = TestFiles::read(fixture(name));
+    if (bytes.isEmpty()) {
+        qFatal("fixture %s is missing or empty", qPrintable(name));
+    }
+    const QString path = m_dir->filePath(name);
+    if (!TestFiles::write(path, bytes)) {
+        qFatal("cannot copy fixture %s", qPrintable(name));
+    }
+    return path;
+}
+
+void TestIniFile::readsValues_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    // Names and case.
+    // "[ Values ]" must be found as "Values", or the later "[values]" would answer instead.
+    QTest::newRow("plain") << u"Values"_s << u"Plain"_s << u"text"_s;
+    QTest::newRow("section and key case ignored") << u"VALUES"_s << u"plain"_s << u"text"_s;
+    QTest::newRow("value keeps its case") << u"values"_s << u"mixedcase"_s << u"KeepThisCase"_s;
+
+    // Blanks, tabs and quotes.
+    QTest::newRow("blanks around key and value") << u"Values"_s << u"Padded"_s
+                                                 << u"spaced value"_s;
+    QTest::newRow("tabs around key and value") << u"Values"_s << u"Tabbed"_s << u"tab value"_s;
+    QTest::newRow("double quotes keep inner blanks") << u"Values"_s << u"DoubleQuoted"_s
+                                                     << u"  V  "_s;
+    QTest::newRow("single quotes keep inner blanks") << u"Values"_s << u"SingleQuoted"_s
+                                                     << u"  W  "_s;
+    QTest::newRow("unmatched quotes stay") << u"Values"_s << u"Unmatched"_s << u"\"X'"_s;
+    QTest::newRow("opening quote alone stays") << u"Values"_s << u"OpenOnly"_s << u"\"Y"_s;
+    QTest::newRow("one quote character stays") << u"Values"_s << u"LoneQuote"_s << u"\""_s;
+    QTest::newRow("empty quotes give empty value") << u"Values"_s << u"EmptyQuotes"_s << QString();
+    QTest::newRow("only the outer pair goes") << u"Values"_s << u"InnerQuotes"_s << u"a\"b"_s;
+
+    // Comments.
+    QTest::newRow("no end-of-line comment") << u"Values"_s << u"Semicolon"_s << u";x"_s;
+    QTest::newRow("hash in a value") << u"Values"_s << u"Hash"_s << u"#not a comment"_s;
+    QTest::newRow("hash starts an ordinary key") << u"Values"_s << u"#HashKey"_s
+                                                 << u"hash value"_s;
+    QTest::newRow("semicolon line is no key") << u"Values"_s << u";Commented"_s << kNone;
+    QTest::newRow("commented key absent") << u"Values"_s << u"Commented"_s << kNone;
+    QTest::newRow("indented semicolon line is no key") << u"Values"_s << u";IndentedComment"_s
+                                                       << kNone;
+
+    // Splitting a line.
+    QTest::newRow("split at first equals") << u"Values"_s << u"Equals"_s << u"a=b=c"_s;
+    QTest::newRow("line without equals is no key") << u"Values"_s << u"NoEqualsLine"_s << kNone;
+    QTest::newRow("empty value is not the default") << u"Values"_s << u"Empty"_s << QString();
+
+    // Duplicates and sections.
+    QTest::newRow("first of two equal keys") << u"Values"_s << u"dup"_s << u"first"_s;
+    QTest::newRow("second equal section not searched") << u"Values"_s << u"SecondOnly"_s << kNone;
+    QTest::newRow("key before first section unreadable") << u"Values"_s << u"Orphan"_s << kNone;
+    QTest::newRow("indented section header") << u"Other"_s << u"Plain"_s << u"other section"_s;
+    QTest::newRow("section ends at next header") << u"Other"_s << u"Hash"_s << kNone;
+    QTest::newRow("missing section") << u"Nowhere"_s << u"Plain"_s << kNone;
+    QTest::newRow("missing key") << u"Values"_s << u"Nothing"_s << kNone;
+}
+
+void TestIniFile::readsValues()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    const IniFile file(fixture(u"rules.ini"_s));
+    QCOMPARE(file.read(section, key, kNone), expected);
+}
+
+void TestIniFile::defaultLosesTrailingBlanksOnly_data()
+{
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("trailing blanks") << u"default  "_s << u"default"_s;
+    QTest::newRow("leading blanks stay") << u"  default"_s << u"  default"_s;
+    QTest::newRow("trailing tab stays") << u"default\t"_s << u"default\t"_s;
+    QTest::newRow("blanks after a tab") << u"a \t  "_s << u"a \t"_s;
+    QTest::newRow("only blanks") << u"   "_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestIniFile::defaultLosesTrailingBlanksOnly()
+{
+    QFETCH(QString, defaultValue);
+    QFETCH(QString, expected);
+
+    // Missing file, missing section and missing key all give the same default.
+    QCOMPARE(IniFile(m_dir->filePath(u"absent.ini"_s)).read(u"S"_s, u"K"_s, defaultValue),
+             expected);
+    const IniFile file(fixture(u"rules.ini"_s));
+    QCOMPARE(file.read(u"Nowhere"_s, u"K"_s, defaultValue), expected);
+    QCOMPARE(file.read(u"Values"_s, u"Nothing"_s, defaultValue), expected);
+}
+
+void TestIniFile::readsEveryLineEnding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("CR LF") << u"endings-crlf.ini"_s;
+    QTest::newRow("LF") << u"endings-lf.ini"_s;
+    QTest::newRow("CR") << u"endings-cr.ini"_s;
+    QTest::newRow("mixed, no final break") << u"endings-mixed.ini"_s;
+}
+
+void TestIniFile::readsEveryLineEnding()
+{
+    QFETCH(QString, name);
+
+    const IniFile file(fixture(name));
+    QCOMPARE(file.read(u"First"_s, u"A"_s, kNone), u"1"_s);
+    QCOMPARE(file.read(u"First"_s, u"B"_s, kNone), u"2"_s);
+    QCOMPARE(file.read(u"Second"_s, u"C"_s, kNone), u"3"_s);
+    // A line break must end the section's lines: C does not belong to [First].
+    QCOMPARE(file.read(u"First"_s, u"C"_s, kNone), kNone);
+    QCOMPARE(file.entries(u"First"_s), (IniEntries{{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}}));
+}
+
+void TestIniFile::byteOrderMarkHidesFirstSection()
+{
+    const QString path = copyOf(u"bom.ini"_s);
+    const QByteArray before = TestFiles::read(path);
+    IniFile file(path);
+
+    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), kNone);
+    QCOMPARE(file.read(u"Other"_s, u"Key"_s, kNone), u"other"_s);
+
+    // Writing to the hidden section adds a new one at the end; the marked line stays as it was.
+    QVERIFY(file.write(u"Default"_s, u"Key"_s, u"new"_s));
+    QCOMPARE(TestFiles::read(path), before + "[Default]\r\nKey=new\r\n");
+    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), u"new"_s);
+}
+
+void TestIniFile::cutsLongValuesAndDefaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<int>("bufferSize");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("254 characters whole") << u"Exact"_s << kNone << 255 << digitPattern(254);
+    QTest::newRow("300 characters cut to 254") << u"Over"_s << kNone << 255 << digitPattern(254);
+    QTest::newRow("default cut to 254") << u"Missing"_s << digitPattern(300) << 255
+                                        << digitPattern(254);
+    QTest::newRow("default of 254 whole") << u"Missing"_s << digitPattern(254) << 255
+                                          << digitPattern(254);
+    QTest::newRow("blanks dropped before the cut")
+        << u"Missing"_s << digitPattern(250) + u"          "_s << 255 << digitPattern(250);
+    QTest::newRow("small buffer") << u"Over"_s << kNone << 10 << digitPattern(9);
+    QTest::newRow("small buffer, default") << u"Missing"_s << digitPattern(20) << 10
+                                           << digitPattern(9);
+    QTest::newRow("buffer of one") << u"Over"_s << kNone << 1 << QString();
+}
+
+void TestIniFile::cutsLongValuesAndDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, defaultValue);
+    QFETCH(int, bufferSize);
+    QFETCH(QString, expected);
+
+    const IniFile file(fixture(u"long-values.ini"_s));
+    QCOMPARE(file.read(u"Long"_s, key, defaultValue, bufferSize), expected);
+}
+
+void TestIniFile::entriesListsFirstOfEachKey()
+{
+    const IniFile file(fixture(u"rules.ini"_s));
+    const IniEntries entries = file.entries(u"values"_s);
+
+    QStringList keys;
+    for (const auto& entry : entries) {
+        keys.append(entry.first);
+    }
+    QCOMPARE(keys, (QStringList{u"Plain"_s, u"Padded"_s, u"Tabbed"_s, u"DoubleQuoted"_s,
+                                u"SingleQuoted"_s, u"Unmatched"_s, u"OpenOnly"_s, u"LoneQuote"_s,
+                                u"EmptyQuotes"_s, u"InnerQuotes"_s, u"Semicolon"_s, u"Hash"_s,
+                                u"#HashKey"_s, u"Equals"_s, u"MixedCase"_s, u"Empty"_s,
+                                u"Dup"_s}));
+    QCOMPARE(entries.at(3).second, u"  V  "_s);
+    QCOMPARE(entries.last().second, u"first"_s);
+    QVERIFY(file.entries(u"Nowhere"_s).isEmpty());
+}
+
+void TestIniFile::writesOneValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    // write-base.ini holds a comment, blank lines, a line ending in LF alone, odd spelling and
+    // blanks around a key, a section without keys, and a section the program never writes.
+    const QByteArray head = "; Station settings\r\n\r\n[DEFAULT]\r\n";
+    const QByteArray user = "; the user\nStationUser=DESK\r\n";
+    const QByteArray tail =
+        "\r\n[Empty]\r\n[Internal]\r\nCheckoutDate=4\r\n[Drives]\r\nN=/mnt/circ\r\n";
+
+    QTest::newRow("replace keeps the file's spelling")
+        << u"write-base.ini"_s << u"Default"_s << u"StationNumber"_s << u"7"_s
+        << head + "stationNUMBER=7\r\n" + user + tail;
+    QTest::newRow("replace, names in another case")
+        << u"write-base.ini"_s << u"default"_s << u"STATIONNUMBER"_s << u"12"_s
+        << head + "stationNUMBER=12\r\n" + user + tail;
+    QTest::newRow("replace with empty value")
+        << u"write-base.ini"_s << u"Default"_s << u"StationUser"_s << QString()
+        << head + "  stationNUMBER = 5 \r\n; the user\nStationUser=\r\n" + tail;
+    QTest::newRow("new key after the last key of its section")
+        << u"write-base.ini"_s << u"Default"_s << u"LogDrive"_s << u"C:\\"_s
+        << head + "  stationNUMBER = 5 \r\n" + user + "LogDrive=C:\\\r\n" + tail;
+    QTest::newRow("new key in a section without keys")
+        << u"write-base.ini"_s << u"Empty"_s << u"K"_s << u"v"_s
+        << head + "  stationNUMBER = 5 \r\n" + user +
+               "\r\n[Empty]\r\nK=v\r\n[Internal]\r\nCheckoutDate=4\r\n[Drives]\r\nN=/mnt/circ\r\n";
+    QTest::newRow("new key in the last section")
+        << u"write-base.ini"_s << u"Drives"_s << u"M"_s << u"/srv/m"_s
+        << head + "  stationNUMBER = 5 \r\n" + user + tail + "M=/srv/m\r\n";
+    QTest::newRow("new section at the end, no blank line")
+        << u"write-base.ini"_s << u"Extra"_s << u"X"_s << u"1"_s
+        << head + "  stationNUMBER = 5 \r\n" + user + tail + "[Extra]\r\nX=1\r\n";
+    QTest::newRow("new section, final break added")
+        << u"no-final-break.ini"_s << u"Internal"_s << u"B"_s << u"2"_s
+        << QByteArray("[Default]\r\nA=1\r\n[Internal]\r\nB=2\r\n");
+    QTest::newRow("new key, final break added")
+        << u"no-final-break.ini"_s << u"Default"_s << u"B"_s << u"2"_s
+        << QByteArray("[Default]\r\nA=1\r\nB=2\r\n");
+    QTest::newRow("LF lines stay LF")
+        << u"endings-lf.ini"_s << u"First"_s << u"Z"_s << u"26"_s
+        << QByteArray("[First]\nA=1\nB=2\nZ=26\r\n[Second]\nC=3\n");
+    QTest::newRow("replace in a LF file keeps its break")
+        << u"endings-lf.ini"_s << u"First"_s << u"A"_s << u"9"_s
+        << QByteArray("[First]\nA=9\nB=2\n[Second]\nC=3\n");
+    QTest::newRow("CR lines stay CR")
+        << u"endings-cr.ini"_s << u"Second"_s << u"C"_s << u"4"_s
+        << QByteArray("[First]\rA=1\rB=2\r[Second]\rC=4\r");
+    QTest::newRow("only the first equal section is written")
+        << u"duplicate-sections.ini"_s << u"S"_s << u"B"_s << u"3"_s
+        << QByteArray("[S]\r\nA=1\r\nB=3\r\n[s]\r\nB=2\r\n");
+    QTest::newRow("key before first section is not the section's")
+        << u"orphan.ini"_s << u"S"_s << u"Key"_s << u"new"_s
+        << QByteArray("Key=orphan\r\n[S]\r\nOther=1\r\nKey=new\r\n");
+    QTest::newRow("value written as given")
+        << u"no-final-break.ini"_s << u"Default"_s << u"Q"_s << u"\"q\";#x=y"_s
+        << QByteArray("[Default]\r\nA=1\r\nQ=\"q\";#x=y\r\n");
+}
+
+void TestIniFile::writesOneValue()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+
+    const QString path = copyOf(name);
+    IniFile file(path);
+    QVERIFY(file.write(section, key, value));
+    QCOMPARE(TestFiles::read(path), expected);
+}
+
+void TestIniFile::writeCreatesMissingFile()
+{
+    const QString path = m_dir->filePath(u"new.ini"_s);
+    IniFile file(path);
+    QVERIFY(file.write(u"Default"_s, u"StationNumber"_s, u"1"_s));
+    QCOMPARE(TestFiles::read(path), QByteArray("[Default]\r\nStationNumber=1\r\n"));
+    QVERIFY(file.write(u"Internal"_s, u"RenewDate"_s, u"4"_s));
+    QCOMPARE(TestFiles::read(path),
+             QByteArray("[Default]\r\nStationNumber=1\r\n[Internal]\r\nRenewDate=4\r\n"));
+}
+
+void TestIniFile::writtenBlanksAreDroppedOnReading()
+{
+    const QString path = m_dir->filePath(u"blanks.ini"_s);
+    IniFile file(path);
+    QVERIFY(file.write(u"S"_s, u"K"_s, u"  v  "_s));
+    QCOMPARE(TestFiles::read(path), QByteArray("[S]\r\nK=  v  \r\n"));
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), u"v"_s);
+
+    // Any other value of up to 254 characters reads back as written.
+    const QString longValue = u"x"_s + digitPattern(253);
+    QVERIFY(file.write(u"S"_s, u"K"_s, longValue));
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), longValue);
+}
+
+void TestIniFile::replacesSection_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<IniEntries>("entries");
+    QTest::addColumn<QByteArray>("expected");
+
+    const IniEntries two = {{u"StationNumber"_s, u"1"_s}, {u"LogDrive"_s, u"C:\\"_s}};
+
+    QTest::newRow("keys replaced where the section stands")
+        << u"write-base.ini"_s << u"default"_s << two
+        << QByteArray("; Station settings\r\n\r\n[DEFAULT]\r\nStationNumber=1\r\nLogDrive=C:\\\r\n"
+                      "; the user\n\r\n[Empty]\r\n[Internal]\r\nCheckoutDate=4\r\n"
+                      "[Drives]\r\nN=/mnt/circ\r\n");
+    QTest::newRow("emptied section keeps its other lines")
+        << u"write-base.ini"_s << u"Default"_s << IniEntries()
+        << QByteArray("; Station settings\r\n\r\n[DEFAULT]\r\n; the user\n\r\n[Empty]\r\n"
+                      "[Internal]\r\nCheckoutDate=4\r\n[Drives]\r\nN=/mnt/circ\r\n");
+    QTest::newRow("missing section added at the end")
+        << u"write-base.ini"_s << u"New"_s << two
+        << QByteArray("; Station settings\r\n\r\n[DEFAULT]\r\n  stationNUMBER = 5 \r\n"
+                      "; the user\nStationUser=DESK\r\n\r\n[Empty]\r\n[Internal]\r\n"
+                      "CheckoutDate=4\r\n[Drives]\r\nN=/mnt/circ\r\n[New]\r\nStationNumber=1\r\n"
+                      "LogDrive=C:\\\r\n");
+    QTest::newRow("last section without final break")
+        << u"no-final-break.ini"_s << u"Default"_s << two
+        << QByteArray("[Default]\r\nStationNumber=1\r\nLogDrive=C:\\\r\n");
+    QTest::newRow("new section after a missing final break")
+        << u"no-final-break.ini"_s << u"Internal"_s << two
+        << QByteArray("[Default]\r\nA=1\r\n[Internal]\r\nStationNumber=1\r\nLogDrive=C:\\\r\n");
+    QTest::newRow("entries in the given order")
+        << u"endings-crlf.ini"_s << u"First"_s << IniEntries{{u"B"_s, u"9"_s}, {u"A"_s, u"8"_s}}
+        << QByteArray("[First]\r\nB=9\r\nA=8\r\n[Second]\r\nC=3\r\n");
+}
+
+void TestIniFile::replacesSection()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, section);
+    QFETCH(IniEntries, entries);
+    QFETCH(QByteArray, expected);
+
+    const QString path = copyOf(name);
+    IniFile file(path);
+    QVERIFY(file.replaceSection(section, entries));
+    QCOMPARE(TestFiles::read(path), expected);
+    QCOMPARE(file.entries(section), entries);
+}
+
+void TestIniFile::writeFailsWhereFileCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing folder") << u"missing folder"_s;
+    QTest::newRow("folder is a regular file") << u"file as folder"_s;
+    QTest::newRow("file is a folder") << u"folder as file"_s;
+    QTest::newRow("file holds a NUL byte") << u"nul"_s;
+    QTest::newRow("file over 1 MiB") << u"huge"_s;
+}
+
+void TestIniFile::writeFailsWhereFileCannotBeWritten()
+{
+    QFETCH(QString, kind);
+
+    // Each case is one that even root cannot write, so the test holds for any user.
+    QString path = m_dir->filePath(u"settings.ini"_s);
+    QByteArray content;
+    if (kind == u"missing folder"_s) {
+        path = m_dir->filePath(u"absent/settings.ini"_s);
+    } else if (kind == u"file as folder"_s) {
+        QVERIFY(TestFiles::write(m_dir->filePath(u"plain"_s), "text"));
+        path = m_dir->filePath(u"plain/settings.ini"_s);
+    } else if (kind == u"folder as file"_s) {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"settings.ini"_s));
+    } else if (kind == u"nul"_s) {
+        content = QByteArray("[S]\r\nK=a\0b\r\n", 12);
+    } else {
+        content = "[S]\r\nK=v\r\n" + QByteArray(IniFile::kMaxSize, ';');
+    }
+    if (!content.isEmpty()) {
+        QVERIFY(TestFiles::write(path, content));
+    }
+
+    IniFile file(path);
+    QVERIFY(!file.write(u"S"_s, u"K"_s, u"new"_s));
+    QVERIFY(!file.replaceSection(u"S"_s, {{u"K"_s, u"new"_s}}));
+    QCOMPARE(TestFiles::read(path), content);
+    if (kind == u"folder as file"_s) {
+        QVERIFY(QFileInfo(path).isDir());
+    }
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), kNone);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"absent"_s)));
+}
+
+void TestIniFile::reportsState_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<IniFile::State>("expected");
+
+    const QByteArray head = "[S]\r\nK=v\r\n";
+    QTest::newRow("missing") << QByteArray() << false << IniFile::State::Missing;
+    QTest::newRow("empty") << QByteArray() << true << IniFile::State::Readable;
+    QTest::newRow("settings text") << head << true << IniFile::State::Readable;
+    QTest::newRow("exactly 1 MiB") << head + QByteArray(IniFile::kMaxSize - head.size(), ';')
+                                   << true << IniFile::State::Readable;
+    QTest::newRow("1 MiB and one byte")
+        << head + QByteArray(IniFile::kMaxSize - head.size() + 1, ';') << true
+        << IniFile::State::Unreadable;
+    QTest::newRow("NUL byte at the end") << head + QByteArray(1, '\0') << true
+                                         << IniFile::State::Unreadable;
+}
+
+void TestIniFile::reportsState()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, create);
+    QFETCH(IniFile::State, expected);
+
+    const QString path = m_dir->filePath(u"settings.ini"_s);
+    if (create) {
+        QVERIFY(TestFiles::write(path, content));
+    }
+    const IniFile file(path);
+    QCOMPARE(file.state(), expected);
+    const QString expectedValue =
+        expected == IniFile::State::Readable && !content.isEmpty() ? u"v"_s : kNone;
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), expectedValue);
+}
+
+void TestIniFile::readsWindows1252()
+{
+    const IniFile file(fixture(u"cp1252.ini"_s));
+    QCOMPARE(file.read(u"Default"_s, u"Umlaut"_s, kNone), u"ü"_s);
+    QCOMPARE(file.read(u"Default"_s, u"Euro"_s, kNone), u"€"_s);
+    QCOMPARE(file.read(u"Default"_s, u"Mixed"_s, kNone), u"Grüße € 5"_s);
+    QCOMPARE(file.read(u"Default"_s, u"Undefined"_s, kNone), u"\u0081\u008D\u008F\u0090\u009D"_s);
+    QCOMPARE(file.read(u"Default"_s, u"LogDrive"_s, kNone).front(), QChar(0xFC));
+}
+
+void TestIniFile::writesWindows1252()
+{
+    const QString path = copyOf(u"cp1252.ini"_s);
+    const QByteArray before = TestFiles::read(path);
+    IniFile file(path);
+
+    // Rewriting the file keeps every other byte, the undefined ones included.
+    QVERIFY(file.write(u"Default"_s, u"Euro"_s, u"Æ ü€ Œ"_s));
+    QByteArray expected = before;
+    expected.replace("Euro=\x80", "Euro=\xC6 \xFC\x80 \x8C");
+    QCOMPARE(TestFiles::read(path), expected);
+    QCOMPARE(file.read(u"Default"_s, u"Euro"_s, kNone), u"Æ ü€ Œ"_s);
+}
+
+void TestIniFile::refusesTextWindows1252CannotHold_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("value, existing file") << true << u"Default"_s << u"Euro"_s << u"Ω"_s;
+    QTest::newRow("value, missing file") << false << u"Default"_s << u"Euro"_s << u"Ω"_s;
+    QTest::newRow("value partly encodable") << true << u"Default"_s << u"New"_s << u"ü中"_s;
+    QTest::newRow("key") << true << u"Default"_s << u"Ключ"_s << u"v"_s;
+    QTest::newRow("section") << true << u"Раздел"_s << u"K"_s << u"v"_s;
+}
+
+void TestIniFile::refusesTextWindows1252CannotHold()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    const QString path = existing ? copyOf(u"cp1252.ini"_s) : m_dir->filePath(u"new.ini"_s);
+    const QByteArray before = TestFiles::read(path);
+    IniFile file(path);
+    QVERIFY(!file.write(section, key, value));
+    QVERIFY(!file.replaceSection(section, {{key, value}}));
+    QCOMPARE(QFileInfo::exists(path), existing);
+    QCOMPARE(TestFiles::read(path), before);
+}
+
+void TestIniFile::cp1252RoundTripsEveryByte()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes.append(static_cast<char>(b));
+    }
+    const QString text = Cp1252::decode(bytes);
+    QCOMPARE(text.size(), 256);
+    QVERIFY(Cp1252::canEncode(text));
+    const auto encoded = Cp1252::encode(text);
+    QVERIFY(encoded.has_value());
+    QCOMPARE(*encoded, bytes);
+
+    // One character per byte, each on its own: no two bytes share a character.
+    for (int b = 0; b < 256; ++b) {
+        QVERIFY2(text.indexOf(text.at(b)) == b, qPrintable(u"byte %1"_s.arg(b)));
+        QCOMPARE(Cp1252::encode(QString(text.at(b))), std::optional(bytes.mid(b, 1)));
+    }
+    QCOMPARE(Cp1252::encode(QString()), std::optional(QByteArray()));
+}
+
+void TestIniFile::cp1252DecodesHighBytes_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("character");
+
+    QTest::newRow("NUL") << 0x00 << 0x0000;
+    QTest::newRow("A") << 0x41 << 0x0041;
+    QTest::newRow("DEL") << 0x7F << 0x007F;
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("undefined 81") << 0x81 << 0x0081;
+    QTest::newRow("low quote") << 0x82 << 0x201A;
+    QTest::newRow("OE") << 0x8C << 0x0152;
+    QTest::newRow("undefined 8D") << 0x8D << 0x008D;
+    QTest::newRow("Z caron") << 0x8E << 0x017D;
+    QTest::newRow("undefined 8F") << 0x8F << 0x008F;
+    QTest::newRow("undefined 90") << 0x90 << 0x0090;
+    QTest::newRow("trade mark") << 0x99 << 0x2122;
+    QTest::newRow("undefined 9D") << 0x9D << 0x009D;
+    QTest::newRow("Y diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("no-break space") << 0xA0 << 0x00A0;
+    QTest::newRow("u umlaut") << 0xFC << 0x00FC;
+    QTest::newRow("y diaeresis") << 0xFF << 0x00FF;
+}
+
+void TestIniFile::cp1252DecodesHighBytes()
+{
+    QFETCH(int, byte);
+    QFETCH(int, character);
+
+    const QString text = Cp1252::decode(QByteArray(1, static_cast<char>(byte)));
+    QCOMPARE(text.size(), 1);
+    QCOMPARE(int(text.at(0).unicode()), character);
+}
+
+void TestIniFile::cp1252RefusesCharactersWithoutByte_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // U+0080 and U+009F are the C1 controls whose bytes Windows-1252 gives to "€" and "Ÿ".
+    QTest::newRow("U+0080") << QString(QChar(0x0080));
+    QTest::newRow("U+009F") << QString(QChar(0x009F));
+    QTest::newRow("A macron") << u"Ā"_s;
+    QTest::newRow("Greek omega") << u"Ω"_s;
+    QTest::newRow("next to the euro") << QString(QChar(0x20AD));
+    QTest::newRow("replacement character") << QString(QChar(0xFFFD));
+    QTest::newRow("outside the BMP") << u"😀"_s;
+    QTest::newRow("after encodable text") << u"abc€ü中"_s;
+}
+
+void TestIniFile::cp1252RefusesCharactersWithoutByte()
+{
+    QFETCH(QString, text);
+    QVERIFY(!Cp1252::canEncode(text));
+    QVERIFY(!Cp1252::encode(text).has_value());
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"

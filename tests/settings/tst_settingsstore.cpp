@@ -1,0 +1,853 @@
+#include "common/TestFiles.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(SettingsStore::LoadOutcome)
+
+namespace {
+
+using KeyValues = QList<QPair<QString, QString>>;
+
+QString StationSettings::*fieldFor(const QString& key)
+{
+    static const QHash<QString, QString StationSettings::*> fields = {
+        {u"StationNumber"_s, &StationSettings::StationNumber},
+        {u"StationUser"_s, &StationSettings::StationUser},
+        {u"FcValue"_s, &StationSettings::FcValue},
+        {u"Libraries"_s, &StationSettings::Libraries},
+        {u"Profiles"_s, &StationSettings::Profiles},
+        {u"PatronCode"_s, &StationSettings::PatronCode},
+        {u"ItemCode"_s, &StationSettings::ItemCode},
+        {u"UseCheckDigits"_s, &StationSettings::UseCheckDigits},
+        {u"EnableListEdit"_s, &StationSettings::EnableListEdit},
+        {u"ReceiptHeader"_s, &StationSettings::ReceiptHeader},
+        {u"FeedLines"_s, &StationSettings::FeedLines},
+        {u"ImmediatePrint"_s, &StationSettings::ImmediatePrint},
+        {u"LogDrive"_s, &StationSettings::LogDrive},
+        {u"DisplayProperties"_s, &StationSettings::DisplayProperties},
+        {u"CheckinReceipt"_s, &StationSettings::CheckinReceipt},
+        {u"CheckoutReceipt"_s, &StationSettings::CheckoutReceipt},
+        {u"RenewReceipt"_s, &StationSettings::RenewReceipt},
+        {u"SelectedLibrary"_s, &StationSettings::SelectedLibrary},
+        {u"SelectedProfile"_s, &StationSettings::SelectedProfile},
+        {u"CheckoutDate"_s, &StationSettings::CheckoutDate},
+        {u"RenewDate"_s, &StationSettings::RenewDate},
+    };
+    const auto field = fields.value(key);
+    if (!field) {
+        qFatal("unknown settings key %s", qPrintable(key));
+    }
+    return field;
+}
+
+QString& valueOf(StationSettings& settings, const QString& key)
+{
+    return settings.*fieldFor(key);
+}
+
+// Every key with its start-up default, and FcValue.
+const KeyValues kStartupValues = {
+    {u"StationNumber"_s, u"1"_s},      {u"StationUser"_s, u"BRENLOWICK"_s},
+    {u"Libraries"_s, u"ORMIK"_s},      {u"Profiles"_s, u"PUBLIC"_s},
+    {u"PatronCode"_s, u"2"_s},         {u"ItemCode"_s, u"3"_s},
+    {u"UseCheckDigits"_s, u"1"_s},     {u"EnableListEdit"_s, u"1"_s},
+    {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s}, {u"FeedLines"_s, u"8"_s},
+    {u"ImmediatePrint"_s, u"1"_s},     {u"LogDrive"_s, u"C:\\"_s},
+    {u"DisplayProperties"_s, u"1"_s},  {u"CheckinReceipt"_s, u"1"_s},
+    {u"CheckoutReceipt"_s, u"1"_s},    {u"RenewReceipt"_s, u"1"_s},
+    {u"SelectedLibrary"_s, u"0"_s},    {u"SelectedProfile"_s, u"1"_s},
+    {u"CheckoutDate"_s, u"4"_s},       {u"RenewDate"_s, u"4"_s},
+    {u"FcValue"_s, u"NONE"_s},
+};
+
+// The file a first start writes.
+const QByteArray kFirstStartFile = "[Default]\r\n"
+                                   "StationNumber=1\r\n"
+                                   "StationUser=BRENLOWICK\r\n"
+                                   "Libraries=ORMIK\r\n"
+                                   "Profiles=PUBLIC\r\n"
+                                   "PatronCode=2\r\n"
+                                   "ItemCode=3\r\n"
+                                   "UseCheckDigits=1\r\n"
+                                   "EnableListEdit=1\r\n"
+                                   "ReceiptHeader=ORMIK LIBRARY|\r\n"
+                                   "FeedLines=8\r\n"
+                                   "ImmediatePrint=1\r\n"
+                                   "LogDrive=C:\\\r\n"
+                                   "DisplayProperties=1\r\n"
+                                   "[Internal]\r\n"
+                                   "CheckinReceipt=1\r\n"
+                                   "CheckoutReceipt=1\r\n"
+                                   "RenewReceipt=1\r\n"
+                                   "SelectedLibrary=0\r\n"
+                                   "SelectedProfile=1\r\n"
+                                   "CheckoutDate=4\r\n"
+                                   "RenewDate=4\r\n";
+
+const QString kDefault = u"Default"_s;
+const QString kInternal = u"Internal"_s;
+
+QString digitPattern(qsizetype length)
+{
+    QString text;
+    while (text.size() < length) {
+        text += u"0123456789"_s;
+    }
+    return text.left(length);
+}
+
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void firstStartWritesTwentyKeys();
+    void firstStartValuesReadBack();
+    void savedValuesReadBack();
+
+    void recognisesOlderLayout_data();
+    void recognisesOlderLayout();
+    void convertsOlderLayout();
+    void conversionGivesMissingKeysTheirReadDefaults();
+    void convertsCurrentLayoutWhoseDriveBeginsWithUmlaut();
+    void convertedFileIsReadNextStart();
+
+    void readSettingsNormalises_data();
+    void readSettingsNormalises();
+    void absentKeysTakeReadDefaults();
+    void fcValueIsCleanedNotRead_data();
+    void fcValueIsCleanedNotRead();
+    void longValuesAreCut();
+
+    void saveWritesStationNumberAsWholeNumber_data();
+    void saveWritesStationNumberAsWholeNumber();
+    void saveKeepsOtherLines();
+    void saveAllSettingsJoinsLists_data();
+    void saveAllSettingsJoinsLists();
+    void readIniAndWriteIni();
+
+    void unreadableFileIsNeverOverwritten_data();
+    void unreadableFileIsNeverOverwritten();
+    void unwritableFolderKeepsMemory();
+
+private:
+    QString settingsPath() const { return m_dir->filePath(u"brenlowk.ini"_s); }
+    // A store for the test's folder with the start-up defaults, as the start-up sequence
+    // leaves it before loading.
+    std::unique_ptr<SettingsStore> newStore(const QString& appPath = QString()) const;
+    static void compareValues(const StationSettings& settings, const KeyValues& expected);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSettingsStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<SettingsStore> TestSettingsStore::newStore(const QString& appPath) const
+{
+    auto store = std::make_unique<SettingsStore>();
+    store->settings().AppPath = appPath.isEmpty() ? m_dir->path() : appPath;
+    store->settings().setStartupDefaults();
+    return store;
+}
+
+void TestSettingsStore::compareValues(const StationSettings& settings, const KeyValues& expected)
+{
+    for (const auto& [key, value] : expected) {
+        const QString actual = settings.*fieldFor(key);
+        QVERIFY2(actual == value,
+                 qPrintable(u"%1 is \"%2\", expected \"%3\""_s.arg(key, actual, value)));
+    }
+}
+
+void TestSettingsStore::firstStartWritesTwentyKeys()
+{
+    auto store = newStore();
+    QCOMPARE(store->SettingsFile(), QDir(m_dir->path()).filePath(u"brenlowk.ini"_s));
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(TestFiles::read(settingsPath()), kFirstStartFile);
+    compareValues(store->settings(), kStartupValues);
+    QCOMPARE(store->settings().AppPath, m_dir->path());
+}
+
+void TestSettingsStore::firstStartValuesReadBack()
+{
+    QCOMPARE(newStore()->LoadSettings(), SettingsStore::LoadOutcome::Created);
+
+    // Every value a first start writes survives the normalisation of the next start.
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    compareValues(store->settings(), kStartupValues);
+    QCOMPARE(TestFiles::read(settingsPath()), kFirstStartFile);
+}
+
+void TestSettingsStore::savedValuesReadBack()
+{
+    const KeyValues values = {
+        {u"StationNumber"_s, u"123"_s},
+        {u"StationUser"_s, u"DESK_2-B"_s},
+        {u"Libraries"_s, u"MAIN,B,,C"_s},
+        {u"Profiles"_s, u"ADULT,CHILD"_s},
+        {u"PatronCode"_s, u"4"_s},
+        {u"ItemCode"_s, u"5"_s},
+        {u"UseCheckDigits"_s, u"0"_s},
+        {u"EnableListEdit"_s, u"0"_s},
+        {u"ReceiptHeader"_s, u"BÜCHEREI € MITTE|Open 9-5|"_s},
+        {u"FeedLines"_s, u"66"_s},
+        {u"ImmediatePrint"_s, u"0"_s},
+        {u"LogDrive"_s, u"N:\\"_s},
+        {u"DisplayProperties"_s, u"0"_s},
+        {u"CheckinReceipt"_s, u"0"_s},
+        {u"CheckoutReceipt"_s, u"0"_s},
+        {u"RenewReceipt"_s, u"0"_s},
+        {u"SelectedLibrary"_s, u"12"_s},
+        {u"SelectedProfile"_s, u"3"_s},
+        {u"CheckoutDate"_s, u"5"_s},
+        {u"RenewDate"_s, u"1"_s},
+    };
+    auto writer = newStore();
+    for (const auto& [key, value] : values) {
+        valueOf(writer->settings(), key) = value;
+    }
+    QVERIFY(writer->SaveSettings());
+    QVERIFY(TestFiles::read(settingsPath()).contains("ReceiptHeader=B\xDC" "CHEREI \x80 MITTE|"));
+
+    auto reader = newStore();
+    QCOMPARE(reader->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    compareValues(reader->settings(), values);
+}
+
+void TestSettingsStore::recognisesOlderLayout_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<SettingsStore::LoadOutcome>("expected");
+
+    using Outcome = SettingsStore::LoadOutcome;
+    QTest::newRow("no LogDrive") << QByteArray("[Default]\r\nStationNumber=2\r\n")
+                                 << Outcome::Converted;
+    QTest::newRow("LogDrive in Internal only")
+        << QByteArray("[Default]\r\nStationNumber=2\r\n[Internal]\r\nLogDrive=C:\\\r\n")
+        << Outcome::Converted;
+    QTest::newRow("no Default section") << QByteArray("[Internal]\r\nRenewDate=4\r\n")
+                                        << Outcome::Converted;
+    QTest::newRow("empty file") << QByteArray() << Outcome::Converted;
+    QTest::newRow("LogDrive is the umlaut") << QByteArray("[Default]\r\nLogDrive=\xFC\r\n")
+                                           << Outcome::Converted;
+    QTest::newRow("LogDrive begins with the umlaut")
+        << QByteArray("[Default]\r\nLogDrive=\xFC:\\\r\n") << Outcome::Converted;
+    QTest::newRow("umlaut later in LogDrive") << QByteArray("[Default]\r\nLogDrive=D\xFC\r\n")
+                                              << Outcome::Read;
+    QTest::newRow("capital umlaut") << QByteArray("[Default]\r\nLogDrive=\xDC:\\\r\n")
+                                    << Outcome::Read;
+    QTest::newRow("LogDrive empty") << QByteArray("[Default]\r\nLogDrive=\r\n") << Outcome::Read;
+    QTest::newRow("LogDrive in other case") << QByteArray("[DEFAULT]\r\nlogdrive=D:\\\r\n")
+                                            << Outcome::Read;
+}
+
+void TestSettingsStore::recognisesOlderLayout()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(SettingsStore::LoadOutcome, expected);
+
+    QVERIFY(TestFiles::write(settingsPath(), content));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), expected);
+    // Reading never writes; converting always leaves the two sections in place.
+    const QByteArray after = TestFiles::read(settingsPath());
+    if (expected == SettingsStore::LoadOutcome::Read) {
+        QCOMPARE(after, content);
+    } else {
+        QVERIFY(after.contains("[Default]\r\nStationNumber=1\r\n"));
+        QVERIFY(after.contains("[Internal]\r\nCheckinReceipt="));
+    }
+}
+
+void TestSettingsStore::convertsOlderLayout()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "; written by an older version\r\n"
+                                             "[Default]\r\n"
+                                             "StationNumber=5\r\n"
+                                             "StationUser=OLDUSER\r\n"
+                                             "libraries=main,b,\r\n"
+                                             "Profiles=adult\r\n"
+                                             "PatronCode=27\r\n"
+                                             "ItemCode=3\r\n"
+                                             "CheckinReceipt=1\r\n"
+                                             "CheckoutReceipt=0\r\n"
+                                             "RenewReceipt=1\r\n"
+                                             "SelectedLibrary=2\r\n"
+                                             "SelectedProfile=-1\r\n"
+                                             "CheckoutDate=9\r\n"
+                                             "RenewDate=3\r\n"
+                                             "UseCheckDigits=1\r\n"
+                                             "EnableListEdit=0\r\n"
+                                             "ReceiptHeader=OLD HEADER|\r\n"
+                                             "FeedLines=12\r\n"
+                                             "Retired=x\r\n"
+                                             "\r\n"
+                                             "[Drives]\r\n"
+                                             "N=/mnt/circ\r\n"
+                                             "; end\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+
+    // The thirteen read values go back as read, without normalising; the seven that are not
+    // read keep their start-up defaults (the older StationNumber 5 among them).
+    QCOMPARE(TestFiles::read(settingsPath()), QByteArray("; written by an older version\r\n"
+                                                         "[Default]\r\n"
+                                                         "StationNumber=1\r\n"
+                                                         "StationUser=BRENLOWICK\r\n"
+                                                         "Libraries=main,b,\r\n"
+                                                         "Profiles=adult\r\n"
+                                                         "PatronCode=27\r\n"
+                                                         "ItemCode=3\r\n"
+                                                         "UseCheckDigits=1\r\n"
+                                                         "EnableListEdit=0\r\n"
+                                                         "ReceiptHeader=ORMIK LIBRARY|\r\n"
+                                                         "FeedLines=8\r\n"
+                                                         "ImmediatePrint=1\r\n"
+                                                         "LogDrive=C:\\\r\n"
+                                                         "DisplayProperties=1\r\n"
+                                                         "\r\n"
+                                                         "[Drives]\r\n"
+                                                         "N=/mnt/circ\r\n"
+                                                         "; end\r\n"
+                                                         "[Internal]\r\n"
+                                                         "CheckinReceipt=1\r\n"
+                                                         "CheckoutReceipt=0\r\n"
+                                                         "RenewReceipt=1\r\n"
+                                                         "SelectedLibrary=2\r\n"
+                                                         "SelectedProfile=-1\r\n"
+                                                         "CheckoutDate=9\r\n"
+                                                         "RenewDate=3\r\n"));
+    compareValues(store->settings(),
+                  {{u"StationNumber"_s, u"1"_s},
+                   {u"StationUser"_s, u"BRENLOWICK"_s},
+                   {u"Libraries"_s, u"main,b,"_s},
+                   {u"Profiles"_s, u"adult"_s},
+                   {u"PatronCode"_s, u"27"_s},
+                   {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s},
+                   {u"FeedLines"_s, u"8"_s},
+                   {u"LogDrive"_s, u"C:\\"_s},
+                   {u"DisplayProperties"_s, u"1"_s},
+                   {u"CheckoutReceipt"_s, u"0"_s},
+                   {u"SelectedProfile"_s, u"-1"_s},
+                   {u"CheckoutDate"_s, u"9"_s},
+                   {u"EnableListEdit"_s, u"0"_s},
+                   {u"FcValue"_s, u"NONE"_s}});
+    QCOMPARE(store->DrivesSection(), (IniEntries{{u"N"_s, u"/mnt/circ"_s}}));
+}
+
+void TestSettingsStore::conversionGivesMissingKeysTheirReadDefaults()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nStationNumber=3\r\nRetired=old key\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+
+    const QByteArray converted = TestFiles::read(settingsPath());
+    QCOMPARE(converted, QByteArray("[Default]\r\n"
+                                   "StationNumber=1\r\n"
+                                   "StationUser=BRENLOWICK\r\n"
+                                   "Libraries=ORMIK\r\n"
+                                   "Profiles=PUBLIC\r\n"
+                                   "PatronCode=2\r\n"
+                                   "ItemCode=3\r\n"
+                                   "UseCheckDigits=0\r\n"
+                                   "EnableListEdit=1\r\n"
+                                   "ReceiptHeader=ORMIK LIBRARY|\r\n"
+                                   "FeedLines=8\r\n"
+                                   "ImmediatePrint=1\r\n"
+                                   "LogDrive=C:\\\r\n"
+                                   "DisplayProperties=1\r\n"
+                                   "[Internal]\r\n"
+                                   "CheckinReceipt=0\r\n"
+                                   "CheckoutReceipt=0\r\n"
+                                   "RenewReceipt=0\r\n"
+                                   "SelectedLibrary=0\r\n"
+                                   "SelectedProfile=0\r\n"
+                                   "CheckoutDate=4\r\n"
+                                   "RenewDate=4\r\n"));
+    QVERIFY(!converted.contains('\xFC'));
+    compareValues(store->settings(), {{u"Libraries"_s, u"ORMIK"_s},
+                                      {u"Profiles"_s, u"PUBLIC"_s},
+                                      {u"PatronCode"_s, u"2"_s},
+                                      {u"ItemCode"_s, u"3"_s},
+                                      {u"CheckinReceipt"_s, u"0"_s},
+                                      {u"CheckoutReceipt"_s, u"0"_s},
+                                      {u"RenewReceipt"_s, u"0"_s},
+                                      {u"SelectedLibrary"_s, u"0"_s},
+                                      {u"SelectedProfile"_s, u"0"_s},
+                                      {u"CheckoutDate"_s, u"4"_s},
+                                      {u"RenewDate"_s, u"4"_s},
+                                      {u"UseCheckDigits"_s, u"0"_s},
+                                      {u"EnableListEdit"_s, u"1"_s}});
+}
+
+void TestSettingsStore::convertsCurrentLayoutWhoseDriveBeginsWithUmlaut()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\n"
+                                             "StationNumber=42\r\n"
+                                             "StationUser=DESK\r\n"
+                                             "Libraries=MAIN\r\n"
+                                             "Profiles=ADULT\r\n"
+                                             "PatronCode=2\r\n"
+                                             "ItemCode=3\r\n"
+                                             "UseCheckDigits=1\r\n"
+                                             "EnableListEdit=1\r\n"
+                                             "ReceiptHeader=MAIN|\r\n"
+                                             "FeedLines=10\r\n"
+                                             "ImmediatePrint=0\r\n"
+                                             "LogDrive=\xFC:\\\r\n"
+                                             "DisplayProperties=0\r\n"
+                                             "[Internal]\r\n"
+                                             "CheckinReceipt=1\r\n"
+                                             "CheckoutReceipt=1\r\n"
+                                             "RenewReceipt=1\r\n"
+                                             "SelectedLibrary=7\r\n"
+                                             "SelectedProfile=2\r\n"
+                                             "CheckoutDate=2\r\n"
+                                             "RenewDate=2\r\n"
+                                             "[Drives]\r\n"
+                                             "N=/mnt/circ\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+
+    // The seven remembered settings are read from [Default], where this file has none of them.
+    QCOMPARE(TestFiles::read(settingsPath()), QByteArray("[Default]\r\n"
+                                                         "StationNumber=1\r\n"
+                                                         "StationUser=BRENLOWICK\r\n"
+                                                         "Libraries=MAIN\r\n"
+                                                         "Profiles=ADULT\r\n"
+                                                         "PatronCode=2\r\n"
+                                                         "ItemCode=3\r\n"
+                                                         "UseCheckDigits=1\r\n"
+                                                         "EnableListEdit=1\r\n"
+                                                         "ReceiptHeader=ORMIK LIBRARY|\r\n"
+                                                         "FeedLines=8\r\n"
+                                                         "ImmediatePrint=1\r\n"
+                                                         "LogDrive=C:\\\r\n"
+                                                         "DisplayProperties=1\r\n"
+                                                         "[Internal]\r\n"
+                                                         "CheckinReceipt=0\r\n"
+                                                         "CheckoutReceipt=0\r\n"
+                                                         "RenewReceipt=0\r\n"
+                                                         "SelectedLibrary=0\r\n"
+                                                         "SelectedProfile=0\r\n"
+                                                         "CheckoutDate=4\r\n"
+                                                         "RenewDate=4\r\n"
+                                                         "[Drives]\r\n"
+                                                         "N=/mnt/circ\r\n"));
+    QCOMPARE(store->settings().LogDrive, u"C:\\"_s);
+    QCOMPARE(store->settings().DisplayProperties, u"1"_s);
+}
+
+void TestSettingsStore::convertedFileIsReadNextStart()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLibraries=main,b,\r\nCheckoutDate=9\r\n"
+                                             "SelectedProfile=-1\r\n"));
+    QCOMPARE(newStore()->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+    const QByteArray converted = TestFiles::read(settingsPath());
+
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(TestFiles::read(settingsPath()), converted);
+    compareValues(store->settings(), {{u"Libraries"_s, u"MAIN,B"_s},
+                                      {u"CheckoutDate"_s, u"5"_s},
+                                      {u"SelectedProfile"_s, u"0"_s},
+                                      {u"DisplayProperties"_s, u"1"_s}});
+}
+
+void TestSettingsStore::readSettingsNormalises_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("expected");
+
+    const auto row = [](const char* name, const QString& section, const QString& key,
+                        const QByteArray& stored, const QString& expected) {
+        QTest::newRow(name) << section << key << stored << expected;
+    };
+
+    row("StationNumber 0", kDefault, u"StationNumber"_s, "0", u"1"_s);
+    row("StationNumber abc", kDefault, u"StationNumber"_s, "abc", u"1"_s);
+    row("StationNumber empty", kDefault, u"StationNumber"_s, "", u"1"_s);
+    row("StationNumber negative", kDefault, u"StationNumber"_s, "-5", u"1"_s);
+    row("StationNumber 007", kDefault, u"StationNumber"_s, "007", u"7"_s);
+    row("StationNumber 12abc", kDefault, u"StationNumber"_s, "12abc", u"12"_s);
+    row("StationNumber 1.5", kDefault, u"StationNumber"_s, "1.5", u"1"_s);
+    row("StationNumber 0.5", kDefault, u"StationNumber"_s, "0.5", u"1"_s);
+    row("StationNumber 999", kDefault, u"StationNumber"_s, "999", u"999"_s);
+    row("StationNumber 1000", kDefault, u"StationNumber"_s, "1000", u"999"_s);
+    row("StationNumber huge", kDefault, u"StationNumber"_s, "99999999999999999999", u"999"_s);
+
+    row("StationUser cleaned", kDefault, u"StationUser"_s, "my station 01", u"MYSTATION0"_s);
+    row("StationUser dash and underscore", kDefault, u"StationUser"_s, "a-b_c.d", u"A-B_CD"_s);
+    row("StationUser empty stays empty", kDefault, u"StationUser"_s, "", QString());
+
+    row("Libraries trimmed commas", kDefault, u"Libraries"_s, ",main,b,", u"MAIN,B"_s);
+    row("Libraries two leading commas", kDefault, u"Libraries"_s, ",,A", u",A"_s);
+    row("Libraries lone comma", kDefault, u"Libraries"_s, ",", QString());
+    row("Libraries empty", kDefault, u"Libraries"_s, "", u"ORMIK"_s);
+    row("Libraries two trailing commas", kDefault, u"Libraries"_s, "a,,", u"A,"_s);
+    row("Libraries inner empty kept", kDefault, u"Libraries"_s, "a,,b", u"A,,B"_s);
+    row("Profiles upper-cased", kDefault, u"Profiles"_s, "adult,child", u"ADULT,CHILD"_s);
+    row("Profiles empty", kDefault, u"Profiles"_s, "", u"PUBLIC"_s);
+    row("Profiles lone comma", kDefault, u"Profiles"_s, ",", QString());
+
+    row("ReceiptHeader bar appended", kDefault, u"ReceiptHeader"_s, "MAIN", u"MAIN|"_s);
+    row("ReceiptHeader leading bar dropped", kDefault, u"ReceiptHeader"_s, "|A|", u"A|"_s);
+    row("ReceiptHeader lone bar", kDefault, u"ReceiptHeader"_s, "|", QString());
+    row("ReceiptHeader two bars", kDefault, u"ReceiptHeader"_s, "||", u"|"_s);
+    row("ReceiptHeader empty", kDefault, u"ReceiptHeader"_s, "", u"ORMIK LIBRARY|"_s);
+    row("ReceiptHeader two lines", kDefault, u"ReceiptHeader"_s, "A|B", u"A|B|"_s);
+
+    row("PatronCode cut", kDefault, u"PatronCode"_s, "45", u"4"_s);
+    row("PatronCode empty", kDefault, u"PatronCode"_s, "", u"2"_s);
+    row("ItemCode cut", kDefault, u"ItemCode"_s, "39", u"3"_s);
+    row("ItemCode empty", kDefault, u"ItemCode"_s, "", u"3"_s);
+    row("UseCheckDigits cut", kDefault, u"UseCheckDigits"_s, "10", u"1"_s);
+    row("UseCheckDigits empty", kDefault, u"UseCheckDigits"_s, "", u"0"_s);
+    row("EnableListEdit empty", kDefault, u"EnableListEdit"_s, "", u"1"_s);
+    row("EnableListEdit cut", kDefault, u"EnableListEdit"_s, "0x", u"0"_s);
+    row("ImmediatePrint empty", kDefault, u"ImmediatePrint"_s, "", u"1"_s);
+    row("ImmediatePrint cut", kDefault, u"ImmediatePrint"_s, "01", u"0"_s);
+    row("CheckinReceipt empty", kInternal, u"CheckinReceipt"_s, "", u"0"_s);
+    row("CheckinReceipt cut", kInternal, u"CheckinReceipt"_s, "1yes", u"1"_s);
+    row("CheckoutReceipt empty", kInternal, u"CheckoutReceipt"_s, "", u"0"_s);
+    row("RenewReceipt empty", kInternal, u"RenewReceipt"_s, "", u"0"_s);
+
+    row("FeedLines 0", kDefault, u"FeedLines"_s, "0", u"1"_s);
+    row("FeedLines 70", kDefault, u"FeedLines"_s, "70", u"66"_s);
+    row("FeedLines empty", kDefault, u"FeedLines"_s, "", u"8"_s);
+    row("FeedLines 12", kDefault, u"FeedLines"_s, "12", u"12"_s);
+    row("FeedLines 66", kDefault, u"FeedLines"_s, "66", u"66"_s);
+    row("FeedLines 1", kDefault, u"FeedLines"_s, "1", u"1"_s);
+    row("FeedLines text", kDefault, u"FeedLines"_s, "abc", u"1"_s);
+    row("FeedLines negative", kDefault, u"FeedLines"_s, "-3", u"1"_s);
+    row("FeedLines stays whole", kDefault, u"FeedLines"_s, "12abc", u"12abc"_s);
+
+    row("LogDrive folder dropped", kDefault, u"LogDrive"_s, "D:\\LOGS", u"D:\\"_s);
+    row("LogDrive letter case stays", kDefault, u"LogDrive"_s, "d", u"d:\\"_s);
+    row("LogDrive empty", kDefault, u"LogDrive"_s, "", u":\\"_s);
+
+    row("CheckoutDate 0", kInternal, u"CheckoutDate"_s, "0", u"1"_s);
+    row("CheckoutDate 9", kInternal, u"CheckoutDate"_s, "9", u"5"_s);
+    row("CheckoutDate empty", kInternal, u"CheckoutDate"_s, "", u"4"_s);
+    row("CheckoutDate 45", kInternal, u"CheckoutDate"_s, "45", u"4"_s);
+    row("CheckoutDate 5", kInternal, u"CheckoutDate"_s, "5", u"5"_s);
+    row("CheckoutDate text", kInternal, u"CheckoutDate"_s, "x", u"1"_s);
+    row("CheckoutDate minus", kInternal, u"CheckoutDate"_s, "-2", u"1"_s);
+    row("RenewDate 0", kInternal, u"RenewDate"_s, "0", u"1"_s);
+    row("RenewDate 7", kInternal, u"RenewDate"_s, "7", u"5"_s);
+    row("RenewDate empty", kInternal, u"RenewDate"_s, "", u"4"_s);
+    row("RenewDate 19", kInternal, u"RenewDate"_s, "19", u"1"_s);
+
+    row("SelectedLibrary empty", kInternal, u"SelectedLibrary"_s, "", u"0"_s);
+    row("SelectedLibrary 12 whole", kInternal, u"SelectedLibrary"_s, "12", u"12"_s);
+    row("SelectedLibrary negative", kInternal, u"SelectedLibrary"_s, "-1", u"0"_s);
+    row("SelectedLibrary text", kInternal, u"SelectedLibrary"_s, "abc", u"0"_s);
+    row("SelectedLibrary fraction", kInternal, u"SelectedLibrary"_s, "2.7", u"2"_s);
+    row("SelectedProfile empty", kInternal, u"SelectedProfile"_s, "", u"0"_s);
+    row("SelectedProfile 12 whole", kInternal, u"SelectedProfile"_s, "12", u"12"_s);
+    row("SelectedProfile negative", kInternal, u"SelectedProfile"_s, "-1", u"0"_s);
+    row("SelectedProfile 3x", kInternal, u"SelectedProfile"_s, "3x", u"3"_s);
+
+    row("DisplayProperties text unchanged", kDefault, u"DisplayProperties"_s, "abc", u"abc"_s);
+    row("DisplayProperties empty unchanged", kDefault, u"DisplayProperties"_s, "", QString());
+    row("DisplayProperties 2 unchanged", kDefault, u"DisplayProperties"_s, "2", u"2"_s);
+
+    // Each key is read from its own section only.
+    row("Internal key in Default", kDefault, u"CheckinReceipt"_s, "1", u"0"_s);
+    row("Default key in Internal", kInternal, u"FeedLines"_s, "12", u"8"_s);
+}
+
+void TestSettingsStore::readSettingsNormalises()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+
+    // The row's line comes first, so that it wins over the LogDrive every current file has.
+    const QByteArray line = key.toLatin1() + '=' + stored + "\r\n";
+    const QByteArray content = "[Default]\r\n" + (section == kDefault ? line : QByteArray()) +
+                               "LogDrive=C:\\\r\n[Internal]\r\n" +
+                               (section == kInternal ? line : QByteArray());
+    QVERIFY(TestFiles::write(settingsPath(), content));
+
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(valueOf(store->settings(), key), expected);
+    QCOMPARE(TestFiles::read(settingsPath()), content);
+}
+
+void TestSettingsStore::absentKeysTakeReadDefaults()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=E:\\\r\n"));
+    auto store = newStore();
+    // Values that differ from every read default, so that a key left untouched shows.
+    for (const auto& [key, value] : kStartupValues) {
+        valueOf(store->settings(), key) = u"9"_s;
+    }
+    store->settings().FcValue = u"NONE"_s;
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    compareValues(store->settings(), {
+                                         {u"StationNumber"_s, u"1"_s},
+                                         {u"StationUser"_s, u"BRENLOWICK"_s},
+                                         {u"Libraries"_s, u"ORMIK"_s},
+                                         {u"Profiles"_s, u"PUBLIC"_s},
+                                         {u"PatronCode"_s, u"2"_s},
+                                         {u"ItemCode"_s, u"3"_s},
+                                         {u"UseCheckDigits"_s, u"0"_s},
+                                         {u"EnableListEdit"_s, u"1"_s},
+                                         {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s},
+                                         {u"FeedLines"_s, u"8"_s},
+                                         {u"ImmediatePrint"_s, u"1"_s},
+                                         {u"LogDrive"_s, u"E:\\"_s},
+                                         {u"DisplayProperties"_s, u"0"_s},
+                                         {u"CheckinReceipt"_s, u"0"_s},
+                                         {u"CheckoutReceipt"_s, u"0"_s},
+                                         {u"RenewReceipt"_s, u"0"_s},
+                                         {u"SelectedLibrary"_s, u"0"_s},
+                                         {u"SelectedProfile"_s, u"0"_s},
+                                         {u"CheckoutDate"_s, u"4"_s},
+                                         {u"RenewDate"_s, u"4"_s},
+                                     });
+}
+
+void TestSettingsStore::fcValueIsCleanedNotRead_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("start-up value") << u"NONE"_s << u"NONE"_s;
+    QTest::newRow("cleaned") << u"fc value-1"_s << u"FCVALUE-1"_s;
+    QTest::newRow("cut to 10") << u"ABCDEFGHIJKL"_s << u"ABCDEFGHIJ"_s;
+}
+
+void TestSettingsStore::fcValueIsCleanedNotRead()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, expected);
+
+    // FcValue is no key of the file: a line of that name changes nothing.
+    const QByteArray content = "[Default]\r\nFcValue=OTHER\r\nLogDrive=C:\\\r\n[Internal]\r\n"
+                               "FcValue=OTHER\r\n";
+    QVERIFY(TestFiles::write(settingsPath(), content));
+    auto store = newStore();
+    store->settings().FcValue = before;
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->settings().FcValue, expected);
+
+    QVERIFY(store->SaveSettings());
+    QCOMPARE(TestFiles::read(settingsPath()).count("FcValue"), 2);
+}
+
+void TestSettingsStore::longValuesAreCut()
+{
+    // Codes of five letters and a comma: the 254th character falls inside the 43rd code.
+    const QString libraries = u"ABCDE,"_s.repeated(50);
+    const QString header = digitPattern(300);
+    const QString user = u"a"_s + digitPattern(299);
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
+                                                 libraries.toLatin1() + "\r\nReceiptHeader=" +
+                                                 header.toLatin1() + "\r\nStationUser=" +
+                                                 user.toLatin1() + "\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->settings().Libraries, libraries.left(254));
+    QVERIFY(store->settings().Libraries.endsWith(u",AB"_s));
+    QCOMPARE(store->settings().ReceiptHeader, digitPattern(254) + u'|');
+    QCOMPARE(store->settings().StationUser, u"A012345678"_s);
+    QCOMPARE(store->ReadIni(kDefault, u"Libraries"_s, QString()).size(), 254);
+}
+
+void TestSettingsStore::saveWritesStationNumberAsWholeNumber_data()
+{
+    QTest::addColumn<QString>("stationNumber");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("leading zeros") << u"007"_s << QByteArray("7");
+    QTest::newRow("empty") << QString() << QByteArray("0");
+    QTest::newRow("fraction") << u"1.5"_s << QByteArray("1");
+    QTest::newRow("text") << u"abc"_s << QByteArray("0");
+    QTest::newRow("digits then text") << u"12abc"_s << QByteArray("12");
+    QTest::newRow("plain") << u"123"_s << QByteArray("123");
+}
+
+void TestSettingsStore::saveWritesStationNumberAsWholeNumber()
+{
+    QFETCH(QString, stationNumber);
+    QFETCH(QByteArray, written);
+
+    auto store = newStore();
+    store->settings().StationNumber = stationNumber;
+    QVERIFY(store->SaveSettings());
+    QVERIFY(TestFiles::read(settingsPath()).startsWith("[Default]\r\nStationNumber=" + written +
+                                                       "\r\nStationUser="));
+    // Only the file gets the number; memory keeps the text.
+    QCOMPARE(store->settings().StationNumber, stationNumber);
+}
+
+void TestSettingsStore::saveKeepsOtherLines()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "; desk 3\r\n"
+                                             "[DEFAULT]\r\n"
+                                             "stationnumber = 3\r\n"
+                                             "LogDrive=N:\\\r\n"
+                                             "Custom=kept\n"
+                                             "\r\n"
+                                             "[Drives]\r\n"
+                                             "N=/mnt/circ\r\n"
+                                             "[Internal]\r\n"
+                                             "RenewDate=2\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QVERIFY(store->SaveSettings());
+    QCOMPARE(TestFiles::read(settingsPath()), QByteArray("; desk 3\r\n"
+                                                         "[DEFAULT]\r\n"
+                                                         "stationnumber=3\r\n"
+                                                         "LogDrive=N:\\\r\n"
+                                                         "Custom=kept\n"
+                                                         "StationUser=BRENLOWICK\r\n"
+                                                         "Libraries=ORMIK\r\n"
+                                                         "Profiles=PUBLIC\r\n"
+                                                         "PatronCode=2\r\n"
+                                                         "ItemCode=3\r\n"
+                                                         "UseCheckDigits=0\r\n"
+                                                         "EnableListEdit=1\r\n"
+                                                         "ReceiptHeader=ORMIK LIBRARY|\r\n"
+                                                         "FeedLines=8\r\n"
+                                                         "ImmediatePrint=1\r\n"
+                                                         "DisplayProperties=0\r\n"
+                                                         "\r\n"
+                                                         "[Drives]\r\n"
+                                                         "N=/mnt/circ\r\n"
+                                                         "[Internal]\r\n"
+                                                         "RenewDate=2\r\n"
+                                                         "CheckinReceipt=0\r\n"
+                                                         "CheckoutReceipt=0\r\n"
+                                                         "RenewReceipt=0\r\n"
+                                                         "SelectedLibrary=0\r\n"
+                                                         "SelectedProfile=0\r\n"
+                                                         "CheckoutDate=4\r\n"));
+}
+
+void TestSettingsStore::saveAllSettingsJoinsLists_data()
+{
+    QTest::addColumn<QStringList>("libraryList");
+    QTest::addColumn<QStringList>("profileList");
+    QTest::addColumn<QString>("libraries");
+    QTest::addColumn<QString>("profiles");
+
+    QTest::newRow("two and one") << QStringList{u"MAIN"_s, u"B"_s} << QStringList{u"ADULT"_s}
+                                 << u"MAIN,B"_s << u"ADULT"_s;
+    QTest::newRow("never filled") << QStringList() << QStringList() << QString() << QString();
+    QTest::newRow("empty entries kept") << QStringList{QString(), u"A"_s}
+                                        << QStringList{u"P"_s, QString()} << u",A"_s << u"P,"_s;
+}
+
+void TestSettingsStore::saveAllSettingsJoinsLists()
+{
+    QFETCH(QStringList, libraryList);
+    QFETCH(QStringList, profileList);
+    QFETCH(QString, libraries);
+    QFETCH(QString, profiles);
+
+    auto store = newStore();
+    store->settings().LibraryList = libraryList;
+    store->settings().ProfileList = profileList;
+    QVERIFY(store->SaveAllSettings());
+    QCOMPARE(store->settings().Libraries, libraries);
+    QCOMPARE(store->settings().Profiles, profiles);
+    QCOMPARE(store->settings().LibraryList, libraryList);
+
+    const QByteArray file = TestFiles::read(settingsPath());
+    QVERIFY(file.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\nProfiles=" +
+                          profiles.toLatin1() + "\r\nPatronCode="));
+}
+
+void TestSettingsStore::readIniAndWriteIni()
+{
+    auto store = newStore();
+    QVERIFY(store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Bücherei € Mitte|"_s));
+    QCOMPARE(TestFiles::read(settingsPath()),
+             QByteArray("[Default]\r\nReceiptHeader=B\xFC" "cherei \x80 Mitte|\r\n"));
+    QCOMPARE(store->ReadIni(kDefault, u"receiptheader"_s, u"x"_s), u"Bücherei € Mitte|"_s);
+    QCOMPARE(store->ReadIni(kDefault, u"Missing"_s, u"dflt  "_s), u"dflt"_s);
+    QCOMPARE(store->ReadIni(kDefault, u"Missing"_s, digitPattern(300)), digitPattern(254));
+
+    // A value Windows-1252 cannot hold is refused, and the file stays as it was.
+    const QByteArray before = TestFiles::read(settingsPath());
+    QVERIFY(!store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s));
+    QCOMPARE(TestFiles::read(settingsPath()), before);
+}
+
+void TestSettingsStore::unreadableFileIsNeverOverwritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("NUL byte") << QByteArray("[Default]\r\nLogDrive=D:\\\r\n\0", 26) << false;
+    QTest::newRow("over 1 MiB")
+        << "[Default]\r\nLogDrive=D:\\\r\n;" + QByteArray(IniFile::kMaxSize, '-') << false;
+    QTest::newRow("folder in its place") << QByteArray() << true;
+}
+
+void TestSettingsStore::unreadableFileIsNeverOverwritten()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+
+    if (folder) {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"brenlowk.ini"_s));
+    } else {
+        QVERIFY(TestFiles::write(settingsPath(), content));
+    }
+
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    compareValues(store->settings(), kStartupValues);
+    QVERIFY(!store->SaveSettings());
+    QVERIFY(!store->SaveAllSettings());
+    QVERIFY(!store->WriteIni(kDefault, u"LogDrive"_s, u"E:\\"_s));
+    QCOMPARE(store->ReadIni(kDefault, u"LogDrive"_s, u"none"_s), u"none"_s);
+
+    QCOMPARE(QFileInfo(settingsPath()).isDir(), folder);
+    QCOMPARE(TestFiles::read(settingsPath()), content);
+}
+
+void TestSettingsStore::unwritableFolderKeepsMemory()
+{
+    // A program folder below a regular file cannot be written, not even by root.
+    QVERIFY(TestFiles::write(m_dir->filePath(u"plain"_s), "not a folder"));
+    auto store = newStore(m_dir->filePath(u"plain/app"_s));
+
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    compareValues(store->settings(), kStartupValues);
+
+    store->settings().StationNumber = u"12"_s;
+    store->settings().LibraryList = {u"MAIN"_s};
+    QVERIFY(!store->SaveAllSettings());
+    QVERIFY(!store->WriteIni(kDefault, u"StationNumber"_s, u"12"_s));
+    QCOMPARE(store->settings().StationNumber, u"12"_s);
+    QCOMPARE(store->settings().Libraries, u"MAIN"_s);
+    QCOMPARE(store->settings().LogDrive, u"C:\\"_s);
+    QVERIFY(!QFileInfo::exists(store->SettingsFile()));
+    QCOMPARE(TestFiles::read(m_dir->filePath(u"plain"_s)), QByteArray("not a folder"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

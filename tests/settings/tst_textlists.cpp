@@ -1,0 +1,245 @@
+#include "settings/TextLists.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+class TestTextLists : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void leadingNumber_data();
+    void leadingNumber();
+    void leadingNumberIgnoresLocale();
+    void leadingWholeNumber_data();
+    void leadingWholeNumber();
+
+    void splitList_data();
+    void splitList();
+    void splitListStopsWhereSixteenBitsEnd();
+    void joinList_data();
+    void joinList();
+    void joinUndoesSplit_data();
+    void joinUndoesSplit();
+
+    void cleanPolicyCode_data();
+    void cleanPolicyCode();
+};
+
+void TestTextLists::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTextLists::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("digits") << u"12"_s << 12.0;
+    QTest::newRow("digits then text") << u"12abc"_s << 12.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("text") << u"abc"_s << 0.0;
+    QTest::newRow("leading zeros") << u"007"_s << 7.0;
+    QTest::newRow("leading blanks") << u"   42"_s << 42.0;
+    QTest::newRow("minus") << u"-3"_s << -3.0;
+    QTest::newRow("plus") << u"+4"_s << 4.0;
+    QTest::newRow("sign alone") << u"-"_s << 0.0;
+    QTest::newRow("two signs") << u"--3"_s << 0.0;
+    QTest::newRow("decimal point") << u"1.5"_s << 1.5;
+    QTest::newRow("point first") << u".5"_s << 0.5;
+    QTest::newRow("point last") << u"7."_s << 7.0;
+    QTest::newRow("second point ends it") << u"1.2.3"_s << 1.2;
+    QTest::newRow("comma is no point") << u"1,5"_s << 1.0;
+    QTest::newRow("large") << u"123456789012"_s << 123456789012.0;
+}
+
+void TestTextLists::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(LeadingNumber(text), expected);
+}
+
+void TestTextLists::leadingNumberIgnoresLocale()
+{
+    // A setting means the same on every station, whatever its locale writes numbers like.
+    QLocale::setDefault(QLocale(u"de_DE"_s));
+    QCOMPARE(LeadingNumber(u"1.5"_s), 1.5);
+    QCOMPARE(LeadingNumber(u"1,5"_s), 1.0);
+    QCOMPARE(LeadingNumber(u"1.000"_s), 1.0);
+}
+
+void TestTextLists::leadingWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("whole") << u"12"_s << 12;
+    QTest::newRow("fraction dropped") << u"1.9"_s << 1;
+    QTest::newRow("negative fraction towards zero") << u"-1.9"_s << -1;
+    QTest::newRow("not a number") << u"x"_s << 0;
+    QTest::newRow("int maximum") << u"2147483647"_s << std::numeric_limits<int>::max();
+    QTest::newRow("above int") << u"99999999999999999999"_s << std::numeric_limits<int>::max();
+    QTest::newRow("below int") << u"-99999999999999999999"_s << std::numeric_limits<int>::min();
+    QTest::newRow("beyond double") << u"9"_s.repeated(400) << std::numeric_limits<int>::max();
+}
+
+void TestTextLists::leadingWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(LeadingWholeNumber(text), expected);
+}
+
+void TestTextLists::splitList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("countBefore");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList empty;
+    QTest::newRow("two") << u"A,B"_s << empty << 0 << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("trailing comma") << u"A,B,"_s << empty << 0 << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("empty between") << u"A,,B"_s << empty << 0
+                                   << QStringList{u"A"_s, QString(), u"B"_s};
+    QTest::newRow("empty text") << QString() << empty << 0 << QStringList{QString()};
+    QTest::newRow("lone comma") << u","_s << empty << 0 << QStringList{QString()};
+    QTest::newRow("two commas") << u",,"_s << empty << 0 << QStringList{QString(), QString()};
+    QTest::newRow("leading comma") << u",A"_s << empty << 0 << QStringList{QString(), u"A"_s};
+    QTest::newRow("one") << u"MAIN"_s << empty << 0 << QStringList{u"MAIN"_s};
+    QTest::newRow("blanks kept") << u" A , B"_s << empty << 0 << QStringList{u" A "_s, u" B"_s};
+    QTest::newRow("other delimiters are text") << u"A;B|C"_s << empty << 0
+                                               << QStringList{u"A;B|C"_s};
+
+    // With a count of 0 the list holds exactly the parts, whatever it held before.
+    const QStringList four = {u"W"_s, u"X"_s, u"Y"_s, u"Z"_s};
+    QTest::newRow("longer list replaced") << u"A,B"_s << four << 0
+                                          << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("longer list, empty text") << QString() << four << 0 << QStringList{QString()};
+
+    // A count above 0 keeps that many elements and adds the parts after them.
+    QTest::newRow("count keeps elements below it")
+        << u"A,B"_s << four << 1 << QStringList{u"W"_s, u"A"_s, u"B"_s};
+    QTest::newRow("count beyond the list fills with empty texts")
+        << u"A"_s << QStringList{u"W"_s} << 3 << QStringList{u"W"_s, QString(), QString(), u"A"_s};
+}
+
+void TestTextLists::splitList()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, before);
+    QFETCH(int, countBefore);
+    QFETCH(QStringList, expected);
+
+    QStringList list = before;
+    auto count = static_cast<qint16>(countBefore);
+    QCOMPARE(SplitList(text, u","_s, list, count), 0);
+    QCOMPARE(list, expected);
+    QCOMPARE(int(count), int(expected.size()));
+}
+
+void TestTextLists::splitListStopsWhereSixteenBitsEnd()
+{
+    // "AB," repeated: the commas stand at positions 3, 6, 9, ... counted from 1. Positions are
+    // 16-bit, so the last comma that can be reached is the last one at or below 32767; the
+    // next one fails, and the parts found so far stay in the list.
+    const QString text = u"AB,"_s.repeated(12000);
+    const int reachable = std::numeric_limits<qint16>::max() / 3;
+
+    QStringList list = {u"old"_s};
+    qint16 count = 0;
+    const int result = SplitList(text, u","_s, list, count);
+    QVERIFY(result != 0);
+    QCOMPARE(int(count), reachable);
+    QCOMPARE(list.size(), reachable);
+    QCOMPARE(list, QStringList(reachable, u"AB"_s));
+
+    // One comma fewer than the limit still splits completely.
+    QStringList whole;
+    qint16 wholeCount = 0;
+    QCOMPARE(SplitList(u"AB,"_s.repeated(reachable), u","_s, whole, wholeCount), 0);
+    QCOMPARE(int(wholeCount), reachable);
+}
+
+void TestTextLists::joinList_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("never filled") << QStringList() << QString();
+    QTest::newRow("one element") << QStringList{u"MAIN"_s} << u"MAIN"_s;
+    QTest::newRow("one empty element") << QStringList{QString()} << QString();
+    QTest::newRow("two") << QStringList{u"MAIN"_s, u"B"_s} << u"MAIN,B"_s;
+    QTest::newRow("empty first") << QStringList{QString(), u"A"_s} << u",A"_s;
+    QTest::newRow("empty last") << QStringList{u"A"_s, QString()} << u"A,"_s;
+    QTest::newRow("two empty") << QStringList{QString(), QString()} << u","_s;
+}
+
+void TestTextLists::joinList()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, expected);
+    QCOMPARE(JoinList(list, u","_s), expected);
+}
+
+void TestTextLists::joinUndoesSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("one") << u"A"_s << u"A"_s;
+    QTest::newRow("two") << u"A,B"_s << u"A,B"_s;
+    QTest::newRow("empty between") << u"A,,B"_s << u"A,,B"_s;
+    QTest::newRow("leading comma") << u",A"_s << u",A"_s;
+    QTest::newRow("empty") << QString() << QString();
+    // One trailing comma is the end of the last part, so it does not come back.
+    QTest::newRow("trailing comma") << u"A,B,"_s << u"A,B"_s;
+    QTest::newRow("two trailing commas") << u"A,,"_s << u"A,"_s;
+}
+
+void TestTextLists::joinUndoesSplit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, joined);
+
+    QStringList list;
+    qint16 count = 0;
+    QCOMPARE(SplitList(text, u","_s, list, count), 0);
+    QCOMPARE(JoinList(list, u","_s), joined);
+}
+
+void TestTextLists::cleanPolicyCode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("blanks out, cut to 10") << u"my station 01"_s << u"MYSTATION0"_s;
+    QTest::newRow("dash and underscore stay") << u"a-b_c.d"_s << u"A-B_CD"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("nothing allowed") << u".,;/ ^|"_s << QString();
+    QTest::newRow("exactly 10") << u"ABCDEFGHIJ"_s << u"ABCDEFGHIJ"_s;
+    QTest::newRow("11 cut") << u"ABCDEFGHIJK"_s << u"ABCDEFGHIJ"_s;
+    QTest::newRow("cut after removal") << u"A.B.C.D.E.F.G.H.I.J.K"_s << u"ABCDEFGHIJ"_s;
+    QTest::newRow("order kept") << u"z9-y8_x7"_s << u"Z9-Y8_X7"_s;
+    QTest::newRow("accented letters removed") << u"Bücherei"_s << u"BCHEREI"_s;
+    QTest::newRow("full-width letters removed") << u"ＡB"_s << u"B"_s;
+    QTest::newRow("control characters removed") << u"A\tB\r\nC^"_s << u"ABC"_s;
+    QTest::newRow("already clean") << u"NONE"_s << u"NONE"_s;
+}
+
+void TestTextLists::cleanPolicyCode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(CleanPolicyCode(text), expected);
+}
+
+QTEST_GUILESS_MAIN(TestTextLists)
+#include "tst_textlists.moc"
