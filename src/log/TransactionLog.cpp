@@ -119,9 +119,10 @@ bool TransactionLog::ArchiveLogFile()
     const QString notArchived = u"The log file could not be archived: "_s;
     const QString goingOn = u"\n\nNew records will be added to the existing log file."_s;
 
-    // Under the log's own lock, so that no station appends while the file is renamed.
+    // Under the log's own lock, so that no station appends while the file is renamed. The lock
+    // is let go before the operator is told anything, so that no station waits on a message box.
     QString error;
-    const auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &error);
+    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &error);
     if (!held) {
         tell(notArchived + error + u'.' + goingOn);
         return false;
@@ -131,6 +132,7 @@ bool TransactionLog::ArchiveLogFile()
     const QString basePath = m_drives.resolve(base);
     if (!hasArchiveOf(basePath)) {
         if (!held->renameTo(basePath, &error)) {
+            held.reset();
             tell(notArchived + error + u'.' + goingOn);
             return false;
         }
@@ -142,6 +144,7 @@ bool TransactionLog::ArchiveLogFile()
         ++number;
     }
     if (number > kHighestArchiveNumber) {
+        held.reset();
         tell(notArchived + u"every archive name for "_s + base + u" is taken."_s + goingOn);
         return false;
     }
@@ -152,6 +155,7 @@ bool TransactionLog::ArchiveLogFile()
         renameWithoutReplacing(basePath, basePath + u".000"_s, &ignored);
     }
     if (!held->renameTo(basePath + u'.' + threeDigits(number), &error)) {
+        held.reset();
         tell(notArchived + error + u'.' + goingOn);
         return false;
     }
@@ -182,14 +186,18 @@ bool TransactionLog::AppendLogRecord(const RecordBuilder& builder)
         m_clock.waitOneSecond();
     }
 
+    // Every failure below closes the log before the operator is told: other stations must not
+    // wait while a message box is open.
     const auto bytes = Cp1252::encode(builder());
     if (!bytes) {
+        held.reset();
         tell(u"Transaction could not be completed: the record holds characters that cannot be "
              u"written to the log file.\n\nNothing was written."_s);
         return false;
     }
     QString error;
     if (!held->append(*bytes + "\r\n", &error)) {
+        held.reset();
         tell(u"Transaction could not be completed: the log file could not be written ("_s + error +
              u").\n\nNothing was written. Please check the log drive, then retry the transaction."_s);
         return false;

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+// Runs the loghelper program (tests/log/loghelper.cpp): another station that holds the log's
+// lock or appends to the log from a process of its own.
+class LogHelperProcess {
+public:
+    // A process that holds the lock on path; empty, with the reason in *why, when it could not
+    // take it.
+    static std::unique_ptr<LogHelperProcess> holdLock(const QString& path, QString* why)
+    {
+        auto helper = std::make_unique<LogHelperProcess>(QStringList{QStringLiteral("hold"), path});
+        if (!helper->waitForOutput("locked\n")) {
+            *why = helper->describe();
+            return nullptr;
+        }
+        return helper;
+    }
+
+    // A writer of count lines "writer-<id>-<seq>" to folder/LOG, which starts on go().
+    static std::unique_ptr<LogHelperProcess> writer(const QString& folder, int id, int count)
+    {
+        return std::make_unique<LogHelperProcess>(QStringList{
+            QStringLiteral("append"), folder, QString::number(id), QString::number(count)});
+    }
+
+    explicit LogHelperProcess(const QStringList& arguments)
+    {
+        m_process.setProgram(QStringLiteral(BRENLOWICK_LOGHELPER));
+        m_process.setArguments(arguments);
+        m_process.start();
+    }
+
+    ~LogHelperProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kDeadlineMs);
+        }
+    }
+
+    LogHelperProcess(const LogHelperProcess&) = delete;
+    LogHelperProcess& operator=(const LogHelperProcess&) = delete;
+
+    // Waits until the helper has printed text (or has ended, or the deadline has passed).
+    bool waitForOutput(const QByteArray& text)
+    {
+        const QDeadlineTimer deadline(kDeadlineMs);
+        while (true) {
+            m_output += m_process.readAllStandardOutput();
+            if (m_output.contains(text)) {
+                return true;
+            }
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                return false;
+            }
+            m_process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+        }
+    }
+
+    // Lets a writer start.
+    void go()
+    {
+        m_process.write("go\n");
+        m_process.waitForBytesWritten(kDeadlineMs);
+    }
+
+    // Tells a holder to let go and waits until the process, and so its lock, is gone.
+    bool release()
+    {
+        m_process.closeWriteChannel();
+        return finish();
+    }
+
+    // The lock goes with the process, whatever state it leaves behind.
+    bool killHard()
+    {
+        if (::kill(static_cast<pid_t>(m_process.processId()), SIGKILL) != 0) {
+            return false;
+        }
+        m_process.waitForFinished(kDeadlineMs);
+        return m_process.state() == QProcess::NotRunning;
+    }
+
+    // Waits for the end; true when the helper ended normally with exit code 0.
+    bool finish(int deadlineMs = kDeadlineMs)
+    {
+        m_process.waitForFinished(deadlineMs);
+        m_output += m_process.readAllStandardOutput();
+        return m_process.state() == QProcess::NotRunning &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    QProcess& process() { return m_process; }
+    const QByteArray& output() const { return m_output; }
+
+    QString describe()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return QStringLiteral("loghelper %1: state %2, exit code %3, output \"%4\", errors \"%5\"")
+            .arg(m_process.arguments().join(u' '))
+            .arg(static_cast<int>(m_process.state()))
+            .arg(m_process.exitCode())
+            .arg(QString::fromLocal8Bit(m_output).trimmed(),
+                 QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed());
+    }
+
+    static constexpr int kDeadlineMs = 60000;
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// Whether another open file description could take the log's lock now. OFD locks conflict
+// within one process too, so this sees a lock the code under test still holds.
+inline bool logLockIsFree(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    const bool free = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+    ::close(fd);
+    return free;
+}

@@ -1,0 +1,162 @@
+// Another station for the log tests, run as a process of its own.
+//
+//   loghelper hold FILE
+//       Opens FILE (creating it when missing), takes the whole-file open-file-description lock
+//       every station takes before it appends, prints "locked" and holds the lock until its
+//       standard input closes or the process is killed.
+//
+//   loghelper append FOLDER ID COUNT
+//       Prints "ready", waits for a line on standard input, then appends COUNT lines
+//       "writer-ID-0" ... "writer-ID-<COUNT-1>" to the log FOLDER/LOG through
+//       TransactionLog::AppendLogRecord, as fast as it can. An append refused with the "in use"
+//       message is repeated, as the operator would repeat the transaction; the first such
+//       refusal prints "in-use". Ends with "done <number of in-use refusals>".
+//       Any other message ends the helper with exit code 3.
+
+#include "log/TransactionLog.h"
+#include "platform/Clock.h"
+#include "platform/Drives.h"
+#include "platform/MessageBox.h"
+#include "settings/StationSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxRefusalsPerLine = 5000;
+
+void say(const char* line)
+{
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Blocks until standard input has a line or is closed.
+void waitForInput()
+{
+    char c = 0;
+    while (true) {
+        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+        if (got == 0 || (got == 1 && c == '\n') || (got < 0 && errno != EINTR)) {
+            return;
+        }
+    }
+}
+
+int hold(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        std::fprintf(stderr, "loghelper: cannot open %s: %s\n", name.constData(),
+                     std::strerror(errno));
+        return 2;
+    }
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        std::fprintf(stderr, "loghelper: cannot lock %s: %s\n", name.constData(),
+                     std::strerror(errno));
+        return 2;
+    }
+    say("locked");
+    // Stays until told to go; the lock goes with the process either way.
+    while (true) {
+        char buffer[64];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            break;
+        }
+    }
+    ::close(fd);
+    return 0;
+}
+
+// The station's clock with a short back-off: hundreds of collisions between helpers would
+// otherwise take minutes. The retry protocol itself (six attempts, five waits) is unchanged.
+class ShortWaitClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void waitOneSecond() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
+// Answers every box with OK and keeps what was asked.
+class Answers final : public MessageBox::Presenter {
+public:
+    MessageBox::Answer present(const MessageBox::Request& request) override
+    {
+        last = request;
+        return MessageBox::Answer::Ok;
+    }
+    MessageBox::Request last;
+};
+
+int append(const QString& folder, const QString& id, int count)
+{
+    StationSettings settings;
+    settings.LogDrive = u"C:\\"_s;
+    const DriveMap drives(folder, {});
+    ShortWaitClock clock;
+    TransactionLog log(settings, drives, clock);
+    Answers answers;
+    MessageBox::setPresenter(&answers);
+
+    say("ready");
+    waitForInput();
+
+    int refusals = 0;
+    for (int seq = 0; seq < count; ++seq) {
+        const QString line = u"writer-"_s + id + u'-' + QString::number(seq);
+        int refusalsOfLine = 0;
+        while (!log.AppendLogRecord([&line] { return line; })) {
+            if (answers.last.title != u"Brenlowick)"_s) {
+                std::fprintf(stderr, "loghelper: unexpected message: %s\n",
+                             qPrintable(answers.last.text));
+                return 3;
+            }
+            if (refusals++ == 0) {
+                say("in-use");
+            }
+            if (++refusalsOfLine > kMaxRefusalsPerLine) {
+                std::fprintf(stderr, "loghelper: the log stayed in use for line %d\n", seq);
+                return 3;
+            }
+        }
+    }
+    const QByteArray done = "done " + QByteArray::number(refusals);
+    say(done.constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == u"hold"_s) {
+        return hold(args.at(2));
+    }
+    bool countOk = false;
+    const int count = args.size() == 5 ? args.at(4).toInt(&countOk) : 0;
+    if (args.size() == 5 && args.at(1) == u"append"_s && countOk && count >= 0) {
+        return append(args.at(2), args.at(3), count);
+    }
+    std::fputs("usage: loghelper hold FILE | loghelper append FOLDER ID COUNT\n", stderr);
+    return 1;
+}

@@ -1,0 +1,67 @@
+// Prints one batch-mode checkout receipt of two items on the system's default printer through
+// QtReceiptPrinter, as the checkout screen prints it. Used by cups_print_test.sh, which reads
+// the printed page back. Exit code 0 when the receipt went to the printer; 1, with the
+// reason, when the operator would have been told that it could not be printed.
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/QtReceiptPrinter.h"
+#include "receipt/Receipt.h"
+#include "settings/StationSettings.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FixedClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2001, 3, 14), QTime(14, 5, 33)); }
+    void waitOneSecond() override {}
+};
+
+class Told final : public MessageBox::Presenter {
+public:
+    MessageBox::Answer present(const MessageBox::Request& request) override
+    {
+        texts.append(request.text);
+        return request.defaultAnswer;
+    }
+    QStringList texts;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+
+    StationSettings settings;
+    settings.ReceiptHeader = u"ORMIK LIBRARY|"_s;
+    settings.ImmediatePrint = u"0"_s;
+    settings.FeedLines = u"2"_s;
+    const QString library = u"ORMIK"_s;
+    FixedClock clock;
+    Told told;
+    MessageBox::setPresenter(&told);
+    QtReceiptPrinter printer;
+    ReceiptPrinting receipts(settings, printer, clock, library);
+
+    receipts.PrintReceiptHeader(u"CV"_s);
+    receipts.PrintReceiptLines({u" "_s, u"PATRON BARCODE: 21234000012345"_s, u" "_s, u" "_s});
+    receipts.PrintReceiptLines(
+        {u"Item barcode: 31234000012345"_s, u"DUE DATE: 28 Mar 2001"_s, u" "_s});
+    receipts.PrintReceiptLines(
+        {u"Item barcode: 31234000012352"_s, u"DUE DATE: 4 Apr 2001"_s, u" "_s});
+    receipts.PrintReceiptLines({u"TOTAL ITEMS: 2"_s, u" "_s});
+    receipts.PrintReceiptFooter(u"CV"_s);
+
+    if (!told.texts.isEmpty()) {
+        std::fprintf(stderr, "printreceipt: %s\n", qPrintable(told.texts.join(u'\n')));
+        return 1;
+    }
+    return 0;
+}
