@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Forms.h"
+#include "platform/ProcessSetup.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtReceiptPrinter.h"
 #include "platform/SingleInstance.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    PrepareProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brenlowick"));
     // Windows come and go (the editor hides before the library chooser shows); the program

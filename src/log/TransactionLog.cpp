@@ -17,6 +17,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kOpenAttempts = 6;
+// How long one attempt waits for another station to finish its line. A line takes a few
+// milliseconds, so two stations that meet are sorted out within one attempt instead of one
+// of them standing still for the full second between attempts.
+constexpr std::chrono::milliseconds kLockPatience{100};
 constexpr int kHighestArchiveNumber = 999;
 
 void tell(const QString& text)
@@ -122,7 +126,8 @@ bool TransactionLog::ArchiveLogFile()
     // Under the log's own lock, so that no station appends while the file is renamed. The lock
     // is let go before the operator is told anything, so that no station waits on a message box.
     QString error;
-    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &error);
+    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &error,
+                                     kLockPatience);
     if (!held) {
         tell(notArchived + error + u'.' + goingOn);
         return false;
@@ -169,7 +174,8 @@ bool TransactionLog::AppendLogRecord(const RecordBuilder& builder)
         const QString path = logPath();
         QString error;
         if (!path.isEmpty()) {
-            held = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error);
+            held = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error,
+                                       kLockPatience);
         }
         if (held) {
             break;

@@ -1,6 +1,7 @@
 #include "ExclusiveFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,19 +47,28 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error)
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error,
+                                                   std::chrono::milliseconds patience)
 {
     // Sharing mode 0: no other process may open the file while this handle is held.
     auto handle = std::make_unique<Handle>();
     handle->path = path;
-    handle->file = CreateFileW(nativePath(path).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                               mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle->file == INVALID_HANDLE_VALUE) {
-        *error = lastErrorText();
-        return nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        handle->file = CreateFileW(nativePath(path).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                   mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle->file != INVALID_HANDLE_VALUE) {
+            return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
+        }
+        if (GetLastError() != ERROR_SHARING_VIOLATION ||
+            waited.elapsed() >= patience.count()) {
+            *error = lastErrorText();
+            return nullptr;
+        }
+        Sleep(1);
     }
-    return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
 }
 
 bool ExclusiveFile::append(const QByteArray& bytes, QString* error)
@@ -138,7 +148,7 @@ QString reasonFor(int errorNumber)
     return qt_error_string(errorNumber);
 }
 
-bool lockWithoutWaiting(int fd)
+bool tryLock(int fd)
 {
 #if defined(F_OFD_SETLK)
     struct flock lock = {};
@@ -150,6 +160,24 @@ bool lockWithoutWaiting(int fd)
 #else
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 #endif
+}
+
+// Tries the lock again every millisecond while another holder refuses it, for at most the
+// patience; never blocks in the system.
+bool lockWithin(int fd, std::chrono::milliseconds patience)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (tryLock(fd)) {
+            return true;
+        }
+        const bool held = errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK;
+        if (!held || waited.elapsed() >= patience.count()) {
+            return false;
+        }
+        ::usleep(1000);
+    }
 }
 
 bool makeDurable(int fd)
@@ -174,10 +202,14 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error)
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error,
+                                                   std::chrono::milliseconds patience)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (mode == Mode::CreateIfMissing ? O_CREAT : 0);
+    // O_NONBLOCK keeps a named pipe put in the log's place from hanging the open; it changes
+    // nothing for a regular file.
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK |
+                      (mode == Mode::CreateIfMissing ? O_CREAT : 0);
     // A file archived by another station between our open and our lock is opened again; a
     // few rounds are plenty, since archiving happens once per start-up.
     for (int round = 0; round < 4; ++round) {
@@ -188,7 +220,8 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
             *error = reasonFor(errno);
             return nullptr;
         }
-        if (!lockWithoutWaiting(handle->fd)) {
+        ::fcntl(handle->fd, F_SETFL, ::fcntl(handle->fd, F_GETFL) & ~O_NONBLOCK);
+        if (!lockWithin(handle->fd, patience)) {
             *error = reasonFor(errno);
             return nullptr;
         }

@@ -4,20 +4,24 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 // A file held open with exclusive sharing, as every station that shares one log holds it:
-// on Linux an open-file-description lock (F_OFD_SETLK) over the whole file, taken without
-// waiting; on macOS flock(); on Windows a handle opened with no sharing. Failing to get the
-// lock is a failed open. After the lock is held the open file is checked to still be the one
-// at the path (another station may have archived it meanwhile); if not, it is opened again.
-// The lock is released when the object is destroyed.
+// on Linux an open-file-description lock (F_OFD_SETLK) over the whole file; on macOS flock();
+// on Windows a handle opened with no sharing. The lock is never waited for in a blocking call
+// (a dead network server must not hang the desk): it is tried again every millisecond for at
+// most the given patience, and still refused after that it is a failed open. After the lock
+// is held the open file is checked to still be the one at the path (another station may have
+// archived it meanwhile); if not, it is opened again. The lock is released when the object is
+// destroyed.
 class ExclusiveFile {
 public:
     enum class Mode { CreateIfMissing, ExistingOnly };
 
     // Nothing, and the system's reason in *error, when the file cannot be opened or locked.
-    static std::unique_ptr<ExclusiveFile> open(const QString& path, Mode mode, QString* error);
+    static std::unique_ptr<ExclusiveFile> open(const QString& path, Mode mode, QString* error,
+                                               std::chrono::milliseconds patience = {});
     ~ExclusiveFile();
 
     ExclusiveFile(const ExclusiveFile&) = delete;

@@ -1,0 +1,6 @@
+#pragma once
+
+// Process-wide settings made once at start: a file-size limit reached while writing the log
+// becomes a write error that the log reports ("File too large") instead of a signal that ends
+// the program (POSIX systems deliver SIGXFSZ).
+void PrepareProcess();
