@@ -18,7 +18,6 @@
 #include "settings/SettingEdit.h"
 #include "settings/TextLists.h"
 
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -163,5 +162,4 @@ void DeskApplication::endProgram(bool save)
         }
     }
     Q_EMIT ended();
-    QCoreApplication::exit(0);
 }

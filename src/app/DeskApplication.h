@@ -39,6 +39,8 @@ public:
     Screens& screens() { return m_screens; }
 
 Q_SIGNALS:
+    // The program has ended: its windows are gone and its settings saved where the way of
+    // ending asks for it. main() leaves the event loop on this.
     void ended();
 
 private:

@@ -35,6 +35,9 @@ int main(int argc, char* argv[])
     Station station(QCoreApplication::applicationDirPath(), clock, printer);
     SingleInstance instance;
     DeskApplication desk(station, instance);
+    // Queued, so that an end reached during start-up, before the loop runs, is not lost.
+    QObject::connect(&desk, &DeskApplication::ended, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     if (!desk.start()) {
         return 0;
     }

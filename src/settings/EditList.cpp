@@ -16,7 +16,7 @@ EditList::EditList(QWidget* parent)
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
     setModal(true);
-    m_ui->AddElement->setValidator(new CharacterFilter(CharacterFilter::Kind::PolicyCode, this));
+    CharacterFilter::attach(m_ui->AddElement, CharacterFilter::Kind::PolicyCode);
     m_ui->CurrentElements->sortItems();
 
     connect(m_ui->Add, &QPushButton::clicked, this, &EditList::add);
@@ -57,6 +57,8 @@ void EditList::remove()
     const QList<QListWidgetItem*> selected = m_ui->CurrentElements->selectedItems();
     if (!selected.isEmpty()) {
         delete selected.first();
+        // The list would select the next entry in its place; a second Remove must not take it.
+        m_ui->CurrentElements->clearSelection();
     }
     m_ui->CurrentElements->setFocus();
 }

@@ -40,8 +40,8 @@ SettingEdit::SettingEdit(Station& station, ListEditor& listEditor, QWidget* pare
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
 
-    m_ui->edStationNumber->setValidator(new CharacterFilter(CharacterFilter::Kind::Digits, this));
-    m_ui->edStationUser->setValidator(new CharacterFilter(CharacterFilter::Kind::PolicyCode, this));
+    CharacterFilter::attach(m_ui->edStationNumber, CharacterFilter::Kind::Digits);
+    CharacterFilter::attach(m_ui->edStationUser, CharacterFilter::Kind::PolicyCode);
     m_ui->edStationNumber->installEventFilter(this);
     QTextOption centred = m_ui->edReceiptHeader->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);

@@ -1,0 +1,404 @@
+#include "common/MessageScript.h"
+#include "common/TestStation.h"
+
+#include "app/LibChooser.h"
+#include "platform/IniFile.h"
+#include "settings/EditList.h"
+#include "settings/ListEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAtLeastOne = u"The list must contain at least one policy."_s;
+
+template <typename T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+QLineEdit* addElement(const EditList* editor)
+{
+    return control<QLineEdit>(editor, u"AddElement"_s);
+}
+
+QListWidget* elements(const EditList* editor)
+{
+    return control<QListWidget>(editor, u"CurrentElements"_s);
+}
+
+void press(const EditList* editor, const QString& button)
+{
+    control<QPushButton>(editor, button)->click();
+}
+
+// Clicks the entry in the list as the operator would.
+bool select(const EditList* editor, const QString& code)
+{
+    QListWidget* list = elements(editor);
+    const QList<QListWidgetItem*> found = list->findItems(code, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return false;
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+    return found.first()->isSelected();
+}
+
+void typeAndAdd(const EditList* editor, const QString& code)
+{
+    QTest::keyClicks(addElement(editor), code);
+    press(editor, u"Add"_s);
+}
+
+void finish(EditList* editor, bool byCloseBox)
+{
+    if (byCloseBox) {
+        editor->close();
+    } else {
+        press(editor, u"Done"_s);
+    }
+}
+
+// Runs steps on the list editor from inside its modal loop, once it is on the screen. A
+// deadline closes an editor left open, so that a broken test fails instead of hanging.
+class ListEditorDriver {
+public:
+    explicit ListEditorDriver(std::function<void(EditList*)> steps)
+        : m_steps(std::move(steps))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget());
+            if (!editor || !editor->isVisible()) {
+                return;
+            }
+            m_poll.stop();
+            ran = true;
+            m_steps(editor);
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+            m_poll.stop();
+            if (auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget())) {
+                editor->done(QDialog::Rejected);
+            }
+        });
+        m_poll.start();
+        m_deadline.start(20000);
+    }
+
+    bool ran = false;
+
+private:
+    std::function<void(EditList*)> m_steps;
+    QTimer m_poll;
+    QTimer m_deadline;
+};
+
+} // namespace
+
+class TestEditList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedAndPastedCodesFilteredAlike_data();
+    void typedAndPastedCodesFilteredAlike();
+    void enterInTheBoxAdds();
+    void addedCodesLeaveSorted_data();
+    void addedCodesLeaveSorted();
+    void sameCodeTwiceIsSavedTwice();
+    void emptyListIsRefused_data();
+    void emptyListIsRefused();
+    void removeTakesOnlyTheSelectedEntry();
+    void libraryChooserSelectionFollowsEditedList_data();
+    void libraryChooserSelectionFollowsEditedList();
+    void libraryChooserButtonFollowsListEditSetting_data();
+    void libraryChooserButtonFollowsListEditSetting();
+};
+
+void TestEditList::typedAndPastedCodesFilteredAlike_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("small letters") << u"main"_s << u"MAIN"_s;
+    QTest::newRow("list and record marks, blank") << u"a,b^c d"_s << u"ABCD"_s;
+    QTest::newRow("other punctuation") << u"x#y.z-1_2"_s << u"XYZ-1_2"_s;
+    QTest::newRow("eleventh character") << u"abcdefghijk"_s << u"ABCDEFGHIJ"_s;
+    QTest::newRow("refused characters do not use up room")
+        << u"a,b,c,d,e,f,g,h,i,j,k"_s << u"ABCDEFGHIJ"_s;
+}
+
+void TestEditList::typedAndPastedCodesFilteredAlike()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, code);
+
+    EditList editor;
+    editor.show();
+    QLineEdit* box = addElement(&editor);
+
+    QTest::keyClicks(box, input);
+    QCOMPARE(box->text(), code);
+    press(&editor, u"Add"_s);
+
+    QGuiApplication::clipboard()->setText(input);
+    QCOMPARE(QGuiApplication::clipboard()->text(), input);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), code);
+    press(&editor, u"Add"_s);
+
+    QCOMPARE(editor.entries(), (QStringList{code, code}));
+    QVERIFY(box->text().isEmpty());
+}
+
+void TestEditList::enterInTheBoxAdds()
+{
+    EditList editor;
+    editor.setEntries({u"ORMIK"_s});
+    editor.show();
+    QLineEdit* box = addElement(&editor);
+    box->setFocus();
+
+    QTest::keyClicks(box, u"main"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(editor.entries(), (QStringList{u"MAIN"_s, u"ORMIK"_s}));
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(editor.isVisible());
+}
+
+void TestEditList::addedCodesLeaveSorted_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("sorted") << QStringList{u"PUBLIC"_s} << QStringList{u"ADULT"_s, u"CHILD"_s}
+                            << QStringList{u"ADULT"_s, u"CHILD"_s, u"PUBLIC"_s}
+                            << u"ADULT,CHILD,PUBLIC"_s;
+    QTest::newRow("same code twice") << QStringList{u"ORMIK"_s} << QStringList{u"main"_s, u"main"_s}
+                                     << QStringList{u"MAIN"_s, u"MAIN"_s, u"ORMIK"_s}
+                                     << u"MAIN,MAIN,ORMIK"_s;
+    QTest::newRow("unsorted list comes back sorted")
+        << QStringList{u"ZED"_s, u"ALPHA"_s} << QStringList{} << QStringList{u"ALPHA"_s, u"ZED"_s}
+        << u"ALPHA,ZED"_s;
+    QTest::newRow("nothing typed adds nothing") << QStringList{u"ORMIK"_s} << QStringList{u""_s}
+                                                << QStringList{u"ORMIK"_s} << u"ORMIK"_s;
+}
+
+void TestEditList::addedCodesLeaveSorted()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, edited);
+    QFETCH(QString, text);
+
+    ListEditor lists;
+    QString settingText = u"unchanged"_s;
+    ListEditorDriver driver([&typed](EditList* editor) {
+        for (const QString& code : typed) {
+            typeAndAdd(editor, code);
+        }
+        press(editor, u"Done"_s);
+    });
+    lists.RunListEditor(list, settingText);
+
+    QVERIFY(driver.ran);
+    QCOMPARE(list, edited);
+    QCOMPARE(settingText, text);
+    QVERIFY(!lists.window()->isVisible());
+}
+
+void TestEditList::sameCodeTwiceIsSavedTwice()
+{
+    TestStation t;
+    StationSettings& s = t.station.settings();
+    ListEditor lists;
+    ListEditorDriver driver([](EditList* editor) {
+        typeAndAdd(editor, u"main"_s);
+        typeAndAdd(editor, u"main"_s);
+        press(editor, u"Done"_s);
+    });
+    lists.RunListEditor(s.LibraryList, s.Libraries);
+    QVERIFY(driver.ran);
+
+    QVERIFY(t.station.store().SaveAllSettings());
+    QCOMPARE(IniFile(t.station.store().SettingsFile()).read(u"Default"_s, u"Libraries"_s, {}),
+             u"MAIN,MAIN,ORMIK"_s);
+}
+
+void TestEditList::emptyListIsRefused_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+
+    QTest::newRow("Done") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestEditList::emptyListIsRefused()
+{
+    QFETCH(bool, byCloseBox);
+
+    MessageScript script;
+    ListEditor lists;
+    QStringList list{u"ALPHA"_s, u"BETA"_s};
+    QString settingText = u"ALPHA,BETA"_s;
+    bool stayedOpen = false;
+    ListEditorDriver driver([&](EditList* editor) {
+        QVERIFY(select(editor, u"ALPHA"_s));
+        press(editor, u"Remove"_s);
+        QVERIFY(select(editor, u"BETA"_s));
+        press(editor, u"Remove"_s);
+        QCOMPARE(elements(editor)->count(), 0);
+        QTest::keyClicks(addElement(editor), u"half"_s);
+
+        script.answerOk();
+        finish(editor, byCloseBox);
+        stayedOpen = editor->isVisible() && addElement(editor)->text().isEmpty();
+
+        typeAndAdd(editor, u"gamma"_s);
+        finish(editor, byCloseBox);
+    });
+    lists.RunListEditor(list, settingText);
+
+    QVERIFY(driver.ran);
+    QCOMPARE(script.asked.size(), 1);
+    QCOMPARE(script.asked.first().title, u"Brenlowick"_s);
+    QCOMPARE(script.asked.first().text, kAtLeastOne);
+    QCOMPARE(script.asked.first().buttons, MessageBox::Buttons::Ok);
+    QCOMPARE(script.asked.first().icon, MessageBox::Icon::None);
+    QVERIFY(stayedOpen);
+    QVERIFY(!lists.window()->isVisible());
+    QCOMPARE(list, QStringList{u"GAMMA"_s});
+    QCOMPARE(settingText, u"GAMMA"_s);
+}
+
+void TestEditList::removeTakesOnlyTheSelectedEntry()
+{
+    EditList editor;
+    editor.setEntries({u"A"_s, u"B"_s, u"C"_s});
+    editor.show();
+
+    press(&editor, u"Remove"_s);
+    QCOMPARE(editor.entries(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+
+    QVERIFY(select(&editor, u"B"_s));
+    press(&editor, u"Remove"_s);
+    QCOMPARE(editor.entries(), (QStringList{u"A"_s, u"C"_s}));
+
+    // The removed entry's neighbour is not selected in its place: Remove again takes nothing.
+    press(&editor, u"Remove"_s);
+    QCOMPARE(editor.entries(), (QStringList{u"A"_s, u"C"_s}));
+}
+
+void TestEditList::libraryChooserSelectionFollowsEditedList_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("third of three, two removed")
+        << 2 << QStringList{u"A"_s, u"B"_s} << QStringList{} << QStringList{u"C"_s} << 0;
+    QTest::newRow("third of three, one removed")
+        << 2 << QStringList{u"A"_s} << QStringList{} << QStringList{u"B"_s, u"C"_s} << 1;
+    QTest::newRow("first kept") << 0 << QStringList{u"C"_s} << QStringList{}
+                                << QStringList{u"A"_s, u"B"_s} << 0;
+    QTest::newRow("index kept when entries are added")
+        << 1 << QStringList{} << QStringList{u"aa"_s}
+        << QStringList{u"A"_s, u"AA"_s, u"B"_s, u"C"_s} << 1;
+}
+
+void TestEditList::libraryChooserSelectionFollowsEditedList()
+{
+    QFETCH(int, selected);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, offered);
+    QFETCH(int, selectedAfter);
+
+    TestStation t;
+    StationSettings& s = t.station.settings();
+    s.Libraries = u"A,B,C"_s;
+    s.LibraryList = {u"A"_s, u"B"_s, u"C"_s};
+    s.SelectedLibrary = QString::number(selected);
+    s.SelectedProfile = u"1"_s;
+    ListEditor lists;
+    LibChooser chooser(t.station, lists);
+    chooser.show();
+    auto* libList = control<QComboBox>(&chooser, u"LibList"_s);
+    QCOMPARE(libList->currentIndex(), selected);
+
+    ListEditorDriver driver([&](EditList* editor) {
+        for (const QString& code : removed) {
+            QVERIFY(select(editor, code));
+            press(editor, u"Remove"_s);
+        }
+        for (const QString& code : added) {
+            typeAndAdd(editor, code);
+        }
+        press(editor, u"Done"_s);
+    });
+    control<QPushButton>(&chooser, u"EditLibraries"_s)->click();
+    QVERIFY(driver.ran);
+
+    QStringList shown;
+    for (int i = 0; i < libList->count(); ++i) {
+        shown.append(libList->itemText(i));
+    }
+    QCOMPARE(shown, offered);
+    QCOMPARE(libList->currentIndex(), selectedAfter);
+    QCOMPARE(s.LibraryList, offered);
+    QCOMPARE(s.Libraries, offered.join(u','));
+    // The editor leaves the stored choices alone.
+    QCOMPARE(s.SelectedLibrary, QString::number(selected));
+    QCOMPARE(s.SelectedProfile, u"1"_s);
+}
+
+void TestEditList::libraryChooserButtonFollowsListEditSetting_data()
+{
+    QTest::addColumn<QString>("enableListEdit");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("on") << u"1"_s << true;
+    QTest::newRow("off") << u"0"_s << false;
+    QTest::newRow("any other number is on") << u"2"_s << true;
+}
+
+void TestEditList::libraryChooserButtonFollowsListEditSetting()
+{
+    QFETCH(QString, enableListEdit);
+    QFETCH(bool, offered);
+
+    TestStation t;
+    t.station.settings().EnableListEdit = enableListEdit;
+    ListEditor lists;
+    LibChooser chooser(t.station, lists);
+    chooser.show();
+    auto* button = control<QPushButton>(&chooser, u"EditLibraries"_s);
+    QCOMPARE(button->isVisible(), offered);
+    QCOMPARE(button->isEnabled(), offered);
+}
+
+QTEST_MAIN(TestEditList)
+#include "tst_editlist.moc"

@@ -1,0 +1,554 @@
+#include "common/MessageScript.h"
+#include "common/TestFiles.h"
+#include "common/TestStation.h"
+
+#include "app/DeskApplication.h"
+#include "platform/SingleInstance.h"
+#include "settings/EditList.h"
+#include "settings/ListEditor.h"
+#include "settings/SettingEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSettingsName = u"brenlowk.ini"_s;
+const QString kMark = u"\u00B6"_s; // the ¶ that closes the header box
+
+template <typename T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+// The settings editor filled from a test station's settings (start-up defaults unless the test
+// changes them before build()).
+struct Editor {
+    TestStation t;
+    ListEditor lists;
+    std::unique_ptr<SettingEdit> window;
+
+    StationSettings& settings() { return t.station.settings(); }
+    SettingEdit* build()
+    {
+        window = std::make_unique<SettingEdit>(t.station, lists);
+        return window.get();
+    }
+    template <typename T>
+    T* get(const QString& name) const
+    {
+        return control<T>(window.get(), name);
+    }
+    void accept() const { get<QPushButton>(u"Accept"_s)->click(); }
+};
+
+// Runs steps on the list editor from inside its modal loop, once it is on the screen. A
+// deadline closes an editor left open, so that a broken test fails instead of hanging.
+class ListEditorDriver {
+public:
+    explicit ListEditorDriver(std::function<void(EditList*)> steps)
+        : m_steps(std::move(steps))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget());
+            if (!editor || !editor->isVisible()) {
+                return;
+            }
+            m_poll.stop();
+            ran = true;
+            m_steps(editor);
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+            m_poll.stop();
+            if (auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget())) {
+                editor->done(QDialog::Rejected);
+            }
+        });
+        m_poll.start();
+        m_deadline.start(20000);
+    }
+
+    bool ran = false;
+
+private:
+    std::function<void(EditList*)> m_steps;
+    QTimer m_poll;
+    QTimer m_deadline;
+};
+
+// Types the code into the list editor, adds it and presses Done.
+std::function<void(EditList*)> addAndFinish(const QString& code)
+{
+    return [code](EditList* editor) {
+        QTest::keyClicks(control<QLineEdit>(editor, u"AddElement"_s), code);
+        control<QPushButton>(editor, u"Add"_s)->click();
+        control<QPushButton>(editor, u"Done"_s)->click();
+    };
+}
+
+} // namespace
+
+class TestSettingEdit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void stationNumberCorrectedOnFocusOut_data();
+    void stationNumberCorrectedOnFocusOut();
+    void typedAndPastedTextFilteredAlike_data();
+    void typedAndPastedTextFilteredAlike();
+    void fullBoxRefusesKeysAnywhere_data();
+    void fullBoxRefusesKeysAnywhere();
+    void headerRoundTrip_data();
+    void headerRoundTrip();
+    void headerBoxToSetting_data();
+    void headerBoxToSetting();
+    void headerEditedWithKeys_data();
+    void headerEditedWithKeys();
+    void checkDigitsBoxEnablesCodeLists();
+    void logDriveSelection_data();
+    void logDriveSelection();
+    void restoreUndoesEditsAndListEditing();
+    void restoreKeepsDriveWhenNoneMatches_data();
+    void restoreKeepsDriveWhenNoneMatches();
+    void closeBoxAsksAndEndsWithoutSaving_data();
+    void closeBoxAsksAndEndsWithoutSaving();
+};
+
+
+void TestSettingEdit::stationNumberCorrectedOnFocusOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("corrected");
+
+    QTest::newRow("007") << u"007"_s << u"7"_s;
+    QTest::newRow("070") << u"070"_s << u"70"_s;
+    QTest::newRow("0") << u"0"_s << u"1"_s;
+    QTest::newRow("00") << u"00"_s << u"1"_s;
+    QTest::newRow("000") << u"000"_s << u"1"_s;
+    QTest::newRow("05") << u"05"_s << u"5"_s;
+    QTest::newRow("100") << u"100"_s << u"100"_s;
+    QTest::newRow("999") << u"999"_s << u"999"_s;
+    QTest::newRow("empty") << u""_s << u""_s;
+}
+
+void TestSettingEdit::stationNumberCorrectedOnFocusOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, corrected);
+
+    Editor e;
+    SettingEdit* window = e.build();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* number = e.get<QLineEdit>(u"edStationNumber"_s);
+    number->setFocus();
+    QTRY_VERIFY(number->hasFocus());
+    number->clear();
+    QTest::keyClicks(number, typed);
+    QCOMPARE(number->text(), typed);
+
+    e.get<QLineEdit>(u"edStationUser"_s)->setFocus();
+    QTRY_VERIFY(!number->hasFocus());
+    QCOMPARE(number->text(), corrected);
+
+    e.accept();
+    QCOMPARE(e.settings().StationNumber, corrected);
+}
+
+void TestSettingEdit::typedAndPastedTextFilteredAlike_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+
+    const QString user = u"edStationUser"_s;
+    QTest::newRow("user: capitals") << user << u"desk-2"_s << u"DESK-2"_s;
+    QTest::newRow("user: blank refused") << user << u"desk 2"_s << u"DESK2"_s;
+    QTest::newRow("user: # refused") << user << u"#desk_2"_s << u"DESK_2"_s;
+    QTest::newRow("user: list and record marks refused") << user << u"a,b^c"_s << u"ABC"_s;
+    QTest::newRow("user: eleventh character") << user << u"abcdefghijk"_s << u"ABCDEFGHIJ"_s;
+    QTest::newRow("user: refused characters do not use up room")
+        << user << u"a b c d e f g h i j k"_s << u"ABCDEFGHIJ"_s;
+    const QString number = u"edStationNumber"_s;
+    QTest::newRow("number: digits only") << number << u"1a2"_s << u"12"_s;
+    QTest::newRow("number: fourth digit") << number << u"1234"_s << u"123"_s;
+    QTest::newRow("number: blank and sign refused") << number << u"-4 5"_s << u"45"_s;
+}
+
+void TestSettingEdit::typedAndPastedTextFilteredAlike()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+
+    Editor e;
+    e.build()->show();
+    auto* edit = e.get<QLineEdit>(box);
+
+    edit->clear();
+    QTest::keyClicks(edit, input);
+    QCOMPARE(edit->text(), shown);
+
+    edit->clear();
+    QGuiApplication::clipboard()->setText(input);
+    QCOMPARE(QGuiApplication::clipboard()->text(), input);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+}
+
+void TestSettingEdit::fullBoxRefusesKeysAnywhere_data()
+{
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("at the start") << 0;
+    QTest::newRow("in the middle") << 5;
+    QTest::newRow("at the end") << 10;
+}
+
+void TestSettingEdit::fullBoxRefusesKeysAnywhere()
+{
+    QFETCH(int, cursor);
+
+    Editor e;
+    e.build()->show();
+    auto* user = e.get<QLineEdit>(u"edStationUser"_s);
+    user->setText(u"ABCDEFGHIJ"_s);
+
+    user->setCursorPosition(cursor);
+    QTest::keyClicks(user, u"xy"_s);
+    QCOMPARE(user->text(), u"ABCDEFGHIJ"_s);
+
+    user->setCursorPosition(cursor);
+    QGuiApplication::clipboard()->setText(u"xy"_s);
+    QTest::keyClick(user, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(user->text(), u"ABCDEFGHIJ"_s);
+    QCOMPARE(user->cursorPosition(), cursor);
+}
+
+void TestSettingEdit::headerRoundTrip_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("accepted");
+
+    QTest::newRow("default") << u"ORMIK LIBRARY|"_s << u"ORMIK LIBRARY\n"_s + kMark + u"\n"_s
+                             << u"ORMIK LIBRARY|"_s;
+    QTest::newRow("two lines") << u"MAIN LIBRARY|CIRCULATION|"_s
+                               << u"MAIN LIBRARY\nCIRCULATION\n"_s + kMark + u"\n"_s
+                               << u"MAIN LIBRARY|CIRCULATION|"_s;
+    QTest::newRow("an empty line inside") << u"A||B|"_s << u"A\n\nB\n"_s + kMark + u"\n"_s
+                                          << u"A||B|"_s;
+    QTest::newRow("one empty line") << u"|"_s << u"\n"_s + kMark + u"\n"_s << u"|"_s;
+    QTest::newRow("empty") << u""_s << kMark + u"\n"_s << u""_s;
+    QTest::newRow("text after the last bar is not shown")
+        << u"MAIN|tail"_s << u"MAIN\n"_s + kMark + u"\n"_s << u"MAIN|"_s;
+}
+
+void TestSettingEdit::headerRoundTrip()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, shown);
+    QFETCH(QString, accepted);
+
+    Editor e;
+    e.settings().ReceiptHeader = header;
+    e.build();
+    QCOMPARE(e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->toPlainText(), shown);
+
+    e.accept();
+    QCOMPARE(e.settings().ReceiptHeader, accepted);
+}
+
+void TestSettingEdit::headerBoxToSetting_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("two lines and the mark")
+        << u"MAIN LIBRARY\nCIRCULATION\n"_s + kMark + u"\n"_s << u"MAIN LIBRARY|CIRCULATION|"_s;
+    QTest::newRow("mark line deleted") << u"MAIN LIBRARY\nCIRCULATION\n"_s
+                                       << u"MAIN LIBRARY|CIRCULATIO"_s;
+    QTest::newRow("mark without its line break")
+        << u"MAIN LIBRARY\n"_s + kMark << u"MAIN LIBRARY"_s;
+    QTest::newRow("empty box") << u""_s << u""_s;
+    QTest::newRow("shorter than the mark and its break") << u"AB"_s << u""_s;
+}
+
+void TestSettingEdit::headerBoxToSetting()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, header);
+
+    Editor e;
+    e.build();
+    e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->setPlainText(box);
+    e.accept();
+    QCOMPARE(e.settings().ReceiptHeader, header);
+}
+
+void TestSettingEdit::headerEditedWithKeys_data()
+{
+    QTest::addColumn<bool>("deleteMarkLine");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("mark kept") << false << u"MAIN LIBRARY|CIRCULATION|"_s;
+    QTest::newRow("mark line deleted") << true << u"MAIN LIBRARY|CIRCULATIO"_s;
+}
+
+void TestSettingEdit::headerEditedWithKeys()
+{
+    QFETCH(bool, deleteMarkLine);
+    QFETCH(QString, header);
+
+    Editor e;
+    e.build()->show();
+    auto* box = e.get<QPlainTextEdit>(u"edReceiptHeader"_s);
+    box->setFocus();
+    // Overtype the first line, ORMIK LIBRARY, with two lines.
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(box, u"MAIN LIBRARY"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, u"CIRCULATION"_s);
+    QCOMPARE(box->toPlainText(), u"MAIN LIBRARY\nCIRCULATION\n"_s + kMark + u"\n"_s);
+    if (deleteMarkLine) {
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->toPlainText(), u"MAIN LIBRARY\nCIRCULATION\n"_s);
+    }
+
+    e.accept();
+    QCOMPARE(e.settings().ReceiptHeader, header);
+}
+
+void TestSettingEdit::checkDigitsBoxEnablesCodeLists()
+{
+    Editor e;
+    e.settings().UseCheckDigits = u"1"_s;
+    e.settings().PatronCode = u"5"_s;
+    e.settings().ItemCode = u"7"_s;
+    e.build()->show();
+    auto* box = e.get<QCheckBox>(u"edUseCheckDigits"_s);
+    auto* patron = e.get<QComboBox>(u"edPatronCode"_s);
+    auto* item = e.get<QComboBox>(u"edItemCode"_s);
+    auto* patronLabel = e.get<QLabel>(u"lPatronCode"_s);
+    auto* itemLabel = e.get<QLabel>(u"lItemCode"_s);
+    QVERIFY(box->isChecked());
+    QVERIFY(patron->isEnabled());
+    QVERIFY(item->isEnabled());
+    QCOMPARE(patron->currentText(), u"5"_s);
+    QCOMPARE(item->currentText(), u"7"_s);
+    const QColor plain = patronLabel->palette().color(QPalette::WindowText);
+    const QColor grey = e.window->palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(plain != grey);
+
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!patron->isEnabled());
+    QVERIFY(!item->isEnabled());
+    QCOMPARE(patronLabel->palette().color(QPalette::WindowText), grey);
+    QCOMPARE(itemLabel->palette().color(QPalette::WindowText), grey);
+
+    e.accept();
+    QCOMPARE(e.settings().UseCheckDigits, u"0"_s);
+    QCOMPARE(e.settings().PatronCode, u"5"_s);
+    QCOMPARE(e.settings().ItemCode, u"7"_s);
+
+    // Ticking it again brings the lists back.
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(patron->isEnabled());
+    QVERIFY(item->isEnabled());
+    QCOMPARE(patronLabel->palette().color(QPalette::WindowText), plain);
+    QCOMPARE(itemLabel->palette().color(QPalette::WindowText), plain);
+}
+
+void TestSettingEdit::logDriveSelection_data()
+{
+    QTest::addColumn<QString>("logDrive");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("accepted");
+
+    QTest::newRow("unmapped letter falls back to C") << u"Q:\\"_s << u"C:"_s << u"C:\\"_s;
+    QTest::newRow("mapped letter") << u"N:\\"_s << u"N:"_s << u"N:\\"_s;
+    QTest::newRow("small letter") << u"n:\\"_s << u"N:"_s << u"N:\\"_s;
+    QTest::newRow("first entry") << u"A:\\"_s << u"A:"_s << u"A:\\"_s;
+}
+
+void TestSettingEdit::logDriveSelection()
+{
+    QFETCH(QString, logDrive);
+    QFETCH(QString, selected);
+    QFETCH(QString, accepted);
+
+    Editor e;
+    // A before C, so that falling back to C differs from taking the first entry.
+    QVERIFY(TestFiles::write(e.t.path(kSettingsName), "[Drives]\r\nA=/srv/a\r\nN=/srv/n\r\n"));
+    e.t.station.loadDrives();
+    e.settings().LogDrive = logDrive;
+    e.build();
+    auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
+    QCOMPARE(drives->count(), 3);
+    QCOMPARE(drives->currentText().left(2), selected);
+
+    e.accept();
+    QCOMPARE(e.settings().LogDrive, accepted);
+}
+
+void TestSettingEdit::restoreUndoesEditsAndListEditing()
+{
+    Editor e;
+    e.build()->show();
+    StationSettings& s = e.settings();
+
+    e.get<QLineEdit>(u"edStationNumber"_s)->setText(u"42"_s);
+    e.get<QLineEdit>(u"edStationUser"_s)->setText(u"CLERK"_s);
+    e.get<QComboBox>(u"edPatronCode"_s)->setCurrentIndex(9);
+    e.get<QCheckBox>(u"edUseCheckDigits"_s)->setChecked(false);
+    e.get<QCheckBox>(u"edEnableListEdit"_s)->setChecked(false);
+    e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->setPlainText(u"OTHER\n"_s);
+    e.get<QComboBox>(u"edFeedLines"_s)->setCurrentIndex(20);
+    e.get<QCheckBox>(u"edImmediatePrint"_s)->setChecked(false);
+    e.get<QCheckBox>(u"edDisplayProperties"_s)->setChecked(false);
+    {
+        ListEditorDriver driver(addAndFinish(u"new"_s));
+        e.get<QPushButton>(u"EditLibs"_s)->click();
+        QVERIFY(driver.ran);
+    }
+    {
+        ListEditorDriver driver(addAndFinish(u"adult"_s));
+        e.get<QPushButton>(u"EditProfs"_s)->click();
+        QVERIFY(driver.ran);
+    }
+    QCOMPARE(s.LibraryList, (QStringList{u"NEW"_s, u"ORMIK"_s}));
+    QCOMPARE(s.Libraries, u"NEW,ORMIK"_s);
+    QCOMPARE(s.ProfileList, (QStringList{u"ADULT"_s, u"PUBLIC"_s}));
+    QCOMPARE(s.Profiles, u"ADULT,PUBLIC"_s);
+
+    e.get<QPushButton>(u"Restore"_s)->click();
+
+    QCOMPARE(s.LibraryList, QStringList{u"ORMIK"_s});
+    QCOMPARE(s.ProfileList, QStringList{u"PUBLIC"_s});
+    QCOMPARE(e.get<QLineEdit>(u"edStationNumber"_s)->text(), u"1"_s);
+    QCOMPARE(e.get<QLineEdit>(u"edStationUser"_s)->text(), u"BRENLOWICK"_s);
+    QCOMPARE(e.get<QComboBox>(u"edPatronCode"_s)->currentIndex(), 2);
+    QVERIFY(e.get<QCheckBox>(u"edUseCheckDigits"_s)->isChecked());
+    QVERIFY(e.get<QComboBox>(u"edPatronCode"_s)->isEnabled());
+    QVERIFY(e.get<QCheckBox>(u"edEnableListEdit"_s)->isChecked());
+    QCOMPARE(e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->toPlainText(),
+             u"ORMIK LIBRARY\n"_s + kMark + u"\n"_s);
+    QCOMPARE(e.get<QComboBox>(u"edFeedLines"_s)->currentIndex(), 8);
+    QVERIFY(e.get<QCheckBox>(u"edImmediatePrint"_s)->isChecked());
+    QVERIFY(e.get<QCheckBox>(u"edDisplayProperties"_s)->isChecked());
+
+    // What Accept now takes is what the editor was filled with.
+    e.accept();
+    QCOMPARE(s.StationUser, u"BRENLOWICK"_s);
+    QCOMPARE(s.ReceiptHeader, u"ORMIK LIBRARY|"_s);
+    QCOMPARE(s.FeedLines, u"8"_s);
+    QCOMPARE(s.LibraryList, QStringList{u"ORMIK"_s});
+}
+
+void TestSettingEdit::restoreKeepsDriveWhenNoneMatches_data()
+{
+    QTest::addColumn<QString>("logDrive");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("afterRestore");
+
+    QTest::newRow("matching drive selected again") << u"N:\\"_s << u"A:"_s << u"N:"_s;
+    // Neither C (as when filled) nor the first entry.
+    QTest::newRow("no match: the operator's choice stays") << u"Q:\\"_s << u"N:"_s << u"N:"_s;
+}
+
+void TestSettingEdit::restoreKeepsDriveWhenNoneMatches()
+{
+    QFETCH(QString, logDrive);
+    QFETCH(QString, picked);
+    QFETCH(QString, afterRestore);
+
+    Editor e;
+    QVERIFY(TestFiles::write(e.t.path(kSettingsName), "[Drives]\r\nA=/srv/a\r\nN=/srv/n\r\n"));
+    e.t.station.loadDrives();
+    e.settings().LogDrive = logDrive;
+    e.build();
+    auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
+    drives->setCurrentIndex(drives->findText(picked, Qt::MatchStartsWith));
+    QCOMPARE(drives->currentText().left(2), picked);
+
+    e.get<QPushButton>(u"Restore"_s)->click();
+    QCOMPARE(drives->currentText().left(2), afterRestore);
+}
+
+void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving_data()
+{
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("Yes ends") << true;
+    QTest::newRow("No stays") << false;
+}
+
+void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving()
+{
+    QFETCH(bool, yes);
+
+    TestStation t;
+    QTemporaryDir lockFolder;
+    SingleInstance instance(lockFolder.path());
+    DeskApplication desk(t.station, instance);
+    MessageScript script;
+    QVERIFY(desk.start());
+    const QPointer<SettingEdit> editor = desk.settingEdit();
+    QVERIFY(editor && editor->isVisible());
+    const QByteArray fileBefore = TestFiles::read(t.path(kSettingsName));
+    QVERIFY(!fileBefore.isEmpty());
+
+    {
+        ListEditorDriver driver(addAndFinish(u"new"_s));
+        control<QPushButton>(editor, u"EditLibs"_s)->click();
+        QVERIFY(driver.ran);
+    }
+    QCOMPARE(t.station.settings().Libraries, u"NEW,ORMIK"_s);
+    control<QLineEdit>(editor, u"edStationUser"_s)->setText(u"CLERK"_s);
+
+    script.answer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+    editor->close();
+
+    QCOMPARE(script.asked.size(), 1);
+    const MessageBox::Request& asked = script.asked.first();
+    QCOMPARE(asked.title, u"Brenlowick"_s);
+    QCOMPARE(asked.text,
+             u"Do you want to exit the Brenlowick program without saving any changed settings?"_s);
+    QCOMPARE(asked.buttons, MessageBox::Buttons::YesNo);
+    QCOMPARE(asked.icon, MessageBox::Icon::Exclamation);
+    QCOMPARE(desk.hasEnded(), yes);
+    QCOMPARE(editor && editor->isVisible(), !yes);
+    QVERIFY(!desk.libChooser());
+    QCOMPARE(TestFiles::read(t.path(kSettingsName)), fileBefore);
+}
+
+QTEST_MAIN(TestSettingEdit)
+#include "tst_settingedit.moc"

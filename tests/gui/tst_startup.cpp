@@ -1,0 +1,490 @@
+#include "common/MessageScript.h"
+#include "common/TestFiles.h"
+#include "common/TestStation.h"
+
+#include "app/Chooser.h"
+#include "app/DeskApplication.h"
+#include "app/LibChooser.h"
+#include "platform/IniFile.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/SingleInstance.h"
+#include "screens/DateChooser.h"
+#include "settings/SettingEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using MessageBox::Answer;
+using MessageBox::Buttons;
+using MessageBox::Icon;
+
+namespace {
+
+const QString kSettingsName = u"brenlowk.ini"_s;
+const QByteArray kEarlierLog = "20010313 09:30:00 earlier record\r\n";
+
+template <typename T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+// A settings file the start-up reads as it stands: LogDrive marks the current layout, so no
+// conversion runs; keys left out take their read defaults.
+void writeSettings(const TestStation& t, const QStringList& defaultKeys,
+                   const QStringList& internalKeys = {})
+{
+    QString text = u"[Default]\r\nLogDrive=C:\\\r\n"_s;
+    for (const QString& line : defaultKeys) {
+        text += line + u"\r\n"_s;
+    }
+    text += u"[Internal]\r\n"_s;
+    for (const QString& line : internalKeys) {
+        text += line + u"\r\n"_s;
+    }
+    QVERIFY(TestFiles::write(t.path(kSettingsName), text.toLatin1()));
+}
+
+QString saved(const TestStation& t, const QString& section, const QString& key)
+{
+    return IniFile(t.path(kSettingsName)).read(section, key, u"<absent>"_s);
+}
+
+void compareRequest(const MessageBox::Request& request, const QString& text, Buttons buttons,
+                    Icon icon)
+{
+    QCOMPARE(request.title, u"Brenlowick"_s);
+    QCOMPARE(request.text, text);
+    QCOMPARE(request.buttons, buttons);
+    QCOMPARE(request.icon, icon);
+}
+
+// One run of the program in a fresh program folder, with its own lock folder.
+struct Run {
+    TestStation t;
+    QTemporaryDir lockFolder;
+    SingleInstance instance{lockFolder.path()};
+    DeskApplication desk{t.station, instance};
+
+    QString settingsFile() const { return t.path(kSettingsName); }
+};
+
+const QString kExitQuestion = u"Do you want to exit the Brenlowick program?"_s;
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void firstStartShowsEditorAndPreparesLogAfterAccept();
+    void hiddenEditorGoesToLogThenLibraryChooser_data();
+    void hiddenEditorGoesToLogThenLibraryChooser();
+    void policiesAreOfferedAndSavedCleaned_data();
+    void policiesAreOfferedAndSavedCleaned();
+    void confirmationNoKeepsMenuUnshown_data();
+    void confirmationNoKeepsMenuUnshown();
+    void libraryChooserExitAsksFirst_data();
+    void libraryChooserExitAsksFirst();
+    void exitQuestionInRealMessageBox_data();
+    void exitQuestionInRealMessageBox();
+    void secondCopyIsRefusedAndTouchesNothing();
+};
+
+
+void TestStartup::firstStartShowsEditorAndPreparesLogAfterAccept()
+{
+    Run run;
+    QVERIFY(TestFiles::write(run.t.logPath(), kEarlierLog));
+    MessageScript script;
+
+    QVERIFY(run.desk.start());
+    QVERIFY(QFileInfo::exists(run.settingsFile()));
+    QCOMPARE(saved(run.t, u"Default"_s, u"DisplayProperties"_s), u"1"_s);
+    const QPointer<SettingEdit> editor = run.desk.settingEdit();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->windowTitle(), u"Brenlowick - Edit Settings"_s);
+    QVERIFY(!run.desk.libChooser());
+    // Neither the log question nor the due-date chooser's load has happened yet.
+    QVERIFY(script.asked.isEmpty());
+    QVERIFY(!run.desk.dateChooser().window());
+
+    bool editorHiddenWhenAsked = false;
+    bool chooserAbsentWhenAsked = false;
+    script.onAsked = [&](const MessageBox::Request&) {
+        editorHiddenWhenAsked = editor && !editor->isVisible();
+        chooserAbsentWhenAsked = !run.desk.libChooser();
+    };
+    script.answerYes(); // append to the existing log
+    control<QPushButton>(editor, u"Accept"_s)->click();
+
+    QCOMPARE(script.asked.size(), 1);
+    QVERIFY2(script.asked.first().text.startsWith(u"There is an existing log file from "_s),
+             qPrintable(script.asked.first().text));
+    QVERIFY(editorHiddenWhenAsked);
+    QVERIFY(chooserAbsentWhenAsked);
+    QVERIFY(run.desk.dateChooser().window());
+    QVERIFY(run.desk.libChooser() && run.desk.libChooser()->isVisible());
+    QTRY_VERIFY(!editor); // closed for good by the library chooser
+    QCOMPARE(run.t.logBytes(), kEarlierLog);
+    QVERIFY(!run.desk.hasEnded());
+}
+
+void TestStartup::hiddenEditorGoesToLogThenLibraryChooser_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("offeredIndex");
+    QTest::addColumn<QString>("savedIndex");
+
+    QTest::newRow("first") << u"0"_s << 0 << u"0"_s;
+    QTest::newRow("middle") << u"1"_s << 1 << u"1"_s;
+    QTest::newRow("last") << u"2"_s << 2 << u"2"_s;
+    QTest::newRow("one past the last") << u"3"_s << 2 << u"2"_s;
+    QTest::newRow("far past the last") << u"5"_s << 2 << u"2"_s;
+}
+
+void TestStartup::hiddenEditorGoesToLogThenLibraryChooser()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, offeredIndex);
+    QFETCH(QString, savedIndex);
+
+    Run run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA,BETA,GAMMA"_s},
+                  {u"SelectedLibrary="_s + selected});
+    QVERIFY(TestFiles::write(run.t.logPath(), kEarlierLog));
+    MessageScript script;
+    bool editorShownWhenAsked = true;
+    bool chooserBuiltWhenAsked = true;
+    script.onAsked = [&](const MessageBox::Request&) {
+        editorShownWhenAsked = run.desk.settingEdit() && run.desk.settingEdit()->isVisible();
+        chooserBuiltWhenAsked = run.desk.libChooser() != nullptr;
+    };
+    script.answerYes(); // append to the existing log
+
+    QVERIFY(run.desk.start());
+
+    QCOMPARE(script.asked.size(), 1);
+    QVERIFY(script.asked.first().text.startsWith(u"There is an existing log file from "_s));
+    QVERIFY(!editorShownWhenAsked);
+    QVERIFY(!chooserBuiltWhenAsked);
+    QVERIFY(!run.desk.settingEdit() || !run.desk.settingEdit()->isVisible());
+    LibChooser* chooser = run.desk.libChooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->windowTitle(), u"Library Chooser"_s);
+    auto* list = control<QComboBox>(chooser, u"LibList"_s);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentIndex(), offeredIndex);
+    QCOMPARE(run.t.station.settings().SelectedLibrary, savedIndex);
+
+    // The lowered index reaches the file with the next save.
+    script.onAsked = nullptr;
+    script.answerYes();
+    control<QPushButton>(chooser, u"Exit"_s)->click();
+    QVERIFY(run.desk.hasEnded());
+    QCOMPARE(saved(run.t, u"Internal"_s, u"SelectedLibrary"_s), savedIndex);
+}
+
+void TestStartup::policiesAreOfferedAndSavedCleaned_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("savedList");
+
+    QTest::newRow("blank inside") << u"ORMIK,main branch"_s
+                                  << QStringList{u"ORMIK"_s, u"MAINBRANCH"_s}
+                                  << u"ORMIK,MAINBRANCH"_s;
+    QTest::newRow("punctuation and length")
+        << u"east_1,north.west,longbranchname"_s
+        << QStringList{u"EAST_1"_s, u"NORTHWEST"_s, u"LONGBRANCH"_s}
+        << u"EAST_1,NORTHWEST,LONGBRANCH"_s;
+}
+
+void TestStartup::policiesAreOfferedAndSavedCleaned()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, savedList);
+
+    Run run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries="_s + stored});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+
+    LibChooser* chooser = run.desk.libChooser();
+    QVERIFY(chooser);
+    auto* list = control<QComboBox>(chooser, u"LibList"_s);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown.append(list->itemText(i));
+    }
+    QCOMPARE(shown, offered);
+
+    list->setCurrentIndex(list->count() - 1);
+    script.answerYes();
+    control<QPushButton>(chooser, u"Ok"_s)->click();
+    QCOMPARE(run.t.station.Library, offered.last());
+    Chooser* menu = run.desk.chooser();
+    QVERIFY(menu && menu->isVisible());
+    // Nothing has saved the list yet.
+    QCOMPARE(saved(run.t, u"Default"_s, u"Libraries"_s), stored);
+
+    control<QPushButton>(menu, u"Exit"_s)->click();
+    QVERIFY(run.desk.hasEnded());
+    QCOMPARE(saved(run.t, u"Default"_s, u"Libraries"_s), savedList);
+}
+
+void TestStartup::confirmationNoKeepsMenuUnshown_data()
+{
+    QTest::addColumn<bool>("byEnterKey");
+
+    QTest::newRow("Ok button") << false;
+    QTest::newRow("Enter key") << true;
+}
+
+void TestStartup::confirmationNoKeepsMenuUnshown()
+{
+    QFETCH(bool, byEnterKey);
+
+    Run run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA,BETA"_s},
+                  {u"SelectedLibrary=1"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    LibChooser* chooser = run.desk.libChooser();
+    QVERIFY(chooser);
+    auto* list = control<QComboBox>(chooser, u"LibList"_s);
+    const auto confirm = [&] {
+        if (byEnterKey) {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            control<QPushButton>(chooser, u"Ok"_s)->click();
+        }
+    };
+
+    script.answerNo();
+    confirm();
+    QCOMPARE(script.asked.size(), 1);
+    compareRequest(script.asked.first(), u"Station Library is: BETA"_s, Buttons::YesNo, Icon::None);
+    QCOMPARE(run.t.station.Library, u"BETA"_s);
+    QVERIFY(!run.desk.chooser() || !run.desk.chooser()->isVisible());
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!run.desk.hasEnded());
+
+    // The operator picks again; Yes leads on to the main menu.
+    list->setCurrentIndex(0);
+    script.answerYes();
+    confirm();
+    QCOMPARE(script.asked.size(), 2);
+    QCOMPARE(script.asked.last().text, u"Station Library is: ALPHA"_s);
+    QCOMPARE(run.t.station.Library, u"ALPHA"_s);
+    QVERIFY(run.desk.chooser() && run.desk.chooser()->isVisible());
+    QVERIFY(!chooser->isVisible());
+    // The choice is not stored: the next start offers the same policy again.
+    QCOMPARE(run.t.station.settings().SelectedLibrary, u"1"_s);
+}
+
+void TestStartup::libraryChooserExitAsksFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+
+    for (const QString& how : {u"Exit button"_s, u"Esc key"_s, u"close box"_s}) {
+        QTest::addRow("%s, No", qPrintable(how)) << how << false;
+        QTest::addRow("%s, Yes", qPrintable(how)) << how << true;
+    }
+}
+
+void TestStartup::libraryChooserExitAsksFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+
+    Run run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"StationUser=BEFORE"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    const QPointer<LibChooser> chooser = run.desk.libChooser();
+    QVERIFY(chooser);
+    run.t.station.settings().StationUser = u"AFTER"_s;
+    const QByteArray fileBefore = TestFiles::read(run.settingsFile());
+    QSignalSpy ended(&run.desk, &DeskApplication::ended);
+
+    script.answer(yes ? Answer::Yes : Answer::No);
+    if (how == u"Exit button"_s) {
+        control<QPushButton>(chooser, u"Exit"_s)->click();
+    } else if (how == u"Esc key"_s) {
+        QTest::keyClick(chooser, Qt::Key_Escape);
+    } else {
+        chooser->close();
+    }
+
+    QCOMPARE(script.asked.size(), 1);
+    compareRequest(script.asked.first(), kExitQuestion, Buttons::YesNo, Icon::Exclamation);
+    QCOMPARE(run.desk.hasEnded(), yes);
+    QCOMPARE(ended.size(), yes ? 1 : 0);
+    QCOMPARE(chooser && chooser->isVisible(), !yes);
+    if (yes) {
+        QCOMPARE(saved(run.t, u"Default"_s, u"StationUser"_s), u"AFTER"_s);
+    } else {
+        QCOMPARE(TestFiles::read(run.settingsFile()), fileBefore);
+    }
+    QVERIFY(!run.desk.chooser());
+}
+
+void TestStartup::exitQuestionInRealMessageBox_data()
+{
+    QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 for the Esc key
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+    QTest::newRow("Esc means No") << 0 << false;
+}
+
+void TestStartup::exitQuestionInRealMessageBox()
+{
+    QFETCH(int, press);
+    QFETCH(bool, ends);
+
+    Run run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s});
+    QPointer<LibChooser> chooser;
+    {
+        MessageScript script;
+        QVERIFY(run.desk.start());
+        chooser = run.desk.libChooser();
+    }
+    QVERIFY(chooser && chooser->isVisible());
+
+    QtMessageBoxes realBoxes;
+    MessageBox::Presenter* previous = MessageBox::setPresenter(&realBoxes);
+    const auto restore = qScopeGuard([previous] { MessageBox::setPresenter(previous); });
+
+    // Looks for the box from inside its own modal loop, notes what it shows and answers it.
+    struct Seen {
+        bool answered = false;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    } seen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = {true,
+                box->windowTitle(),
+                box->text(),
+                box->icon(),
+                box->standardButtons(),
+                box->defaultButton() ? box->standardButton(box->defaultButton())
+                                     : QMessageBox::NoButton};
+        if (press == 0) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->button(QMessageBox::StandardButton(press))->click();
+        }
+    });
+    // A box nobody answered is closed, so that a broken test fails instead of hanging.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [&] {
+        poll.stop();
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    poll.start();
+    deadline.start(20000);
+
+    control<QPushButton>(chooser, u"Exit"_s)->click();
+
+    QVERIFY(seen.answered);
+    QCOMPARE(seen.title, u"Brenlowick"_s);
+    QCOMPARE(seen.text, kExitQuestion);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.defaultButton, QMessageBox::Yes);
+    QCOMPARE(run.desk.hasEnded(), ends);
+    QCOMPARE(chooser && chooser->isVisible(), !ends);
+}
+
+void TestStartup::secondCopyIsRefusedAndTouchesNothing()
+{
+    TestStation first;
+    QTemporaryDir lockFolder;
+    std::optional<SingleInstance> firstInstance(std::in_place, lockFolder.path());
+    std::optional<DeskApplication> firstDesk(std::in_place, first.station, *firstInstance);
+    QVERIFY(firstDesk->start());
+    QVERIFY(firstDesk->settingEdit() && firstDesk->settingEdit()->isVisible());
+
+    const QString settingsFile = first.path(kSettingsName);
+    const QByteArray bytesBefore = TestFiles::read(settingsFile);
+    const QDateTime modifiedBefore = QFileInfo(settingsFile).lastModified();
+    const auto listing = [&first] {
+        return QDir(first.folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList filesBefore = listing();
+    QVERIFY(!bytesBefore.isEmpty());
+
+    // A second copy of the program in the same folder.
+    ManualClock clock;
+    RecordingReceiptPrinter printer;
+    Station second(first.folder.path(), clock, printer);
+    SingleInstance secondInstance(lockFolder.path());
+    DeskApplication secondDesk(second, secondInstance);
+    {
+        MessageScript script;
+        script.answerOk();
+        QVERIFY(!secondDesk.start());
+        QCOMPARE(script.asked.size(), 1);
+        compareRequest(script.asked.first(), u"Brenlowick is already running."_s, Buttons::Ok,
+                       Icon::None);
+    }
+    QVERIFY(secondDesk.hasEnded());
+    QVERIFY(!secondDesk.settingEdit());
+    QVERIFY(!secondDesk.libChooser());
+    // Nothing was read or set: not even the start-up defaults.
+    QVERIFY(second.settings().StationUser.isEmpty());
+    QVERIFY(second.settings().FcValue.isEmpty());
+    QCOMPARE(TestFiles::read(settingsFile), bytesBefore);
+    QCOMPARE(QFileInfo(settingsFile).lastModified(), modifiedBefore);
+    QCOMPARE(listing(), filesBefore);
+    QVERIFY(!firstDesk->hasEnded());
+    QVERIFY(firstDesk->settingEdit()->isVisible());
+
+    // Once the first copy is gone, the next start is not refused.
+    firstDesk.reset();
+    firstInstance.reset();
+    TestStation third;
+    SingleInstance thirdInstance(lockFolder.path());
+    DeskApplication thirdDesk(third.station, thirdInstance);
+    QVERIFY(thirdDesk.start());
+    QVERIFY(thirdDesk.settingEdit() && thirdDesk.settingEdit()->isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
