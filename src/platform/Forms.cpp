@@ -53,6 +53,25 @@ QString shownCaption(QString caption)
 
 namespace Forms {
 
+namespace {
+
+void shrinkToFit(QWidget* control, const QString& text, double room)
+{
+    QFont font = formFont(declaredSize(control));
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    control->setFont(font);
+}
+
+} // namespace
+
+void fitSample(QWidget* control, const QString& sample)
+{
+    // Room inside the frame and a margin on either side of the text.
+    shrinkToFit(control, sample, control->width() - 12);
+}
+
 void fitText(QWidget* control)
 {
     QString caption;
@@ -70,11 +89,7 @@ void fitText(QWidget* control)
     } else {
         return;
     }
-    QFont font = formFont(declaredSize(control));
-    while (QFontMetricsF(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    control->setFont(font);
+    shrinkToFit(control, caption, room);
 }
 
 

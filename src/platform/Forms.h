@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // The look every window shares: places and sizes come from the .ui files in pixels (twips / 15);
@@ -20,6 +21,10 @@ void prepare(QWidget* window, Frame frame);
 // "MS Sans Serif" is often wider), shrinks that control's font until the caption fits. Call
 // again after changing a caption.
 void fitText(QWidget* control);
+
+// Shrinks a control's font until the given sample text fits its width (for lists, whose lines
+// come later).
+void fitSample(QWidget* control, const QString& sample);
 
 // Moves a window to the middle of the screen it is on.
 void centreOnScreen(QWidget* window);

@@ -1,5 +1,7 @@
 #include "ScanList.h"
 
+#include "platform/Forms.h"
+
 #include <QEvent>
 #include <QListWidget>
 
@@ -16,6 +18,9 @@ ScanList::ScanList(QListWidget* list, Lines lines, std::function<void()> handBac
     , m_handBackFocus(std::move(handBackFocus))
 {
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // A line as long as most: a 14-character barcode and a date of ten characters.
+    Forms::fitSample(m_list, m_lines == Lines::BarcodeAndDate ? u"30000000000000 - 12/28/2026"_s
+                                                              : u"30000000000000"_s);
     m_list->installEventFilter(this);
 }
 
