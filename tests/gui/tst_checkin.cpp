@@ -1,0 +1,614 @@
+#include "common/LockHolder.h"
+#include "common/MessageScript.h"
+#include "common/TestStation.h"
+#include "screens/Checkin.h"
+#include "screens/CheckinDateChooser.h"
+#include "ui_Checkin.h"
+#include "ui_CheckinDateChooser.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using MessageBox::Answer;
+
+namespace {
+
+const QString kItemA = u"30000123456786"_s;
+const QString kItemB = u"30000123456794"_s;
+
+const QString kDuplicate =
+    u"You have already checked in that item during this session.  Check it in again?"_s;
+const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
+                       u"Please wait a few seconds then retry the transaction."_s;
+
+// A message box as one line: title, text, buttons, default answer, icon.
+QString box(const QString& title, const QString& text, const QString& buttons,
+            const QString& icon)
+{
+    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
+}
+QString okBox(const QString& text)
+{
+    return box(u"Brenlowick"_s, text, u"Ok"_s, u"no icon"_s);
+}
+QString duplicateBox()
+{
+    return box(u"Brenlowick"_s, kDuplicate, u"Yes/No, Yes default"_s, u"exclamation"_s);
+}
+QString inUseBox()
+{
+    return box(u"Brenlowick)"_s, kInUse, u"Ok"_s, u"exclamation"_s);
+}
+
+QStringList boxesAsked(const MessageScript& script)
+{
+    QStringList result;
+    for (const MessageBox::Request& r : script.asked) {
+        QString buttons = u"Ok"_s;
+        if (r.buttons == MessageBox::Buttons::YesNo) {
+            buttons = r.defaultAnswer == Answer::Yes ? u"Yes/No, Yes default"_s
+                                                     : u"Yes/No, No default"_s;
+        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
+            buttons = u"Yes/No/Cancel"_s;
+        }
+        result.append(box(r.title, r.text, buttons,
+                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
+    }
+    return result;
+}
+
+// A printed document as one line of its texts, with line breaks made visible.
+QString documentLine(const QStringList& texts)
+{
+    QString line = texts.join(u" ¦ "_s);
+    line.replace(u"\r"_s, u"\\r"_s);
+    line.replace(u"\n"_s, u"\\n"_s);
+    return line;
+}
+QStringList printed(RecordingReceiptPrinter& printer)
+{
+    QStringList result;
+    for (const ReceiptDocument& document : printer.documents) {
+        QStringList texts;
+        for (const PrintedText& text : document) {
+            texts.append(text.text);
+        }
+        result.append(documentLine(texts));
+    }
+    return result;
+}
+// Ends the document the printer holds open, so that texts printed but not yet ended show up
+// as one more document (an empty one when nothing is pending).
+void flush(RecordingReceiptPrinter& printer)
+{
+    QString error;
+    printer.endDocument(&error);
+}
+
+// The texts of a check-in receipt header for the library "ORMIK LIBRARY|" printed on
+// 14 March 2001 at the given time, in the C locale.
+QStringList header(const QString& time = u"14:05:33"_s)
+{
+    return {
+        u"\r"_s,
+        u"\r              ORMIK LIBRARY\r\n"_s,
+        u"        Checkin/Discharge Receipt\r\n"_s,
+        u"       DATE: 14 Mar 2001 "_s + time + u"\n"_s,
+        u" \r"_s,
+    };
+}
+// The footer with the default eight feed lines.
+QStringList footer()
+{
+    QStringList texts = {
+        u"Please retain this receipt.\r\n\r\n"_s,
+        u"\r\n         Thank you for visiting."_s,
+        u"\r\n            Have a great day!"_s,
+    };
+    for (int i = 0; i < 8; ++i) {
+        texts.append(u"  "_s);
+    }
+    return texts;
+}
+
+// The documents of one check-in receipt: printing immediately, the header, every body line
+// (with CR LF appended) and the footer are documents of their own; in batch mode all of it is
+// one.
+QStringList receiptDocuments(bool immediate, const QStringList& body)
+{
+    if (!immediate) {
+        return {documentLine(header() + body + footer())};
+    }
+    QStringList documents = {documentLine(header())};
+    for (const QString& line : body) {
+        documents.append(documentLine({line + u"\r\n"_s}));
+    }
+    documents.append(documentLine(footer()));
+    return documents;
+}
+
+QStringList itemLines(const QString& item, const QString& date)
+{
+    return {u"Copy barcode: "_s + item, u"Checkin Date: "_s + date, u" "_s};
+}
+
+// Types a scan into a box and confirms it with Enter.
+void scan(QLineEdit* box, const QString& text)
+{
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines.append(list->item(i)->text());
+    }
+    return lines;
+}
+
+// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
+// still modal then, so that a broken test fails instead of hanging.
+class WhileModal {
+public:
+    explicit WhileModal(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                ran = true;
+                act(dialog);
+            }
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timedOut = true;
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        m_deadline.start(10000);
+    }
+
+    bool ran = false;
+    bool timedOut = false;
+
+private:
+    QObject m_context;
+    QTimer m_deadline;
+};
+
+// Chooses an option of the check-in date chooser and confirms it.
+void chooseCheckinDate(QWidget* dialog, const QString& option)
+{
+    auto* chooser = qobject_cast<CheckinDateChooser*>(dialog);
+    QVERIFY(chooser);
+    auto* button = chooser->findChild<QRadioButton*>(option);
+    QVERIFY(button);
+    button->click();
+    chooser->ui()->Ok->click();
+}
+
+// A check-in station: settings may be changed before the window is built with load().
+struct Desk {
+    Desk() = default;
+    ~Desk() { delete window.data(); }
+
+    Checkin* load()
+    {
+        window = new Checkin(ts.station, receipt, chooser, cSpecialDate);
+        ui = window->ui();
+        return window;
+    }
+    Checkin* open()
+    {
+        load()->open();
+        return window;
+    }
+    // Changes the check-in date with the chooser; true when the chooser was answered.
+    bool changeDate(const QString& option)
+    {
+        WhileModal dialog([option](QWidget* shown) { chooseCheckinDate(shown, option); });
+        QTest::mouseClick(ui->Change, Qt::LeftButton);
+        return dialog.ran && !dialog.timedOut;
+    }
+    static QString record(const QString& item, const QString& date,
+                          const QString& stamp = u"D20010314140533001R"_s)
+    {
+        return stamp + u" ^S01EVFFBRENLOWICK^FcNONE^FEMAIN^NQ"_s + item + u"^CO"_s + date +
+               u"^OM^^O"_s;
+    }
+
+    TestStation ts;
+    MessageScript script;
+    bool receipt = false;
+    QDate cSpecialDate;
+    DialogSlot<CheckinDateChooser> chooser{
+        [this] { return new CheckinDateChooser(ts.clock, cSpecialDate); }};
+    QPointer<Checkin> window;
+    Ui::Checkin* ui = nullptr;
+};
+
+} // namespace
+
+class TestCheckin : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsOfASession();
+    void itemBarcode_data();
+    void itemBarcode();
+    void duplicateItem_data();
+    void duplicateItem();
+    void logInUse();
+    void recordStampedWhenWritten();
+    void receipts_data();
+    void receipts();
+    void doneWithEmptyListPrintsNothing_data();
+    void doneWithEmptyListPrintsNothing();
+    void printerFailureAfterTheRecord();
+    void focusAfterEachStep();
+    void listHandsFocusBack();
+    void changeDateSetsLabelUntilDone();
+    void closeBoxRunsDone();
+};
+
+void TestCheckin::recordsOfASession()
+{
+    Desk desk;
+    StationSettings& s = desk.ts.station.settings();
+    s.StationNumber = u"7"_s;
+    s.StationUser = u"DESK2"_s;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    // A library chosen after the window was loaded is not this window's.
+    desk.ts.station.Library = u"WEST"_s;
+    QCOMPARE(desk.ui->CheckinDate->text(), u"14 Mar 2001"_s);
+    scan(desk.ui->CopyEnter, kItemA);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
+    scan(desk.ui->CopyEnter, kItemB);
+
+    QCOMPARE(desk.ts.logBytes(),
+             "D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CO03/14/2001"
+             "^OM^^O\r\n"
+             "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^CO03/14/2001"
+             "^OM^^O\r\n");
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s}));
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QVERIFY(desk.script.asked.isEmpty());
+    // Enter in the scan box pressed no button.
+    QVERIFY(desk.window->isVisible());
+    QCOMPARE(toMenu.size(), 0);
+}
+
+void TestCheckin::itemBarcode_data()
+{
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("valid") << u"1"_s << kItemA << true;
+    QTest::newRow("blank inside, valid") << u"1"_s << u"3 000012345671"_s << true;
+    QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
+    QTest::newRow("patron barcode") << u"1"_s << u"20000987654320"_s << false;
+    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
+    QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
+}
+
+void TestCheckin::itemBarcode()
+{
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, barcode);
+    QFETCH(bool, accepted);
+
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.receipt = true;
+    desk.open();
+    if (!accepted) {
+        desk.script.answerOk();
+    }
+    scan(desk.ui->CopyEnter, barcode);
+
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    if (accepted) {
+        QVERIFY(desk.script.asked.isEmpty());
+        QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(barcode, u"03/14/2001"_s)});
+        QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{barcode + u" - 14 Mar 2001"_s});
+        QCOMPARE(desk.ts.printer.documents.size(), 4); // the header and three item lines
+    } else {
+        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
+        QVERIFY(!QFile::exists(desk.ts.logPath()));
+        QCOMPARE(desk.ui->CopyDisp->count(), 0);
+        // A refused barcode opens no receipt.
+        QVERIFY(desk.ts.printer.documents.isEmpty());
+    }
+}
+
+void TestCheckin::duplicateItem_data()
+{
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("Yes checks it in again") << u"1"_s << kItemA << kItemA << QList{Answer::Yes} << 2;
+    QTest::newRow("No discards the scan") << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
+    QTest::newRow("letter case makes another item")
+        << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
+    QTest::newRow("empty barcode twice") << u"0"_s << QString() << QString() << QList{Answer::Yes}
+                                         << 2;
+}
+
+void TestCheckin::duplicateItem()
+{
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, written);
+
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.open();
+    scan(desk.ui->CopyEnter, first);
+    for (Answer answer : answers) {
+        desk.script.answer(answer);
+    }
+    scan(desk.ui->CopyEnter, second);
+
+    QStringList expectedBoxes;
+    if (!answers.isEmpty()) {
+        expectedBoxes.append(duplicateBox());
+    }
+    QCOMPARE(boxesAsked(desk.script), expectedBoxes);
+    QCOMPARE(desk.ts.logLines().size(), written);
+    QCOMPARE(desk.ui->CopyDisp->count(), written);
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+}
+
+void TestCheckin::logInUse()
+{
+    Desk desk;
+    desk.receipt = true;
+    desk.open();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+
+    desk.script.answerOk();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.clock.waits, 5);
+    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
+    QCOMPARE(desk.ts.logBytes(), QByteArray());
+    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    // The header went out before the write was tried.
+    QCOMPARE(printed(desk.ts.printer), QStringList{documentLine(header())});
+
+    otherStation.release();
+    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+    QCOMPARE(desk.script.asked.size(), 1);
+    QCOMPARE(desk.ts.logLines(),
+             QStringList{Desk::record(kItemA, u"03/14/2001"_s, u"D20010314140538001R"_s)});
+    QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - 14 Mar 2001"_s});
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+
+    // The list was still empty at the retry, so the header is printed a second time.
+    QStringList expected = {documentLine(header()), documentLine(header(u"14:05:38"_s))};
+    for (const QString& line : itemLines(kItemA, u"14 Mar 2001"_s)) {
+        expected.append(documentLine({line + u"\r\n"_s}));
+    }
+    QCOMPARE(printed(desk.ts.printer), expected);
+}
+
+void TestCheckin::recordStampedWhenWritten()
+{
+    Desk desk;
+    desk.open();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+    // The other station lets go during the second wait; the third attempt writes.
+    desk.ts.clock.onWait = [&otherStation](int waits) {
+        if (waits == 2) {
+            otherStation.release();
+        }
+    };
+    scan(desk.ui->CopyEnter, kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, u"03/14/2001"_s, u"D20010314140535001R"_s)});
+}
+
+void TestCheckin::receipts_data()
+{
+    QTest::addColumn<QString>("immediatePrint");
+    QTest::newRow("immediate") << u"1"_s;
+    QTest::newRow("batch") << u"0"_s;
+}
+
+void TestCheckin::receipts()
+{
+    QFETCH(QString, immediatePrint);
+    const bool immediate = immediatePrint == u"1"_s;
+
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.receipt = true;
+    desk.open();
+    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.ui->CopyEnter, kItemB);
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    // Each opening starts a receipt of its own at its first check-in.
+    desk.window->open();
+    scan(desk.ui->CopyEnter, kItemA);
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+
+    // No total line before the footer.
+    const QStringList first =
+        itemLines(kItemA, u"14 Mar 2001"_s) + itemLines(kItemB, u"14 Mar 2001"_s);
+    const QStringList second = itemLines(kItemA, u"14 Mar 2001"_s);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(immediate, first) + receiptDocuments(immediate, second));
+}
+
+void TestCheckin::doneWithEmptyListPrintsNothing_data()
+{
+    receipts_data();
+}
+
+void TestCheckin::doneWithEmptyListPrintsNothing()
+{
+    QFETCH(QString, immediatePrint);
+
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.receipt = true;
+    desk.open();
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    flush(desk.ts.printer);
+    QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
+}
+
+void TestCheckin::printerFailureAfterTheRecord()
+{
+    Desk desk;
+    desk.receipt = true;
+    desk.open();
+    scan(desk.ui->CopyEnter, kItemA);
+    desk.ts.printer.failWith = u"out of paper"_s;
+
+    desk.script.onAsked = [&desk](const MessageBox::Request&) {
+        // The operator is told after the record was written.
+        QCOMPARE(desk.ts.logLines().size(), 2);
+    };
+    desk.script.answerOk();
+    scan(desk.ui->CopyEnter, kItemB);
+
+    QCOMPARE(desk.script.asked.size(), 1);
+    QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
+    QCOMPARE(desk.ts.logLines().size(), 2);
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s}));
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+}
+
+void TestCheckin::focusAfterEachStep()
+{
+    Desk desk;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    Ui::Checkin* ui = desk.ui;
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+
+    desk.script.answerOk().answerNo();
+    scan(ui->CopyEnter, u"3"_s);
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    scan(ui->CopyEnter, kItemA);
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    scan(ui->CopyEnter, kItemA); // the repeat refused
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    QVERIFY(desk.changeDate(u"Day_1"_s));
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    QCOMPARE(desk.script.asked.size(), 2);
+}
+
+void TestCheckin::listHandsFocusBack()
+{
+    Desk desk;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+
+    scan(desk.ui->CopyEnter, kItemA);
+    desk.ui->CopyDisp->setFocus();
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    QTest::mouseClick(desk.ui->CopyDisp->viewport(), Qt::LeftButton);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    QVERIFY(desk.ui->CopyDisp->selectedItems().isEmpty());
+}
+
+void TestCheckin::changeDateSetsLabelUntilDone()
+{
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    desk.open();
+    scan(desk.ui->CopyEnter, kItemA);
+
+    QVERIFY(desk.changeDate(u"Day_2"_s));
+    QCOMPARE(desk.ui->CheckinDate->text(), u"12 Mar 2001"_s);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+
+    // The same barcode under another date is still a repeat.
+    desk.script.answerYes();
+    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(boxesAsked(desk.script), QStringList{duplicateBox()});
+    QCOMPARE(desk.ts.logLines(), QStringList({Desk::record(kItemA, u"03/14/2001"_s),
+                                              Desk::record(kItemA, u"03/12/2001"_s),
+                                              Desk::record(kItemB, u"03/12/2001"_s)}));
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 14 Mar 2001"_s, kItemA + u" - 12 Mar 2001"_s,
+                          kItemB + u" - 12 Mar 2001"_s}));
+
+    // Past midnight, Done puts the label back on the new day and closes the receipt.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 5)));
+    QSignalSpy toMenu(desk.window, &ScreenWindow::returnedToMenu);
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QCOMPARE(toMenu.size(), 1);
+    QVERIFY(desk.window->isHidden());
+    QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(false, itemLines(kItemA, u"14 Mar 2001"_s) +
+                                         itemLines(kItemA, u"12 Mar 2001"_s) +
+                                         itemLines(kItemB, u"12 Mar 2001"_s)));
+
+    // Opened again, the list is empty: the same barcode is no repeat.
+    desk.window->open();
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.script.asked.size(), 1);
+    QCOMPARE(desk.ts.logLines().constLast(),
+             Desk::record(kItemA, u"03/15/2001"_s, u"D20010315000005001R"_s));
+}
+
+void TestCheckin::closeBoxRunsDone()
+{
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    scan(desk.ui->CopyEnter, kItemA);
+    QVERIFY(desk.changeDate(u"Week_1"_s));
+    QCOMPARE(desk.ui->CheckinDate->text(), u"7 Mar 2001"_s);
+
+    QVERIFY(desk.window->close());
+    QCOMPARE(toMenu.size(), 1);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(false, itemLines(kItemA, u"14 Mar 2001"_s)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(desk.window.isNull());
+
+    // The next window built loads afresh: today's date and the library chosen now.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
+    desk.ts.station.Library = u"WEST"_s;
+    desk.open();
+    QCOMPARE(desk.window->library(), u"WEST"_s);
+    QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+}
+
+QTEST_MAIN(TestCheckin)
+#include "tst_checkin.moc"

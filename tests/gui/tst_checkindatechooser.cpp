@@ -1,0 +1,269 @@
+#include "common/ManualClock.h"
+#include "screens/CheckinDateChooser.h"
+#include "ui_CheckinDateChooser.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
+// still modal then, so that a broken test fails instead of hanging.
+class WhileModal {
+public:
+    explicit WhileModal(std::function<void(CheckinDateChooser*)> act)
+    {
+        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
+            if (auto* dialog =
+                    qobject_cast<CheckinDateChooser*>(QApplication::activeModalWidget())) {
+                ran = true;
+                act(dialog);
+            }
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timedOut = true;
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        m_deadline.start(10000);
+    }
+
+    bool ran = false;
+    bool timedOut = false;
+
+private:
+    QObject m_context;
+    QTimer m_deadline;
+};
+
+// Enter on whatever has the focus in the dialog.
+void pressEnter(CheckinDateChooser* dialog)
+{
+    QWidget* focus = dialog->focusWidget();
+    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+}
+
+// Chooses an option and confirms it with Ok.
+std::function<void(CheckinDateChooser*)> choose(const QString& name)
+{
+    return [name](CheckinDateChooser* dialog) {
+        auto* option = dialog->findChild<QRadioButton*>(name);
+        QVERIFY(option);
+        option->click();
+        dialog->ui()->Ok->click();
+    };
+}
+
+const QStringList kOptions = {u"Day_0"_s,  u"Day_1"_s,  u"Day_2"_s,  u"Day_3"_s,
+                              u"Day_4"_s,  u"Day_5"_s,  u"Day_6"_s,  u"Week_1"_s,
+                              u"Week_2"_s, u"Week_3"_s, u"Month"_s};
+
+QStringList captions(CheckinDateChooser* dialog)
+{
+    QStringList result;
+    for (const QString& name : kOptions) {
+        result.append(dialog->findChild<QRadioButton*>(name)->text());
+    }
+    return result;
+}
+
+struct Desk {
+    // Shows the chooser modally, runs act on it and returns once it is hidden; true when act
+    // ran and the deadline did not have to close the dialog.
+    bool show(std::function<void(CheckinDateChooser*)> act)
+    {
+        WhileModal modal(std::move(act));
+        chooser.exec();
+        return modal.ran && !modal.timedOut;
+    }
+
+    ManualClock clock;
+    QDate cSpecialDate;
+    DialogSlot<CheckinDateChooser> chooser{
+        [this] { return new CheckinDateChooser(clock, cSpecialDate); }};
+};
+
+} // namespace
+
+class TestCheckinDateChooser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionsAtLoad();
+    void optionDays_data();
+    void optionDays();
+    void monthAgo_data();
+    void monthAgo();
+    void enterTakesSelectedOption();
+    void captionsKeepLoadDayOkCountsFromNow();
+    void escapeDoesNothing();
+    void closeBoxTakesSelection();
+};
+
+void TestCheckinDateChooser::captionsAtLoad()
+{
+    Desk desk;
+    CheckinDateChooser* dialog = desk.chooser.load();
+    QCOMPARE(dialog->windowTitle(), u"Brenlowick - Date Chooser"_s);
+    QVERIFY(dialog->ui()->Day_0->isChecked());
+    QVERIFY(dialog->ui()->Ok->isDefault());
+    QCOMPARE(captions(dialog), QStringList({
+                                   u"Today (14 Mar 2001)"_s,
+                                   u"1 Day Ago (13 Mar 2001)"_s,
+                                   u"2 Days Ago (12 Mar 2001)"_s,
+                                   u"3 Days Ago (11 Mar 2001)"_s,
+                                   u"4 Days Ago (10 Mar 2001)"_s,
+                                   u"5 Days Ago (9 Mar 2001)"_s,
+                                   u"6 Days Ago (8 Mar 2001)"_s,
+                                   u"1 Week Ago (7 Mar 2001)"_s,
+                                   u"2 Weeks Ago (28 Feb 2001)"_s,
+                                   u"3 Weeks Ago (21 Feb 2001)"_s,
+                                   u"1 Month Ago (12 Feb 2001)"_s,
+                               }));
+}
+
+void TestCheckinDateChooser::optionDays_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QDate>("expected");
+
+    const QList<int> days = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
+    for (qsizetype i = 0; i < kOptions.size(); ++i) {
+        QTest::newRow(kOptions.at(i).toLatin1().constData())
+            << kOptions.at(i) << QDate(2001, 3, 14).addDays(-days.at(i));
+    }
+}
+
+void TestCheckinDateChooser::optionDays()
+{
+    QFETCH(QString, option);
+    QFETCH(QDate, expected);
+
+    Desk desk;
+    QVERIFY(desk.show(choose(option)));
+    QCOMPARE(desk.cSpecialDate, expected);
+    QVERIFY(desk.chooser.window()->isHidden());
+}
+
+void TestCheckinDateChooser::monthAgo_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("across February, no leap day")
+        << QDate(2001, 3, 15) << QDate(2001, 2, 13) << u"1 Month Ago (13 Feb 2001)"_s;
+    QTest::newRow("across a leap day") << QDate(2004, 3, 15) << QDate(2004, 2, 14)
+                                       << u"1 Month Ago (14 Feb 2004)"_s;
+    QTest::newRow("onto a leap day") << QDate(2000, 3, 30) << QDate(2000, 2, 29)
+                                     << u"1 Month Ago (29 Feb 2000)"_s;
+    QTest::newRow("first of March") << QDate(2001, 3, 1) << QDate(2001, 1, 30)
+                                    << u"1 Month Ago (30 Jan 2001)"_s;
+    QTest::newRow("across the year end") << QDate(2001, 1, 15) << QDate(2000, 12, 16)
+                                         << u"1 Month Ago (16 Dec 2000)"_s;
+    QTest::newRow("from a 31st") << QDate(2001, 5, 31) << QDate(2001, 5, 1)
+                                 << u"1 Month Ago (1 May 2001)"_s;
+}
+
+void TestCheckinDateChooser::monthAgo()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, expected);
+    QFETCH(QString, caption);
+
+    Desk desk;
+    desk.clock.set(QDateTime(today, QTime(9, 0)));
+    QString shown;
+    QVERIFY(desk.show([&shown](CheckinDateChooser* dialog) {
+        shown = dialog->ui()->Month->text();
+        choose(u"Month"_s)(dialog);
+    }));
+    QCOMPARE(shown, caption);
+    QCOMPARE(desk.cSpecialDate, expected);
+}
+
+void TestCheckinDateChooser::enterTakesSelectedOption()
+{
+    Desk desk;
+    QVERIFY(desk.show(pressEnter));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
+
+    QVERIFY(desk.show(choose(u"Day_2"_s)));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 12));
+
+    // The last choice stays selected while the window is only hidden.
+    desk.cSpecialDate = QDate();
+    QVERIFY(desk.show(pressEnter));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 12));
+}
+
+void TestCheckinDateChooser::captionsKeepLoadDayOkCountsFromNow()
+{
+    Desk desk;
+    desk.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 59)));
+    QVERIFY(desk.show(pressEnter));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
+
+    desk.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 1)));
+    QStringList shown;
+    QVERIFY(desk.show([&shown](CheckinDateChooser* dialog) {
+        shown = captions(dialog);
+        choose(u"Day_2"_s)(dialog);
+    }));
+    QCOMPARE(shown.at(0), u"Today (14 Mar 2001)"_s);
+    QCOMPARE(shown.at(2), u"2 Days Ago (12 Mar 2001)"_s);
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 13));
+}
+
+void TestCheckinDateChooser::escapeDoesNothing()
+{
+    Desk desk;
+    desk.cSpecialDate = QDate(1999, 1, 1);
+    bool stillShown = false;
+    QDate afterEscape;
+    QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
+        dialog->ui()->Week_2->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        stillShown = dialog->isVisible();
+        afterEscape = desk.cSpecialDate;
+        dialog->ui()->Ok->click();
+    }));
+    QVERIFY(stillShown);
+    QCOMPARE(afterEscape, QDate(1999, 1, 1));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 2, 28));
+}
+
+void TestCheckinDateChooser::closeBoxTakesSelection()
+{
+    Desk desk;
+    QVERIFY(desk.show([](CheckinDateChooser* dialog) {
+        dialog->ui()->Week_1->click();
+        dialog->close();
+    }));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 7));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!desk.chooser.window());
+
+    // The next opening loads afresh: "Today" selected, captions from the new day.
+    desk.clock.set(QDateTime(QDate(2001, 3, 15), QTime(8, 0)));
+    bool todaySelected = false;
+    QString todayCaption;
+    QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
+        todaySelected = dialog->ui()->Day_0->isChecked();
+        todayCaption = dialog->ui()->Day_0->text();
+        pressEnter(dialog);
+    }));
+    QVERIFY(todaySelected);
+    QCOMPARE(todayCaption, u"Today (15 Mar 2001)"_s);
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 15));
+}
+
+QTEST_MAIN(TestCheckinDateChooser)
+#include "tst_checkindatechooser.moc"

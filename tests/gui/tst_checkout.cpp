@@ -1,0 +1,845 @@
+#include "common/LockHolder.h"
+#include "common/MessageScript.h"
+#include "common/TestStation.h"
+#include "screens/Checkout.h"
+#include "screens/DateChooser.h"
+#include "ui_Checkout.h"
+#include "ui_DateChooser.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using MessageBox::Answer;
+
+namespace {
+
+const QString kItemA = u"30000123456786"_s;
+const QString kItemB = u"30000123456794"_s;
+const QString kPatron = u"20000987654320"_s;
+const QString kPatron2 = u"20000987654338"_s;
+
+const QString kDuplicate =
+    u"You have already checked that item out to this patron.  Check it out to this patron again?"_s;
+const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
+                       u"Please wait a few seconds then retry the transaction."_s;
+
+// A message box as one line: title, text, buttons, default answer, icon.
+QString box(const QString& title, const QString& text, const QString& buttons,
+            const QString& icon)
+{
+    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
+}
+QString okBox(const QString& text)
+{
+    return box(u"Brenlowick"_s, text, u"Ok"_s, u"no icon"_s);
+}
+QString duplicateBox()
+{
+    return box(u"Brenlowick"_s, kDuplicate, u"Yes/No, Yes default"_s, u"exclamation"_s);
+}
+QString inUseBox()
+{
+    return box(u"Brenlowick)"_s, kInUse, u"Ok"_s, u"exclamation"_s);
+}
+
+QStringList boxesAsked(const MessageScript& script)
+{
+    QStringList result;
+    for (const MessageBox::Request& r : script.asked) {
+        QString buttons = u"Ok"_s;
+        if (r.buttons == MessageBox::Buttons::YesNo) {
+            buttons = r.defaultAnswer == Answer::Yes ? u"Yes/No, Yes default"_s
+                                                     : u"Yes/No, No default"_s;
+        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
+            buttons = u"Yes/No/Cancel"_s;
+        }
+        result.append(box(r.title, r.text, buttons,
+                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
+    }
+    return result;
+}
+
+// A printed document as one line of its texts, with line breaks made visible.
+QString documentLine(const QStringList& texts)
+{
+    QString line = texts.join(u" ¦ "_s);
+    line.replace(u"\r"_s, u"\\r"_s);
+    line.replace(u"\n"_s, u"\\n"_s);
+    return line;
+}
+QStringList printed(RecordingReceiptPrinter& printer)
+{
+    QStringList result;
+    for (const ReceiptDocument& document : printer.documents) {
+        QStringList texts;
+        for (const PrintedText& text : document) {
+            texts.append(text.text);
+        }
+        result.append(documentLine(texts));
+    }
+    return result;
+}
+// Ends the document the printer holds open, so that texts printed but not yet ended show up
+// as one more document (an empty one when nothing is pending).
+void flush(RecordingReceiptPrinter& printer)
+{
+    QString error;
+    printer.endDocument(&error);
+}
+
+// The texts of a checkout receipt header for the library "ORMIK LIBRARY|" at 14:05:33 on
+// 14 March 2001, in the C locale.
+const QStringList kHeader = {
+    u"\r"_s,
+    u"\r              ORMIK LIBRARY\r\n"_s,
+    u"            Checkout Receipt\r\n"_s,
+    u"       DATE: 14 Mar 2001 14:05:33\n"_s,
+    u" \r"_s,
+};
+// The footer with the default eight feed lines.
+QStringList footer()
+{
+    QStringList texts = {
+        u"Please retain this receipt.\r\n\r\n"_s,
+        u"\r\n         Thank you for visiting."_s,
+        u"\r\n            Have a great day!"_s,
+    };
+    for (int i = 0; i < 8; ++i) {
+        texts.append(u"  "_s);
+    }
+    return texts;
+}
+
+// A body line of a receipt and whether it takes CR LF when printing immediately.
+struct BodyLine {
+    QString text;
+    bool crlf;
+};
+
+// The documents a receipt leaves the printer as: printing immediately, the header, every body
+// line and the footer are documents of their own; in batch mode all of it is one.
+QStringList receiptDocuments(bool immediate, bool withHeader, const QList<BodyLine>& body)
+{
+    QStringList documents;
+    QStringList batch;
+    if (withHeader) {
+        immediate ? documents.append(documentLine(kHeader)) : batch.append(kHeader);
+    }
+    for (const BodyLine& line : body) {
+        if (immediate) {
+            documents.append(documentLine({line.text + (line.crlf ? u"\r\n"_s : QString())}));
+        } else {
+            batch.append(line.text);
+        }
+    }
+    if (immediate) {
+        documents.append(documentLine(footer()));
+    } else {
+        documents.append(documentLine(batch + footer()));
+    }
+    return documents;
+}
+
+QList<BodyLine> patronLines(const QString& patron)
+{
+    return {{u" "_s, false}, {u"PATRON BARCODE: "_s + patron, true}, {u" "_s, false},
+            {u" "_s, false}};
+}
+QList<BodyLine> itemLines(const QString& item, const QString& due)
+{
+    return {{u"Item barcode: "_s + item, true}, {u"DUE DATE: "_s + due, true}, {u" "_s, true}};
+}
+QList<BodyLine> totalLines(int items)
+{
+    return {{u"TOTAL ITEMS: "_s + QString::number(items), true}, {u" "_s, true}};
+}
+
+// Types a scan into a box and confirms it with Enter.
+void scan(QLineEdit* box, const QString& text)
+{
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Clicks an option button on its indicator, as the operator would.
+void clickOption(QAbstractButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines.append(list->item(i)->text());
+    }
+    return lines;
+}
+
+// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
+// still modal then, so that a broken test fails instead of hanging.
+class WhileModal {
+public:
+    explicit WhileModal(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                ran = true;
+                act(dialog);
+            }
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timedOut = true;
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        m_deadline.start(10000);
+    }
+
+    bool ran = false;
+    bool timedOut = false;
+
+private:
+    QObject m_context;
+    QTimer m_deadline;
+};
+
+// A checkout station: settings may be changed before the window is built with load().
+struct Desk {
+    Desk() = default;
+    ~Desk() { delete window.data(); }
+
+    Checkout* load()
+    {
+        window = new Checkout(ts.station, receipt, chooser);
+        ui = window->ui();
+        return window;
+    }
+    Checkout* open()
+    {
+        load()->open();
+        return window;
+    }
+    void acceptPatron(const QString& patron = kPatron) { scan(ui->PatronEnter, patron); }
+    QString record(const QString& item, const QString& due, const QString& patron = kPatron,
+                   const QString& stamp = u"D20010314140533001R"_s) const
+    {
+        return stamp + u" ^S01CVFFBRENLOWICK^FcNONE^FEMAIN^NQ"_s + item + u"^CF"_s + due +
+               u"^UO"_s + patron + u"^OM^^O"_s;
+    }
+
+    TestStation ts;
+    MessageScript script;
+    bool receipt = false;
+    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    QPointer<Checkout> window;
+    Ui::Checkout* ui = nullptr;
+};
+
+} // namespace
+
+class TestCheckout : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsOfASession();
+    void patronBarcode_data();
+    void patronBarcode();
+    void itemBarcode_data();
+    void itemBarcode();
+    void duplicateItem_data();
+    void duplicateItem();
+    void nextPatronForgetsTheItems();
+    void logInUse();
+    void recordStampedWhenWritten();
+    void repeatedItemWhoseAppendFailsAsksAgain();
+    void receipts_data();
+    void receipts();
+    void emptyListReceipt_data();
+    void emptyListReceipt();
+    void printerFailureAfterTheRecord();
+    void focusAfterEachStep();
+    void listHandsFocusBack();
+    void loadSelectsRememberedOption_data();
+    void loadSelectsRememberedOption();
+    void optionClickIsRemembered_data();
+    void optionClickIsRemembered();
+    void changeSpecialDateKeepsSelection();
+    void captionsComeFromTheLoadDay();
+    void closeBoxRunsDone();
+};
+
+void TestCheckout::recordsOfASession()
+{
+    Desk desk;
+    StationSettings& s = desk.ts.station.settings();
+    s.StationNumber = u"7"_s;
+    s.StationUser = u"DESK2"_s;
+    s.CheckoutDate = u"3"_s;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    // A library chosen after the window was loaded is not this window's.
+    desk.ts.station.Library = u"WEST"_s;
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+
+    // The second item is due in one week and written 37 seconds later.
+    clickOption(desk.ui->DateDue_1);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
+    scan(desk.ui->CopyEnter, kItemB);
+
+    QCOMPARE(desk.ts.logBytes(),
+             "D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001"
+             "^UO20000987654320^OM^^O\r\n"
+             "D20010314140610007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^CF03/21/2001"
+             "^UO20000987654320^OM^^O\r\n");
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s}));
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QVERIFY(desk.script.asked.isEmpty());
+    // Enter in the scan box pressed no button.
+    QVERIFY(desk.window->isVisible());
+    QCOMPARE(toMenu.size(), 0);
+    QCOMPARE(desk.ui->PatronDisp->text(), kPatron);
+}
+
+void TestCheckout::patronBarcode_data()
+{
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("valid") << u"1"_s << kPatron << true;
+    QTest::newRow("wrong check digit") << u"1"_s << u"20000987654321"_s << false;
+    QTest::newRow("item barcode in the patron box") << u"1"_s << kItemA << false;
+    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    QTest::newRow("any text, checks off") << u"0"_s << u"guest 1"_s << true;
+    QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
+}
+
+void TestCheckout::patronBarcode()
+{
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, barcode);
+    QFETCH(bool, accepted);
+
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.receipt = true;
+    desk.open();
+    if (!accepted) {
+        desk.script.answerOk();
+    }
+    desk.acceptPatron(barcode);
+
+    Ui::Checkout* ui = desk.ui;
+    if (accepted) {
+        QVERIFY(desk.script.asked.isEmpty());
+        QCOMPARE(ui->PatronDisp->text(), barcode);
+        QVERIFY(ui->PatronEnter->isHidden());
+        QVERIFY(ui->PatronEnterL->isHidden());
+        QVERIFY(!ui->PatronDisp->isHidden());
+        QVERIFY(!ui->PatronDispL->isHidden());
+        QVERIFY(ui->CopyEnter->isEnabled());
+        QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+        QCOMPARE(desk.ts.printer.documents.size(), 5); // header and four patron lines
+    } else {
+        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
+        QCOMPARE(ui->PatronEnter->text(), QString());
+        QVERIFY(!ui->PatronEnter->isHidden());
+        QVERIFY(ui->PatronDisp->isHidden());
+        QCOMPARE(ui->PatronDisp->text(), QString());
+        QVERIFY(!ui->CopyEnter->isEnabled());
+        QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
+        QVERIFY(desk.ts.printer.documents.isEmpty());
+    }
+    QVERIFY(!QFile::exists(desk.ts.logPath()));
+}
+
+void TestCheckout::itemBarcode_data()
+{
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("valid") << u"1"_s << kItemA << true;
+    QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
+    QTest::newRow("patron barcode in the item box") << u"1"_s << kPatron << false;
+    QTest::newRow("13 characters") << u"1"_s << kItemA.left(13) << false;
+    QTest::newRow("leading blank") << u"1"_s << u" 3000012345678"_s << false;
+    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
+    QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
+    QTest::newRow("caret alone, checks off") << u"0"_s << u"^"_s << false;
+}
+
+void TestCheckout::itemBarcode()
+{
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, barcode);
+    QFETCH(bool, accepted);
+
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.open();
+    desk.acceptPatron();
+    if (!accepted) {
+        desk.script.answerOk();
+    }
+    scan(desk.ui->CopyEnter, barcode);
+
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    if (accepted) {
+        QVERIFY(desk.script.asked.isEmpty());
+        QCOMPARE(desk.ts.logLines(), QStringList{desk.record(barcode, u"04/13/2001"_s)});
+        QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{barcode + u" - 13 Apr 2001"_s});
+    } else {
+        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
+        QVERIFY(!QFile::exists(desk.ts.logPath()));
+        QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    }
+}
+
+void TestCheckout::duplicateItem_data()
+{
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("Yes checks it out again") << u"1"_s << kItemA << kItemA << QList{Answer::Yes} << 2;
+    QTest::newRow("No discards the scan") << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
+    QTest::newRow("letter case makes another item")
+        << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
+    QTest::newRow("only the part before \" - \" is compared")
+        << u"0"_s << u"a - b"_s << u"a"_s << QList{Answer::No} << 1;
+}
+
+void TestCheckout::duplicateItem()
+{
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, written);
+
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, first);
+    for (Answer answer : answers) {
+        desk.script.answer(answer);
+    }
+    scan(desk.ui->CopyEnter, second);
+
+    QStringList expectedBoxes;
+    if (!answers.isEmpty()) {
+        expectedBoxes.append(duplicateBox());
+    }
+    QCOMPARE(boxesAsked(desk.script), expectedBoxes);
+    QCOMPARE(desk.ts.logLines().size(), written);
+    QCOMPARE(desk.ui->CopyDisp->count(), written);
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+
+    // The receipt counts every item written.
+    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    QCOMPARE(desk.ts.printer.documents.size(), 1);
+    QVERIFY(printed(desk.ts.printer).constFirst().contains(
+        u"TOTAL ITEMS: "_s + QString::number(written) + u" ¦"_s));
+}
+
+void TestCheckout::nextPatronForgetsTheItems()
+{
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QVERIFY(!desk.ui->PatronEnter->isHidden());
+    QCOMPARE(desk.ui->PatronDisp->text(), QString());
+    QVERIFY(!desk.ui->CopyEnter->isEnabled());
+
+    // The same item for the next patron asks nothing.
+    desk.acceptPatron(kPatron2);
+    scan(desk.ui->CopyEnter, kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"04/13/2001"_s),
+                                              desk.record(kItemA, u"04/13/2001"_s, kPatron2)}));
+}
+
+void TestCheckout::logInUse()
+{
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+
+    desk.script.answerOk();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.clock.waits, 5);
+    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
+    QCOMPARE(desk.ts.logBytes(), QByteArray());
+    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+
+    // The barcode stays, disabled, through Next Patron and into the next patron's step.
+    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    QVERIFY(!desk.ui->CopyEnter->isEnabled());
+    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
+    desk.acceptPatron(kPatron2);
+    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
+
+    otherStation.release();
+    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+    QCOMPARE(desk.script.asked.size(), 1);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron2,
+                                                         u"D20010314140538001R"_s)});
+    QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - 13 Apr 2001"_s});
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+}
+
+void TestCheckout::recordStampedWhenWritten()
+{
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+    // The other station lets go during the second wait; the third attempt writes.
+    desk.ts.clock.onWait = [&otherStation](int waits) {
+        if (waits == 2) {
+            otherStation.release();
+        }
+    };
+    scan(desk.ui->CopyEnter, kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron, u"D20010314140535001R"_s)});
+}
+
+void TestCheckout::repeatedItemWhoseAppendFailsAsksAgain()
+{
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+
+    desk.script.answerYes().answerOk();
+    scan(desk.ui->CopyEnter, kItemA);
+    otherStation.release();
+    desk.script.answerYes();
+    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+
+    QCOMPARE(boxesAsked(desk.script), QStringList({duplicateBox(), inUseBox(), duplicateBox()}));
+    QCOMPARE(desk.ts.logLines().size(), 2);
+    QCOMPARE(desk.ui->CopyDisp->count(), 2);
+}
+
+void TestCheckout::receipts_data()
+{
+    QTest::addColumn<QString>("immediatePrint");
+    QTest::newRow("immediate") << u"1"_s;
+    QTest::newRow("batch") << u"0"_s;
+}
+
+void TestCheckout::receipts()
+{
+    QFETCH(QString, immediatePrint);
+    const bool immediate = immediatePrint == u"1"_s;
+
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().CheckoutDate = u"3"_s;
+    desk.receipt = true;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.ui->CopyEnter, kItemB);
+    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+
+    const QList<BodyLine> body = patronLines(kPatron) + itemLines(kItemA, u"4 Apr 2001"_s) +
+                                 itemLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
+    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, true, body));
+}
+
+void TestCheckout::emptyListReceipt_data()
+{
+    QTest::addColumn<QString>("immediatePrint");
+    QTest::addColumn<bool>("leaveWithDone");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList nothing = {QString()};
+    for (const QString& mode : {u"1"_s, u"0"_s}) {
+        const bool immediate = mode == u"1"_s;
+        const QByteArray name = immediate ? "immediate" : "batch";
+        // Next Patron closes a receipt of no items, the flush adding an empty document.
+        QTest::newRow((name + ", Next Patron").constData()) << mode << false
+                                              << receiptDocuments(immediate, false, totalLines(0)) +
+                                                     nothing;
+        QTest::newRow((name + ", Done").constData()) << mode << true << nothing;
+    }
+}
+
+void TestCheckout::emptyListReceipt()
+{
+    QFETCH(QString, immediatePrint);
+    QFETCH(bool, leaveWithDone);
+    QFETCH(QStringList, expected);
+
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.receipt = true;
+    desk.open();
+    QTest::mouseClick(leaveWithDone ? desk.ui->Done : desk.ui->NextPatron, Qt::LeftButton);
+    flush(desk.ts.printer);
+    QCOMPARE(printed(desk.ts.printer), expected);
+}
+
+void TestCheckout::printerFailureAfterTheRecord()
+{
+    Desk desk;
+    desk.receipt = true;
+    desk.open();
+    desk.acceptPatron();
+    desk.ts.printer.failWith = u"out of paper"_s;
+
+    desk.script.onAsked = [&desk](const MessageBox::Request&) {
+        // The operator is told after the record was written.
+        QCOMPARE(desk.ts.logLines().size(), 1);
+    };
+    desk.script.answerOk();
+    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.ui->CopyEnter, kItemB);
+
+    QCOMPARE(desk.script.asked.size(), 1);
+    QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
+    QCOMPARE(desk.ts.logLines().size(), 2);
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - 13 Apr 2001"_s}));
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+}
+
+void TestCheckout::focusAfterEachStep()
+{
+    Desk desk;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    Ui::Checkout* ui = desk.ui;
+    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
+
+    desk.script.answerOk().answerOk().answerNo();
+    desk.acceptPatron(u"2"_s);
+    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
+    clickOption(ui->DateDue_2);
+    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
+    desk.acceptPatron();
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    scan(ui->CopyEnter, u"3"_s);
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    scan(ui->CopyEnter, kItemA);
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    scan(ui->CopyEnter, kItemA); // the repeat refused
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    clickOption(ui->DateDue_1);
+    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
+    QTest::mouseClick(ui->NextPatron, Qt::LeftButton);
+    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
+    QCOMPARE(desk.script.asked.size(), 3);
+}
+
+void TestCheckout::listHandsFocusBack()
+{
+    Desk desk;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+
+    desk.ui->CopyDisp->setFocus();
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QTest::mouseClick(desk.ui->CopyDisp->viewport(), Qt::LeftButton);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    QVERIFY(desk.ui->CopyDisp->selectedItems().isEmpty());
+}
+
+void TestCheckout::loadSelectsRememberedOption_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("recordDate");
+
+    QTest::newRow("1: one week") << u"1"_s << u"DateDue_1"_s << u"03/21/2001"_s;
+    QTest::newRow("2: two weeks") << u"2"_s << u"DateDue_2"_s << u"03/28/2001"_s;
+    QTest::newRow("3: three weeks") << u"3"_s << u"DateDue_3"_s << u"04/04/2001"_s;
+    QTest::newRow("4: one month") << u"4"_s << u"DateDue_4"_s << u"04/13/2001"_s;
+    QTest::newRow("5: special") << u"5"_s << u"DateSpecial"_s << u"09/10/2001"_s;
+}
+
+void TestCheckout::loadSelectsRememberedOption()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, option);
+    QFETCH(QString, recordDate);
+
+    Desk desk;
+    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.open();
+    QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
+    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_2->text(), u"Two Weeks (28 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_3->text(), u"Three Weeks (4 Apr 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (13 Apr 2001)"_s);
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
+}
+
+void TestCheckout::optionClickIsRemembered_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("listDate");
+
+    QTest::newRow("one week") << u"DateDue_1"_s << u"1"_s << u"21 Mar 2001"_s;
+    QTest::newRow("two weeks") << u"DateDue_2"_s << u"2"_s << u"28 Mar 2001"_s;
+    QTest::newRow("three weeks") << u"DateDue_3"_s << u"3"_s << u"4 Apr 2001"_s;
+    QTest::newRow("special") << u"DateSpecial"_s << u"5"_s << u"10 Sep 2001"_s;
+}
+
+void TestCheckout::optionClickIsRemembered()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, remembered);
+    QFETCH(QString, listDate);
+
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    clickOption(desk.window->findChild<QRadioButton*>(option));
+    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    scan(desk.ui->CopyEnter, kItemB);
+
+    // Each item takes the option selected when it was scanned.
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
+
+    // And back to one month.
+    clickOption(desk.ui->DateDue_4);
+    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"4"_s);
+}
+
+void TestCheckout::changeSpecialDateKeepsSelection()
+{
+    Desk desk;
+    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.open();
+
+    WhileModal chooser([](QWidget* dialog) {
+        auto* dateChooser = qobject_cast<DateChooser*>(dialog);
+        QVERIFY(dateChooser);
+        dateChooser->ui()->Day_2->click();
+        dateChooser->ui()->Ok->click();
+    });
+    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
+    QVERIFY(chooser.ran);
+    QVERIFY(!chooser.timedOut);
+
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (16 Mar 2001)"_s);
+    QVERIFY(desk.ui->DateDue_1->isChecked());
+    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"1"_s);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    clickOption(desk.ui->DateSpecial);
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/21/2001"_s),
+                                              desk.record(kItemB, u"03/16/2001"_s)}));
+}
+
+void TestCheckout::captionsComeFromTheLoadDay()
+{
+    Desk desk;
+    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    desk.acceptPatron();
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QCOMPARE(toMenu.size(), 1);
+    QVERIFY(desk.window->isHidden());
+    QVERIFY(!desk.ui->PatronEnter->isHidden());
+    QVERIFY(desk.ui->PatronDisp->isHidden());
+    QVERIFY(!desk.ui->CopyEnter->isEnabled());
+
+    // Past midnight, the hidden window opened again keeps the load day's dates.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 5)));
+    desk.window->open();
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"03/21/2001"_s, kPatron,
+                                                         u"D20010315000005001R"_s)});
+}
+
+void TestCheckout::closeBoxRunsDone()
+{
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+
+    QVERIFY(desk.window->close());
+    QCOMPARE(toMenu.size(), 1);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(false, true,
+                              patronLines(kPatron) + itemLines(kItemA, u"13 Apr 2001"_s) +
+                                  totalLines(1)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(desk.window.isNull());
+
+    // The next window built loads afresh: today's dates, the library chosen now, the remembered
+    // option.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
+    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.settings().CheckoutDate = u"2"_s;
+    desk.open();
+    QCOMPARE(desk.window->library(), u"WEST"_s);
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
+    QVERIFY(desk.ui->DateDue_2->isChecked());
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+}
+
+QTEST_MAIN(TestCheckout)
+#include "tst_checkout.moc"

@@ -1,0 +1,208 @@
+#include "common/MessageScript.h"
+#include "common/TestStation.h"
+#include "screens/DateChooser.h"
+#include "ui_DateChooser.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
+// still modal then, so that a broken test fails instead of hanging.
+class WhileModal {
+public:
+    explicit WhileModal(std::function<void(DateChooser*)> act)
+    {
+        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
+            if (auto* dialog = qobject_cast<DateChooser*>(QApplication::activeModalWidget())) {
+                ran = true;
+                act(dialog);
+            }
+        });
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timedOut = true;
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        m_deadline.start(10000);
+    }
+
+    bool ran = false;
+    bool timedOut = false;
+
+private:
+    QObject m_context;
+    QTimer m_deadline;
+};
+
+QRadioButton* option(DateChooser* dialog, const QString& name)
+{
+    return dialog->findChild<QRadioButton*>(name);
+}
+
+// Enter on whatever has the focus in the dialog.
+void pressEnter(DateChooser* dialog)
+{
+    QWidget* focus = dialog->focusWidget();
+    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+}
+
+struct Desk {
+    // Shows the chooser modally, runs act on it and returns once it is hidden; true when act
+    // ran and the deadline did not have to close the dialog.
+    bool show(std::function<void(DateChooser*)> act)
+    {
+        WhileModal modal(std::move(act));
+        chooser.exec();
+        return modal.ran && !modal.timedOut;
+    }
+    void setToday(const QDate& date) { ts.clock.set(QDateTime(date, QTime(10, 30))); }
+
+    TestStation ts;
+    MessageScript script;
+    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+};
+
+} // namespace
+
+class TestDateChooser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadSetsSpecialDate();
+    void confirmedSpan_data();
+    void confirmedSpan();
+    void selectionStaysWhileHidden();
+    void escapeDoesNothing();
+    void closeBoxTakesSelection();
+};
+
+void TestDateChooser::loadSetsSpecialDate()
+{
+    Desk desk;
+    desk.setToday(QDate(2001, 3, 1));
+    DateChooser* dialog = desk.chooser.load();
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 8, 28));
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->windowTitle(), u"Brenlowick - Date Chooser"_s);
+    QVERIFY(dialog->ui()->Month_6->isChecked());
+    QVERIFY(dialog->ui()->Ok->isDefault());
+}
+
+void TestDateChooser::confirmedSpan_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QDate>("expected");
+
+    // Spans are whole days: a month is 30, a year 365.
+    QTest::newRow("6 Months on 1 March") << QDate(2001, 3, 1) << u"Month_6"_s << QDate(2001, 8, 28);
+    QTest::newRow("2 Months on 31 January, no leap day")
+        << QDate(2001, 1, 31) << u"Month_2"_s << QDate(2001, 4, 1);
+    QTest::newRow("1 Year on 1 February of a leap year")
+        << QDate(2004, 2, 1) << u"Year"_s << QDate(2005, 1, 31);
+
+    const QDate march14(2001, 3, 14);
+    const QList<QPair<const char*, int>> spans = {
+        {"Day_1", 1},     {"Day_2", 2},     {"Day_3", 3},      {"Day_4", 4},
+        {"Day_5", 5},     {"Day_6", 6},     {"Week_5", 35},    {"Week_6", 42},
+        {"Week_7", 49},   {"Month_2", 60},  {"Month_3", 90},   {"Month_4", 120},
+        {"Month_5", 150}, {"Month_6", 180}, {"Year", 365},
+    };
+    for (const auto& [name, days] : spans) {
+        QTest::newRow(name) << march14 << QString::fromLatin1(name) << march14.addDays(days);
+    }
+}
+
+void TestDateChooser::confirmedSpan()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, option);
+    QFETCH(QDate, expected);
+
+    Desk desk;
+    // Loaded at start-up, some days before the dialog is confirmed.
+    desk.setToday(today.addDays(-3));
+    desk.chooser.load();
+    desk.setToday(today);
+    QVERIFY(desk.show([&option](DateChooser* dialog) {
+        ::option(dialog, option)->click();
+        dialog->ui()->Ok->click();
+    }));
+    QCOMPARE(desk.ts.station.SpecialDate, expected);
+    QVERIFY(desk.chooser.window());
+    QVERIFY(desk.chooser.window()->isHidden());
+}
+
+void TestDateChooser::selectionStaysWhileHidden()
+{
+    Desk desk;
+    QVERIFY(desk.show([](DateChooser* dialog) {
+        dialog->ui()->Week_5->click();
+        pressEnter(dialog);
+    }));
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 4, 18));
+
+    // Shown again days later and confirmed at once with Enter: the same span from the new day.
+    desk.setToday(QDate(2001, 3, 20));
+    bool weekFiveSelected = false;
+    QVERIFY(desk.show([&weekFiveSelected](DateChooser* dialog) {
+        weekFiveSelected = dialog->ui()->Week_5->isChecked();
+        pressEnter(dialog);
+    }));
+    QVERIFY(weekFiveSelected);
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 4, 24));
+}
+
+void TestDateChooser::escapeDoesNothing()
+{
+    Desk desk;
+    bool stillShown = false;
+    QDate afterEscape;
+    QVERIFY(desk.show([&](DateChooser* dialog) {
+        dialog->ui()->Day_3->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        stillShown = dialog->isVisible();
+        afterEscape = desk.ts.station.SpecialDate;
+        dialog->ui()->Ok->click();
+    }));
+    QVERIFY(stillShown);
+    QCOMPARE(afterEscape, QDate(2001, 9, 10));
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 3, 17));
+}
+
+void TestDateChooser::closeBoxTakesSelection()
+{
+    Desk desk;
+    QVERIFY(desk.show([](DateChooser* dialog) {
+        dialog->ui()->Day_2->click();
+        dialog->close();
+    }));
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 3, 16));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!desk.chooser.window());
+
+    // The next showing builds the dialog again: its load runs and "6 Months" is selected.
+    desk.setToday(QDate(2001, 3, 15));
+    bool sixMonthsSelected = false;
+    QDate whileShown;
+    QVERIFY(desk.show([&](DateChooser* dialog) {
+        sixMonthsSelected = dialog->ui()->Month_6->isChecked();
+        whileShown = desk.ts.station.SpecialDate;
+        pressEnter(dialog);
+    }));
+    QVERIFY(sixMonthsSelected);
+    QCOMPARE(whileShown, QDate(2001, 9, 11));
+    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 9, 11));
+}
+
+QTEST_MAIN(TestDateChooser)
+#include "tst_datechooser.moc"
