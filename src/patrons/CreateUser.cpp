@@ -93,9 +93,11 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
 
 CreateUser::~CreateUser() = default;
 
-QWidget* CreateUser::firstFocus() const
+QWidget* CreateUser::openingFocus() const
 {
-    return m_ui->NameLast;
+    // A newly built window starts in the last-name box; one opened again after Done keeps its
+    // focus where it was.
+    return focusWidget() ? nullptr : m_ui->NameLast;
 }
 
 void CreateUser::selectRememberedProfile()

@@ -29,7 +29,7 @@ public:
 
 protected:
     void done() override;
-    QWidget* firstFocus() const override;
+    QWidget* openingFocus() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -129,6 +129,11 @@ void ReceiptPrinting::PrintReceiptLines(const QStringList& lines)
     PrintReceiptLines(lines, QList<bool>(lines.size(), true));
 }
 
+void ReceiptPrinting::AbandonReceipt()
+{
+    m_printer.discardDocument();
+}
+
 void ReceiptPrinting::PrintReceiptTotal(int items)
 {
     PrintReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});

@@ -30,6 +30,10 @@ public:
     void PrintReceiptLines(const QStringList& lines, const QList<bool>& crlfWhenImmediate);
     // Body lines that all take CR LF in immediate mode.
     void PrintReceiptLines(const QStringList& lines);
+    // Drops a receipt that was begun but is left without items (the screen was left before any
+    // item was written). In batch mode its header never reaches the printer, so the next
+    // receipt does not start with it; in immediate mode what was printed is out already.
+    void AbandonReceipt();
     // Closes a checkout or renewal receipt: "TOTAL ITEMS: " with the count, a blank line, the
     // footer.
     void PrintReceiptTotal(int items);

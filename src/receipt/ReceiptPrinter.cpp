@@ -26,6 +26,12 @@ bool BufferedReceiptPrinter::endDocument(QString* error)
     return submit(document, error);
 }
 
+void BufferedReceiptPrinter::discardDocument()
+{
+    m_document.clear();
+    m_y = 0;
+}
+
 bool RecordingReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
 {
     if (!failWith.isEmpty()) {

@@ -18,6 +18,8 @@ public:
     virtual double textHeight(const QString& text) const = 0;
     // False, with the reason, when the document could not be printed.
     virtual bool endDocument(QString* error) = 0;
+    // Drops what was printed since the last end without sending it anywhere.
+    virtual void discardDocument() = 0;
 };
 
 // One printed document: each text with the vertical position it was printed at.
@@ -37,6 +39,7 @@ public:
     void setCurrentY(double y) override { m_y = y; }
     double textHeight(const QString& text) const override;
     bool endDocument(QString* error) override;
+    void discardDocument() override;
 
     // The lines of a text: CR LF, CR and LF each end one.
     static QStringList splitLines(const QString& text);

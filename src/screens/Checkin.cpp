@@ -55,7 +55,7 @@ Checkin::Checkin(Station& station, const bool& receipt,
 
 Checkin::~Checkin() = default;
 
-QWidget* Checkin::firstFocus() const
+QWidget* Checkin::openingFocus() const
 {
     return m_ui->CopyEnter;
 }
@@ -80,6 +80,9 @@ void Checkin::done()
     m_items->clear();
     if (items > 0 && m_receipt) {
         m_station.receipts().PrintReceiptFooter(u"EV"_s);
+    } else {
+        // A header printed for a check-in whose write failed is not to lead the next receipt.
+        m_station.receipts().AbandonReceipt();
     }
     showToday();
 }

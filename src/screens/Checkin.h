@@ -32,7 +32,7 @@ public:
 
 protected:
     void done() override;
-    QWidget* firstFocus() const override;
+    QWidget* openingFocus() const override;
 
 private:
     void showToday();

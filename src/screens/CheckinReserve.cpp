@@ -39,7 +39,7 @@ CheckinReserve::CheckinReserve(Station& station, QWidget* parent)
 
 CheckinReserve::~CheckinReserve() = default;
 
-QWidget* CheckinReserve::firstFocus() const
+QWidget* CheckinReserve::openingFocus() const
 {
     return m_ui->CopyEnter;
 }

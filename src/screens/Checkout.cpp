@@ -59,9 +59,9 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
 
 Checkout::~Checkout() = default;
 
-QWidget* Checkout::firstFocus() const
+QWidget* Checkout::openingFocus() const
 {
-    return m_ui->PatronEnter;
+    return m_ui->PatronEnter->isHidden() ? m_ui->CopyEnter : m_ui->PatronEnter;
 }
 
 void Checkout::acceptPatron()
@@ -97,5 +97,9 @@ void Checkout::done()
     const int items = resetForNextPatron();
     if (m_receipt && items > 0) {
         m_station.receipts().PrintReceiptTotal(items);
+    } else {
+        // A patron accepted but no item written: the receipt's header and patron lines are
+        // not to lead the next patron's receipt.
+        m_station.receipts().AbandonReceipt();
     }
 }

@@ -45,9 +45,9 @@ CheckoutReserve::CheckoutReserve(Station& station, QWidget* parent)
 
 CheckoutReserve::~CheckoutReserve() = default;
 
-QWidget* CheckoutReserve::firstFocus() const
+QWidget* CheckoutReserve::openingFocus() const
 {
-    return m_ui->PatronEnter;
+    return m_ui->PatronEnter->isHidden() ? m_ui->CopyEnter : m_ui->PatronEnter;
 }
 
 void CheckoutReserve::nextPatron()

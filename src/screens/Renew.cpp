@@ -58,7 +58,7 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
 
 Renew::~Renew() = default;
 
-QWidget* Renew::firstFocus() const
+QWidget* Renew::openingFocus() const
 {
     return m_ui->CopyEnter;
 }
@@ -69,5 +69,8 @@ void Renew::done()
     m_items->clear();
     if (items > 0 && m_receipt) {
         m_station.receipts().PrintReceiptTotal(items);
+    } else {
+        // A header printed for a renewal whose write failed is not to lead the next receipt.
+        m_station.receipts().AbandonReceipt();
     }
 }

@@ -30,7 +30,7 @@ public:
 
 protected:
     void done() override;
-    QWidget* firstFocus() const override;
+    QWidget* openingFocus() const override;
 
 private:
     std::unique_ptr<Ui::Renew> m_ui;

@@ -18,10 +18,8 @@ void ScreenWindow::open()
     show();
     raise();
     activateWindow();
-    if (!focusWidget()) {
-        if (QWidget* first = firstFocus()) {
-            first->setFocus();
-        }
+    if (QWidget* focus = openingFocus()) {
+        focus->setFocus();
     }
 }
 

@@ -20,8 +20,9 @@ Q_SIGNALS:
 protected:
     // The screen's own Done steps, up to (not including) the return to the main menu.
     virtual void done() = 0;
-    // The control that takes the focus when the screen is opened.
-    virtual QWidget* firstFocus() const = 0;
+    // The control that takes the focus each time the screen is opened (its scan box, so that a
+    // scan right after opening is not lost); none to leave the focus where it was.
+    virtual QWidget* openingFocus() const = 0;
 
     // Done: the screen's steps, then the main menu is shown and this screen hidden.
     void leave();

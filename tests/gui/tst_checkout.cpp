@@ -265,6 +265,8 @@ private Q_SLOTS:
     void receipts();
     void emptyListReceipt_data();
     void emptyListReceipt();
+    void doneWithoutItemsLeavesNoHalfReceipt();
+    void reopenedScreenFocusesPatronBox();
     void printerFailureAfterTheRecord();
     void focusAfterEachStep();
     void listHandsFocusBack();
@@ -613,6 +615,42 @@ void TestCheckout::emptyListReceipt()
     QTest::mouseClick(leaveWithDone ? desk.ui->Done : desk.ui->NextPatron, Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer), expected);
+}
+
+void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
+{
+    // Batch mode: the first patron's header and patron lines wait in the open document. Done
+    // with no item must drop them, or they would lead the next patron's receipt.
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    desk.open();
+    desk.acceptPatron(kPatron);
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+
+    desk.window->open();
+    desk.acceptPatron(kPatron2);
+    scan(desk.ui->CopyEnter, kItemA);
+    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    flush(desk.ts.printer);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(false, true,
+                              patronLines(kPatron2) + itemLines(kItemA, u"13 Apr 2001"_s) +
+                                  totalLines(1)) +
+                 QStringList{QString()});
+}
+
+void TestCheckout::reopenedScreenFocusesPatronBox()
+{
+    // Done leaves the focus on the Done button; a scan right after the next opening must
+    // still land in the patron box.
+    Desk desk;
+    desk.open();
+    desk.ui->Done->setFocus();
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QVERIFY(!desk.window->isVisible());
+    desk.window->open();
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
 }
 
 void TestCheckout::printerFailureAfterTheRecord()

@@ -250,6 +250,8 @@ private Q_SLOTS:
     void duplicateItem_data();
     void duplicateItem();
     void logInUse();
+    void failedFirstRenewalLeavesNoHalfReceipt();
+    void reopenedScreenFocusesScanBox();
     void recordStampedWhenWritten();
     void receipts_data();
     void receipts();
@@ -430,6 +432,38 @@ void TestRenew::logInUse()
         expected.append(documentLine({line + u"\r\n"_s}));
     }
     QCOMPARE(printed(desk.ts.printer), expected);
+}
+
+void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
+{
+    // Batch mode: the header printed for a renewal whose write failed waits in the open
+    // document; leaving with an empty list must drop it rather than let it lead the next
+    // receipt.
+    Desk desk;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    desk.open();
+    {
+        LockHolder otherStation(desk.ts.logPath());
+        QVERIFY(otherStation.holding());
+        desk.script.answerOk();
+        scan(desk.ui->CopyEnter, kItemA);
+    }
+    QCOMPARE(desk.ts.logBytes(), QByteArray());
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    flush(desk.ts.printer);
+    QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
+}
+
+void TestRenew::reopenedScreenFocusesScanBox()
+{
+    Desk desk;
+    desk.open();
+    desk.ui->Done->setFocus();
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QVERIFY(!desk.window->isVisible());
+    desk.window->open();
+    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
 }
 
 void TestRenew::recordStampedWhenWritten()
