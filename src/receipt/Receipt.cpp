@@ -28,6 +28,16 @@ QString ReceiptPrinting::centred(const QString& text)
     return QString(std::max<qsizetype>(0, blanks), u' ') + text;
 }
 
+QStringList ReceiptPrinting::DueDateLines(const QString& barcode, const QString& dueDate)
+{
+    return {u"Item barcode: "_s + barcode, u"DUE DATE: "_s + dueDate, u" "_s};
+}
+
+QStringList ReceiptPrinting::CheckinLines(const QString& barcode, const QString& checkinDate)
+{
+    return {u"Copy barcode: "_s + barcode, u"Checkin Date: "_s + checkinDate, u" "_s};
+}
+
 bool ReceiptPrinting::immediate() const
 {
     return LeadingNumber(m_settings.ImmediatePrint) != 0;

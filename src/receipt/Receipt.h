@@ -38,6 +38,11 @@ public:
     // footer.
     void PrintReceiptTotal(int items);
 
+    // The body lines of one item: checkout and renewal receipts show its due date, check-in
+    // receipts its check-in date.
+    static QStringList DueDateLines(const QString& barcode, const QString& dueDate);
+    static QStringList CheckinLines(const QString& barcode, const QString& checkinDate);
+
     // A text with 20 - floor(n / 2) blanks in front, so that it centres on 40 columns.
     static QString centred(const QString& text);
 

@@ -32,8 +32,7 @@ Checkin::Checkin(Station& station, const bool& receipt,
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = u"You have already checked in that item during this session.  "
-                             u"Check it in again?"_s;
+    scan.duplicateQuestion = kCheckInAgainQuestion;
     scan.dateText = [this] { return m_ui->CheckinDate->text(); };
     scan.record = [this](const QString& item, const QString& checkinDate) -> RecordBuilder {
         return [this, item, checkinDate] {
@@ -43,9 +42,7 @@ Checkin::Checkin(Station& station, const bool& receipt,
     };
     scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"EV"_s;
-    scan.receiptLines = [](const QString& item, const QString& checkinDate) {
-        return QStringList{u"Copy barcode: "_s + item, u"Checkin Date: "_s + checkinDate, u" "_s};
-    };
+    scan.receiptLines = &ReceiptPrinting::CheckinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->CopyEnter, &QLineEdit::returnPressed, this, [this] { m_scanner->process(); });

@@ -23,8 +23,7 @@ CheckinReserve::CheckinReserve(Station& station, QWidget* parent)
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = u"You have already checked in that item during this session.  "
-                             u"Check it in again?"_s;
+    scan.duplicateQuestion = kCheckInAgainQuestion;
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, item] {
             return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,

@@ -36,8 +36,7 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = u"You have already checked that item out to this patron.  Check it "
-                             u"out to this patron again?"_s;
+    scan.duplicateQuestion = kCheckOutAgainQuestion;
     scan.dateText = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item, dueDate] {
@@ -46,9 +45,7 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
         };
     };
     scan.receipt = [this] { return m_receipt; };
-    scan.receiptLines = [](const QString& item, const QString& dueDate) {
-        return QStringList{u"Item barcode: "_s + item, u"DUE DATE: "_s + dueDate, u" "_s};
-    };
+    scan.receiptLines = &ReceiptPrinting::DueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->PatronEnter, &QLineEdit::returnPressed, this, &Checkout::acceptPatron);

@@ -27,8 +27,7 @@ CheckoutReserve::CheckoutReserve(Station& station, QWidget* parent)
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = u"You have already checked that item out to this patron.  Check it "
-                             u"out to this patron again?"_s;
+    scan.duplicateQuestion = kCheckOutAgainQuestion;
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item] {
             return BuildReserveCheckoutRecord(m_station.settings(), m_station.clock(), m_library,

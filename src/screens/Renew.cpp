@@ -47,9 +47,7 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
     };
     scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"RV"_s;
-    scan.receiptLines = [](const QString& item, const QString& dueDate) {
-        return QStringList{u"Item barcode: "_s + item, u"DUE DATE: "_s + dueDate, u" "_s};
-    };
+    scan.receiptLines = &ReceiptPrinting::DueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->CopyEnter, &QLineEdit::returnPressed, this, [this] { m_scanner->process(); });
