@@ -1,7 +1,7 @@
 // The benchmark: each figure is measured side by side with a baseline in the same run and
 // printed as a ratio, so that a noisy shared machine shifts both alike.
 //
-//   brenlowick_bench                  all figures
+//   brenlowick_bench [FIGURE...]      all figures, or those named: scan writers startup largelog
 //   brenlowick_bench --writer MODE DIR COUNT ID      (internal) one writer process
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
 
@@ -367,10 +367,20 @@ void largeLog()
         archive.open(QIODevice::WriteOnly);
         archive.write("x\r\n");
     }
+    // The same question about a log of one line: what the log's size and the archives add.
+    QTemporaryDir small(QDir::currentPath() + u"/bench-small-XXXXXX"_s);
+    QFile oneLine(small.filePath(u"LOG"_s));
+    oneLine.open(QIODevice::WriteOnly);
+    oneLine.write("x\r\n");
+    oneLine.close();
+
     const double withLarge = preparation(large.path(), 51);
     const double withEmpty = preparation(empty.path(), 51);
+    const double withSmall = preparation(small.path(), 51);
     row("log preparation, 1 GiB log + 999 archives", withLarge, withEmpty, "us", "<= 1.2x",
         withLarge <= 1.2 * withEmpty);
+    row("  the same against a one-line log", withLarge, withSmall, "us", "<= 1.2x",
+        withLarge <= 1.2 * withSmall);
 }
 
 } // namespace
@@ -396,11 +406,20 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    const auto wanted = [&](const QString& figure) { return args.isEmpty() || args.contains(figure); };
     std::printf("%-44s %12s %12s %-8s %9s  %-12s %s\n", "figure", "measured", "baseline", "unit",
                 "ratio", "target", "");
-    scanPath();
-    fourWriters();
-    startupFigures();
-    largeLog();
+    if (wanted(u"scan"_s)) {
+        scanPath();
+    }
+    if (wanted(u"writers"_s)) {
+        fourWriters();
+    }
+    if (wanted(u"startup"_s)) {
+        startupFigures();
+    }
+    if (wanted(u"largelog"_s)) {
+        largeLog();
+    }
     return 0;
 }
