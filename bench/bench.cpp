@@ -127,31 +127,25 @@ void scanPath()
          u"\r\n"_s)
             .toLatin1();
 
-    constexpr int kRounds = 7;
-    constexpr int kPerRound = 300;
+    // Line by line, one scan and one bare append in turn, so that the disk's and the machine's
+    // moods fall on both alike; the medians are compared.
+    constexpr int kLines = 2000;
     std::vector<double> app, bare;
-    int item = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        qint64 spent = 0;
-        for (int i = 0; i < kPerRound; ++i) {
-            if (i % 50 == 0) {
-                nextPatron->click();
-                patronEnter->setText(u"20000987654320"_s);
-                QTest::keyClick(patronEnter, Qt::Key_Return);
-            }
-            copyEnter->setText(u"3"_s + QString::number(++item).rightJustified(13, u'0'));
-            timer.start();
-            QTest::keyClick(copyEnter, Qt::Key_Return);
-            spent += timer.nsecsElapsed();
+    QElapsedTimer timer;
+    for (int item = 1; item <= kLines; ++item) {
+        if (item % 50 == 1) {
+            nextPatron->click();
+            patronEnter->setText(u"20000987654320"_s);
+            QTest::keyClick(patronEnter, Qt::Key_Return);
         }
-        app.push_back(static_cast<double>(spent) / kPerRound / 1000.0);
+        copyEnter->setText(u"3"_s + QString::number(item).rightJustified(13, u'0'));
+        timer.start();
+        QTest::keyClick(copyEnter, Qt::Key_Return);
+        app.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
 
         timer.start();
-        for (int i = 0; i < kPerRound; ++i) {
-            bareAppend(barePath, bareLine);
-        }
-        bare.push_back(static_cast<double>(timer.nsecsElapsed()) / kPerRound / 1000.0);
+        bareAppend(barePath, bareLine);
+        bare.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
     MessageBox::setPresenter(nullptr);
     const double appLine = median(app);

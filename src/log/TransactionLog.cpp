@@ -85,7 +85,11 @@ QString TransactionLog::archiveBaseName(const QDate& modified) const
 TransactionLog::Preparation TransactionLog::PrepareLogFile()
 {
     using namespace MessageBox;
-    if (!DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive))) {
+    // The log itself is such a file; only without it is the folder listed, which for a folder
+    // of many archives costs more than everything else here.
+    const bool driveHoldsFiles = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
+                                 DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive));
+    if (!driveHoldsFiles) {
         const Answer answer =
             show({kTitle,
                   u"Specified drive ( "_s + m_settings.LogDrive + u" ) could not be accessed."_s +

@@ -162,8 +162,9 @@ bool tryLock(int fd)
 #endif
 }
 
-// Tries the lock again every millisecond while another holder refuses it, for at most the
-// patience; never blocks in the system.
+// Tries the lock again every 100 microseconds while another holder refuses it, for at most the
+// patience; never blocks in the system. A line is written in well under a millisecond, so a
+// coarser step would leave the log idle while stations wait.
 bool lockWithin(int fd, std::chrono::milliseconds patience)
 {
     QElapsedTimer waited;
@@ -176,7 +177,7 @@ bool lockWithin(int fd, std::chrono::milliseconds patience)
         if (!held || waited.elapsed() >= patience.count()) {
             return false;
         }
-        ::usleep(1000);
+        ::usleep(100);
     }
 }
 

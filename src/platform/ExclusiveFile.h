@@ -10,7 +10,7 @@
 // A file held open with exclusive sharing, as every station that shares one log holds it:
 // on Linux an open-file-description lock (F_OFD_SETLK) over the whole file; on macOS flock();
 // on Windows a handle opened with no sharing. The lock is never waited for in a blocking call
-// (a dead network server must not hang the desk): it is tried again every millisecond for at
+// (a dead network server must not hang the desk): it is tried again every 100 microseconds for at
 // most the given patience, and still refused after that it is a failed open. After the lock
 // is held the open file is checked to still be the one at the path (another station may have
 // archived it meanwhile); if not, it is opened again. The lock is released when the object is
