@@ -3,18 +3,18 @@
 #include "common/TestStation.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
+#include "support/MessageBoxes.h"
+#include "support/Receipts.h"
+#include "support/WindowDriving.h"
 #include "ui_Checkin.h"
 #include "ui_CheckinDateChooser.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 using MessageBox::Answer;
 
 namespace {
@@ -24,175 +24,20 @@ const QString kItemB = u"30000123456794"_s;
 
 const QString kDuplicate =
     u"You have already checked in that item during this session.  Check it in again?"_s;
-const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
-                       u"Please wait a few seconds then retry the transaction."_s;
+// The check-in receipt's title line, centred on the receipt.
+const QString kTitleLine = u"        Checkin/Discharge Receipt"_s;
+// The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
+const QStringList kHeader = receiptHeader(kTitleLine);
 
-// A message box as one line: title, text, buttons, default answer, icon.
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon)
-{
-    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
-}
-QString okBox(const QString& text)
-{
-    return box(u"Brenlowick"_s, text, u"Ok"_s, u"no icon"_s);
-}
 QString duplicateBox()
 {
-    return box(u"Brenlowick"_s, kDuplicate, u"Yes/No, Yes default"_s, u"exclamation"_s);
-}
-QString inUseBox()
-{
-    return box(u"Brenlowick)"_s, kInUse, u"Ok"_s, u"exclamation"_s);
+    return yesNoBox(kDuplicate, u"exclamation"_s);
 }
 
-QStringList boxesAsked(const MessageScript& script)
+// The body lines of one check-in, each taking CR LF when printing immediately.
+QList<BodyLine> itemLines(const QString& item, const QString& date)
 {
-    QStringList result;
-    for (const MessageBox::Request& r : script.asked) {
-        QString buttons = u"Ok"_s;
-        if (r.buttons == MessageBox::Buttons::YesNo) {
-            buttons = r.defaultAnswer == Answer::Yes ? u"Yes/No, Yes default"_s
-                                                     : u"Yes/No, No default"_s;
-        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
-            buttons = u"Yes/No/Cancel"_s;
-        }
-        result.append(box(r.title, r.text, buttons,
-                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
-    }
-    return result;
-}
-
-// A printed document as one line of its texts, with line breaks made visible.
-QString documentLine(const QStringList& texts)
-{
-    QString line = texts.join(u" ¦ "_s);
-    line.replace(u"\r"_s, u"\\r"_s);
-    line.replace(u"\n"_s, u"\\n"_s);
-    return line;
-}
-QStringList printed(RecordingReceiptPrinter& printer)
-{
-    QStringList result;
-    for (const ReceiptDocument& document : printer.documents) {
-        QStringList texts;
-        for (const PrintedText& text : document) {
-            texts.append(text.text);
-        }
-        result.append(documentLine(texts));
-    }
-    return result;
-}
-// Ends the document the printer holds open, so that texts printed but not yet ended show up
-// as one more document (an empty one when nothing is pending).
-void flush(RecordingReceiptPrinter& printer)
-{
-    QString error;
-    printer.endDocument(&error);
-}
-
-// The texts of a check-in receipt header for the library "ORMIK LIBRARY|" printed on
-// 14 March 2001 at the given time, in the C locale.
-QStringList header(const QString& time = u"14:05:33"_s)
-{
-    return {
-        u"\r"_s,
-        u"\r              ORMIK LIBRARY\r\n"_s,
-        u"        Checkin/Discharge Receipt\r\n"_s,
-        u"       DATE: 14 Mar 2001 "_s + time + u"\n"_s,
-        u" \r"_s,
-    };
-}
-// The footer with the default eight feed lines.
-QStringList footer()
-{
-    QStringList texts = {
-        u"Please retain this receipt.\r\n\r\n"_s,
-        u"\r\n         Thank you for visiting."_s,
-        u"\r\n            Have a great day!"_s,
-    };
-    for (int i = 0; i < 8; ++i) {
-        texts.append(u"  "_s);
-    }
-    return texts;
-}
-
-// The documents of one check-in receipt: printing immediately, the header, every body line
-// (with CR LF appended) and the footer are documents of their own; in batch mode all of it is
-// one.
-QStringList receiptDocuments(bool immediate, const QStringList& body)
-{
-    if (!immediate) {
-        return {documentLine(header() + body + footer())};
-    }
-    QStringList documents = {documentLine(header())};
-    for (const QString& line : body) {
-        documents.append(documentLine({line + u"\r\n"_s}));
-    }
-    documents.append(documentLine(footer()));
-    return documents;
-}
-
-QStringList itemLines(const QString& item, const QString& date)
-{
-    return {u"Copy barcode: "_s + item, u"Checkin Date: "_s + date, u" "_s};
-}
-
-// Types a scan into a box and confirms it with Enter.
-void scan(QLineEdit* box, const QString& text)
-{
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-QStringList listLines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) {
-        lines.append(list->item(i)->text());
-    }
-    return lines;
-}
-
-// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
-// still modal then, so that a broken test fails instead of hanging.
-class WhileModal {
-public:
-    explicit WhileModal(std::function<void(QWidget*)> act)
-    {
-        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                ran = true;
-                act(dialog);
-            }
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timedOut = true;
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        m_deadline.start(10000);
-    }
-
-    bool ran = false;
-    bool timedOut = false;
-
-private:
-    QObject m_context;
-    QTimer m_deadline;
-};
-
-// Chooses an option of the check-in date chooser and confirms it.
-void chooseCheckinDate(QWidget* dialog, const QString& option)
-{
-    auto* chooser = qobject_cast<CheckinDateChooser*>(dialog);
-    QVERIFY(chooser);
-    auto* button = chooser->findChild<QRadioButton*>(option);
-    QVERIFY(button);
-    button->click();
-    chooser->ui()->Ok->click();
+    return {{u"Copy barcode: "_s + item, true}, {u"Checkin Date: "_s + date, true}, {u" "_s, true}};
 }
 
 // A check-in station: settings may be changed before the window is built with load().
@@ -214,7 +59,8 @@ struct Desk {
     // Changes the check-in date with the chooser; true when the chooser was answered.
     bool changeDate(const QString& option)
     {
-        WhileModal dialog([option](QWidget* shown) { chooseCheckinDate(shown, option); });
+        WhileModal dialog(
+            [option](QWidget* shown) { chooseDate<CheckinDateChooser>(shown, option); });
         QTest::mouseClick(ui->Change, Qt::LeftButton);
         return dialog.ran && !dialog.timedOut;
     }
@@ -395,7 +241,7 @@ void TestCheckin::logInUse()
     QCOMPARE(desk.ui->CopyDisp->count(), 0);
     QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
     // The header went out before the write was tried.
-    QCOMPARE(printed(desk.ts.printer), QStringList{documentLine(header())});
+    QCOMPARE(printed(desk.ts.printer), QStringList{documentLine(kHeader)});
 
     otherStation.release();
     QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
@@ -406,10 +252,11 @@ void TestCheckin::logInUse()
     QCOMPARE(desk.ui->CopyEnter->text(), QString());
 
     // The list was still empty at the retry, so the header is printed a second time.
-    QStringList expected = {documentLine(header()), documentLine(header(u"14:05:38"_s))};
-    for (const QString& line : itemLines(kItemA, u"14 Mar 2001"_s)) {
-        expected.append(documentLine({line + u"\r\n"_s}));
-    }
+    QStringList expected = {
+        documentLine(kHeader),
+        documentLine(receiptHeader(kTitleLine, u"       DATE: 14 Mar 2001 14:05:38"_s)),
+    };
+    expected += bodyDocuments(itemLines(kItemA, u"14 Mar 2001"_s));
     QCOMPARE(printed(desk.ts.printer), expected);
 }
 
@@ -420,11 +267,7 @@ void TestCheckin::recordStampedWhenWritten()
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
     // The other station lets go during the second wait; the third attempt writes.
-    desk.ts.clock.onWait = [&otherStation](int waits) {
-        if (waits == 2) {
-            otherStation.release();
-        }
-    };
+    releaseDuringWait(desk.ts.clock, otherStation, 2);
     scan(desk.ui->CopyEnter, kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, u"03/14/2001"_s, u"D20010314140535001R"_s)});
@@ -455,11 +298,11 @@ void TestCheckin::receipts()
     QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
 
     // No total line before the footer.
-    const QStringList first =
+    const QList<BodyLine> first =
         itemLines(kItemA, u"14 Mar 2001"_s) + itemLines(kItemB, u"14 Mar 2001"_s);
-    const QStringList second = itemLines(kItemA, u"14 Mar 2001"_s);
-    QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(immediate, first) + receiptDocuments(immediate, second));
+    const QList<BodyLine> second = itemLines(kItemA, u"14 Mar 2001"_s);
+    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, first) +
+                                           receiptDocuments(immediate, kHeader, second));
 }
 
 void TestCheckin::doneWithEmptyListPrintsNothing_data()
@@ -570,9 +413,10 @@ void TestCheckin::changeDateSetsLabelUntilDone()
     QVERIFY(desk.window->isHidden());
     QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, itemLines(kItemA, u"14 Mar 2001"_s) +
-                                         itemLines(kItemA, u"12 Mar 2001"_s) +
-                                         itemLines(kItemB, u"12 Mar 2001"_s)));
+             receiptDocuments(false, kHeader,
+                              itemLines(kItemA, u"14 Mar 2001"_s) +
+                                  itemLines(kItemA, u"12 Mar 2001"_s) +
+                                  itemLines(kItemB, u"12 Mar 2001"_s)));
 
     // Opened again, the list is empty: the same barcode is no repeat.
     desk.window->open();
@@ -596,7 +440,7 @@ void TestCheckin::closeBoxRunsDone()
     QVERIFY(desk.window->close());
     QCOMPARE(toMenu.size(), 1);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, itemLines(kItemA, u"14 Mar 2001"_s)));
+             receiptDocuments(false, kHeader, itemLines(kItemA, u"14 Mar 2001"_s)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(desk.window.isNull());
 

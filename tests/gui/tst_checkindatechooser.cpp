@@ -1,64 +1,21 @@
 #include "common/ManualClock.h"
 #include "screens/CheckinDateChooser.h"
+#include "support/WindowDriving.h"
 #include "ui_CheckinDateChooser.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 
 namespace {
-
-// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
-// still modal then, so that a broken test fails instead of hanging.
-class WhileModal {
-public:
-    explicit WhileModal(std::function<void(CheckinDateChooser*)> act)
-    {
-        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
-            if (auto* dialog =
-                    qobject_cast<CheckinDateChooser*>(QApplication::activeModalWidget())) {
-                ran = true;
-                act(dialog);
-            }
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timedOut = true;
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        m_deadline.start(10000);
-    }
-
-    bool ran = false;
-    bool timedOut = false;
-
-private:
-    QObject m_context;
-    QTimer m_deadline;
-};
-
-// Enter on whatever has the focus in the dialog.
-void pressEnter(CheckinDateChooser* dialog)
-{
-    QWidget* focus = dialog->focusWidget();
-    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
-}
 
 // Chooses an option and confirms it with Ok.
 std::function<void(CheckinDateChooser*)> choose(const QString& name)
 {
-    return [name](CheckinDateChooser* dialog) {
-        auto* option = dialog->findChild<QRadioButton*>(name);
-        QVERIFY(option);
-        option->click();
-        dialog->ui()->Ok->click();
-    };
+    return [name](CheckinDateChooser* dialog) { chooseDate<CheckinDateChooser>(dialog, name); };
 }
 
 const QStringList kOptions = {u"Day_0"_s,  u"Day_1"_s,  u"Day_2"_s,  u"Day_3"_s,
@@ -75,13 +32,10 @@ QStringList captions(CheckinDateChooser* dialog)
 }
 
 struct Desk {
-    // Shows the chooser modally, runs act on it and returns once it is hidden; true when act
-    // ran and the deadline did not have to close the dialog.
+    // Shows the chooser modally and runs act on it; true when act ran in time.
     bool show(std::function<void(CheckinDateChooser*)> act)
     {
-        WhileModal modal(std::move(act));
-        chooser.exec();
-        return modal.ran && !modal.timedOut;
+        return showModal(chooser, std::move(act));
     }
 
     ManualClock clock;

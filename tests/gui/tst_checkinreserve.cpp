@@ -2,6 +2,8 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
 #include "screens/CheckinReserve.h"
+#include "support/MessageBoxes.h"
+#include "support/WindowDriving.h"
 #include "ui_CheckinReserve.h"
 
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 using MessageBox::Answer;
 
 namespace {
@@ -18,59 +21,10 @@ const QString kItemB = u"30000123456794"_s;
 
 const QString kDuplicate =
     u"You have already checked in that item during this session.  Check it in again?"_s;
-const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
-                       u"Please wait a few seconds then retry the transaction."_s;
 
-// A message box as one line: title, text, buttons, default answer, icon.
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon)
-{
-    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
-}
-QString okBox(const QString& text)
-{
-    return box(u"Brenlowick"_s, text, u"Ok"_s, u"no icon"_s);
-}
 QString duplicateBox()
 {
-    return box(u"Brenlowick"_s, kDuplicate, u"Yes/No, Yes default"_s, u"exclamation"_s);
-}
-QString inUseBox()
-{
-    return box(u"Brenlowick)"_s, kInUse, u"Ok"_s, u"exclamation"_s);
-}
-
-QStringList boxesAsked(const MessageScript& script)
-{
-    QStringList result;
-    for (const MessageBox::Request& r : script.asked) {
-        QString buttons = u"Ok"_s;
-        if (r.buttons == MessageBox::Buttons::YesNo) {
-            buttons = r.defaultAnswer == Answer::Yes ? u"Yes/No, Yes default"_s
-                                                     : u"Yes/No, No default"_s;
-        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
-            buttons = u"Yes/No/Cancel"_s;
-        }
-        result.append(box(r.title, r.text, buttons,
-                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
-    }
-    return result;
-}
-
-// Types a scan into a box and confirms it with Enter.
-void scan(QLineEdit* box, const QString& text)
-{
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-QStringList listLines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) {
-        lines.append(list->item(i)->text());
-    }
-    return lines;
+    return yesNoBox(kDuplicate, u"exclamation"_s);
 }
 
 // A reserve check-in station: settings may be changed before the window is built.
@@ -257,11 +211,7 @@ void TestCheckinReserve::recordStampedWhenWritten()
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
     // The other station lets go during the second wait; the third attempt writes.
-    desk.ts.clock.onWait = [&otherStation](int waits) {
-        if (waits == 2) {
-            otherStation.release();
-        }
-    };
+    releaseDuringWait(desk.ts.clock, otherStation, 2);
     scan(desk.ui->CopyEnter, kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, u"D20010314140535001R"_s)});

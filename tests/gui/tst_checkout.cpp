@@ -3,18 +3,18 @@
 #include "common/TestStation.h"
 #include "screens/Checkout.h"
 #include "screens/DateChooser.h"
+#include "support/MessageBoxes.h"
+#include "support/Receipts.h"
+#include "support/WindowDriving.h"
 #include "ui_Checkout.h"
 #include "ui_DateChooser.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 using MessageBox::Answer;
 
 namespace {
@@ -26,191 +26,22 @@ const QString kPatron2 = u"20000987654338"_s;
 
 const QString kDuplicate =
     u"You have already checked that item out to this patron.  Check it out to this patron again?"_s;
-const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
-                       u"Please wait a few seconds then retry the transaction."_s;
+// The checkout receipt's title line, centred on the receipt.
+const QString kTitleLine = u"            Checkout Receipt"_s;
+// The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
+const QStringList kHeader = receiptHeader(kTitleLine);
 
-// A message box as one line: title, text, buttons, default answer, icon.
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon)
-{
-    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
-}
-QString okBox(const QString& text)
-{
-    return box(u"Brenlowick"_s, text, u"Ok"_s, u"no icon"_s);
-}
 QString duplicateBox()
 {
-    return box(u"Brenlowick"_s, kDuplicate, u"Yes/No, Yes default"_s, u"exclamation"_s);
-}
-QString inUseBox()
-{
-    return box(u"Brenlowick)"_s, kInUse, u"Ok"_s, u"exclamation"_s);
+    return yesNoBox(kDuplicate, u"exclamation"_s);
 }
 
-QStringList boxesAsked(const MessageScript& script)
-{
-    QStringList result;
-    for (const MessageBox::Request& r : script.asked) {
-        QString buttons = u"Ok"_s;
-        if (r.buttons == MessageBox::Buttons::YesNo) {
-            buttons = r.defaultAnswer == Answer::Yes ? u"Yes/No, Yes default"_s
-                                                     : u"Yes/No, No default"_s;
-        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
-            buttons = u"Yes/No/Cancel"_s;
-        }
-        result.append(box(r.title, r.text, buttons,
-                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
-    }
-    return result;
-}
-
-// A printed document as one line of its texts, with line breaks made visible.
-QString documentLine(const QStringList& texts)
-{
-    QString line = texts.join(u" ¦ "_s);
-    line.replace(u"\r"_s, u"\\r"_s);
-    line.replace(u"\n"_s, u"\\n"_s);
-    return line;
-}
-QStringList printed(RecordingReceiptPrinter& printer)
-{
-    QStringList result;
-    for (const ReceiptDocument& document : printer.documents) {
-        QStringList texts;
-        for (const PrintedText& text : document) {
-            texts.append(text.text);
-        }
-        result.append(documentLine(texts));
-    }
-    return result;
-}
-// Ends the document the printer holds open, so that texts printed but not yet ended show up
-// as one more document (an empty one when nothing is pending).
-void flush(RecordingReceiptPrinter& printer)
-{
-    QString error;
-    printer.endDocument(&error);
-}
-
-// The texts of a checkout receipt header for the library "ORMIK LIBRARY|" at 14:05:33 on
-// 14 March 2001, in the C locale.
-const QStringList kHeader = {
-    u"\r"_s,
-    u"\r              ORMIK LIBRARY\r\n"_s,
-    u"            Checkout Receipt\r\n"_s,
-    u"       DATE: 14 Mar 2001 14:05:33\n"_s,
-    u" \r"_s,
-};
-// The footer with the default eight feed lines.
-QStringList footer()
-{
-    QStringList texts = {
-        u"Please retain this receipt.\r\n\r\n"_s,
-        u"\r\n         Thank you for visiting."_s,
-        u"\r\n            Have a great day!"_s,
-    };
-    for (int i = 0; i < 8; ++i) {
-        texts.append(u"  "_s);
-    }
-    return texts;
-}
-
-// A body line of a receipt and whether it takes CR LF when printing immediately.
-struct BodyLine {
-    QString text;
-    bool crlf;
-};
-
-// The documents a receipt leaves the printer as: printing immediately, the header, every body
-// line and the footer are documents of their own; in batch mode all of it is one.
-QStringList receiptDocuments(bool immediate, bool withHeader, const QList<BodyLine>& body)
-{
-    QStringList documents;
-    QStringList batch;
-    if (withHeader) {
-        immediate ? documents.append(documentLine(kHeader)) : batch.append(kHeader);
-    }
-    for (const BodyLine& line : body) {
-        if (immediate) {
-            documents.append(documentLine({line.text + (line.crlf ? u"\r\n"_s : QString())}));
-        } else {
-            batch.append(line.text);
-        }
-    }
-    if (immediate) {
-        documents.append(documentLine(footer()));
-    } else {
-        documents.append(documentLine(batch + footer()));
-    }
-    return documents;
-}
-
+// The patron lines that follow the header of a checkout receipt.
 QList<BodyLine> patronLines(const QString& patron)
 {
     return {{u" "_s, false}, {u"PATRON BARCODE: "_s + patron, true}, {u" "_s, false},
             {u" "_s, false}};
 }
-QList<BodyLine> itemLines(const QString& item, const QString& due)
-{
-    return {{u"Item barcode: "_s + item, true}, {u"DUE DATE: "_s + due, true}, {u" "_s, true}};
-}
-QList<BodyLine> totalLines(int items)
-{
-    return {{u"TOTAL ITEMS: "_s + QString::number(items), true}, {u" "_s, true}};
-}
-
-// Types a scan into a box and confirms it with Enter.
-void scan(QLineEdit* box, const QString& text)
-{
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-// Clicks an option button on its indicator, as the operator would.
-void clickOption(QAbstractButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
-
-QStringList listLines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) {
-        lines.append(list->item(i)->text());
-    }
-    return lines;
-}
-
-// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
-// still modal then, so that a broken test fails instead of hanging.
-class WhileModal {
-public:
-    explicit WhileModal(std::function<void(QWidget*)> act)
-    {
-        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                ran = true;
-                act(dialog);
-            }
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timedOut = true;
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        m_deadline.start(10000);
-    }
-
-    bool ran = false;
-    bool timedOut = false;
-
-private:
-    QObject m_context;
-    QTimer m_deadline;
-};
 
 // A checkout station: settings may be changed before the window is built with load().
 struct Desk {
@@ -527,11 +358,7 @@ void TestCheckout::recordStampedWhenWritten()
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
     // The other station lets go during the second wait; the third attempt writes.
-    desk.ts.clock.onWait = [&otherStation](int waits) {
-        if (waits == 2) {
-            otherStation.release();
-        }
-    };
+    releaseDuringWait(desk.ts.clock, otherStation, 2);
     scan(desk.ui->CopyEnter, kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron, u"D20010314140535001R"_s)});
@@ -579,9 +406,9 @@ void TestCheckout::receipts()
     scan(desk.ui->CopyEnter, kItemB);
     QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
 
-    const QList<BodyLine> body = patronLines(kPatron) + itemLines(kItemA, u"4 Apr 2001"_s) +
-                                 itemLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
-    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, true, body));
+    const QList<BodyLine> body = patronLines(kPatron) + dueDateLines(kItemA, u"4 Apr 2001"_s) +
+                                 dueDateLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
+    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, body));
 }
 
 void TestCheckout::emptyListReceipt_data()
@@ -594,10 +421,11 @@ void TestCheckout::emptyListReceipt_data()
     for (const QString& mode : {u"1"_s, u"0"_s}) {
         const bool immediate = mode == u"1"_s;
         const QByteArray name = immediate ? "immediate" : "batch";
-        // Next Patron closes a receipt of no items, the flush adding an empty document.
-        QTest::newRow((name + ", Next Patron").constData()) << mode << false
-                                              << receiptDocuments(immediate, false, totalLines(0)) +
-                                                     nothing;
+        // Next Patron closes a receipt of no items (no header), the flush adding an empty
+        // document.
+        const QStringList noHeader;
+        QTest::newRow((name + ", Next Patron").constData())
+            << mode << false << receiptDocuments(immediate, noHeader, totalLines(0)) + nothing;
         QTest::newRow((name + ", Done").constData()) << mode << true << nothing;
     }
 }
@@ -634,8 +462,8 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, true,
-                              patronLines(kPatron2) + itemLines(kItemA, u"13 Apr 2001"_s) +
+             receiptDocuments(false, kHeader,
+                              patronLines(kPatron2) + dueDateLines(kItemA, u"13 Apr 2001"_s) +
                                   totalLines(1)) +
                  QStringList{QString()});
 }
@@ -800,12 +628,7 @@ void TestCheckout::changeSpecialDateKeepsSelection()
     desk.ts.station.settings().CheckoutDate = u"1"_s;
     desk.open();
 
-    WhileModal chooser([](QWidget* dialog) {
-        auto* dateChooser = qobject_cast<DateChooser*>(dialog);
-        QVERIFY(dateChooser);
-        dateChooser->ui()->Day_2->click();
-        dateChooser->ui()->Ok->click();
-    });
+    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
     QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
     QVERIFY(chooser.ran);
     QVERIFY(!chooser.timedOut);
@@ -859,8 +682,8 @@ void TestCheckout::closeBoxRunsDone()
     QVERIFY(desk.window->close());
     QCOMPARE(toMenu.size(), 1);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, true,
-                              patronLines(kPatron) + itemLines(kItemA, u"13 Apr 2001"_s) +
+             receiptDocuments(false, kHeader,
+                              patronLines(kPatron) + dueDateLines(kItemA, u"13 Apr 2001"_s) +
                                   totalLines(1)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(desk.window.isNull());

@@ -7,32 +7,19 @@
 #include "app/LibChooser.h"
 #include "app/Screens.h"
 #include "platform/IniFile.h"
-#include "platform/SingleInstance.h"
+#include "support/WindowDriving.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 
 namespace {
-
-const QString kSettingsName = u"brenlowk.ini"_s;
-
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
 
 QString savedHeader(const TestStation& t)
 {
@@ -46,14 +33,7 @@ int pixels(int twips)
 
 // A run that reaches the main menu the way the operator does: no settings editor, the library
 // chooser's Ok confirmed with Yes.
-struct MenuRun {
-    TestStation t;
-    QTemporaryDir lockFolder;
-    SingleInstance instance{lockFolder.path()};
-    DeskApplication desk{t.station, instance};
-
-    QString settingsFile() const { return t.path(kSettingsName); }
-
+struct MenuRun : DeskRun {
     // extraKeys go into [Default] next to those that skip the editor; Libraries is MAIN.
     Chooser* reachMenu(MessageScript& script, const QStringList& extraKeys = {})
     {

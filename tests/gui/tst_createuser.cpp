@@ -3,6 +3,8 @@
 #include "common/TestStation.h"
 #include "patrons/CreateUser.h"
 #include "settings/ListEditor.h"
+#include "support/MessageBoxes.h"
+#include "support/WindowDriving.h"
 #include "ui_CreateUser.h"
 
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 using MessageBox::Answer;
 
 namespace {
@@ -17,38 +20,11 @@ namespace {
 const QString kPatron = u"20000987654320"_s;
 const QString kRequired = u"Last Name & First Name are required fields"_s;
 const QString kBarcodeAsName = u"You have entered a barcode as a name.  Add patron anyway?"_s;
-const QString kInUse = u"Transaction could not be completed: Logfile is in use by someone else.\n\n"
-                       u"Please wait a few seconds then retry the transaction."_s;
 
-// A message box as one line: title, text, buttons, icon.
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon = u"no icon"_s)
-{
-    return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
-}
-QString okBox(const QString& text)
-{
-    return box(u"Brenlowick"_s, text, u"Ok"_s);
-}
+// A Yes/No question without an icon.
 QString questionBox(const QString& text)
 {
-    return box(u"Brenlowick"_s, text, u"Yes/No"_s);
-}
-
-QStringList boxesAsked(const MessageScript& script)
-{
-    QStringList result;
-    for (const MessageBox::Request& r : script.asked) {
-        QString buttons = u"Ok"_s;
-        if (r.buttons == MessageBox::Buttons::YesNo) {
-            buttons = u"Yes/No"_s;
-        } else if (r.buttons == MessageBox::Buttons::YesNoCancel) {
-            buttons = u"Yes/No/Cancel"_s;
-        }
-        result.append(box(r.title, r.text, buttons,
-                          r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
-    }
-    return result;
+    return yesNoBox(text, u"no icon"_s);
 }
 
 // An add-patron station: settings may be changed before the window is built with open().
@@ -497,8 +473,7 @@ void TestCreateUser::logInUseKeepsEntries()
     desk.script.answerOk();
     desk.add();
     QCOMPARE(desk.ts.clock.waits, 5);
-    QCOMPARE(boxesAsked(desk.script), QStringList{box(u"Brenlowick)"_s, kInUse, u"Ok"_s,
-                                                      u"exclamation"_s)});
+    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
     QCOMPARE(desk.ts.logBytes(), QByteArray());
     QCOMPARE(desk.entries(), QStringList({u"doe"_s, u"jane"_s, u"q"_s, kPatron}));
     QCOMPARE(desk.ui->Profile->currentText(), u"C"_s);
@@ -518,11 +493,7 @@ void TestCreateUser::recordStampedWhenWritten()
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
     // The other station lets go during the second wait; the third attempt writes.
-    desk.ts.clock.onWait = [&otherStation](int waits) {
-        if (waits == 2) {
-            otherStation.release();
-        }
-    };
+    releaseDuringWait(desk.ts.clock, otherStation, 2);
     desk.script.answerOk();
     desk.add();
     QCOMPARE(boxesAsked(desk.script), QStringList{okBox(u"Patron Added."_s)});

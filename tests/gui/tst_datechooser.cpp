@@ -1,68 +1,23 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
 #include "screens/DateChooser.h"
+#include "support/WindowDriving.h"
 #include "ui_DateChooser.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 
 namespace {
 
-// Acts on the modal dialog that the blocking call after it opens. A deadline closes whatever is
-// still modal then, so that a broken test fails instead of hanging.
-class WhileModal {
-public:
-    explicit WhileModal(std::function<void(DateChooser*)> act)
-    {
-        QTimer::singleShot(0, &m_context, [this, act = std::move(act)] {
-            if (auto* dialog = qobject_cast<DateChooser*>(QApplication::activeModalWidget())) {
-                ran = true;
-                act(dialog);
-            }
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timedOut = true;
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        m_deadline.start(10000);
-    }
-
-    bool ran = false;
-    bool timedOut = false;
-
-private:
-    QObject m_context;
-    QTimer m_deadline;
-};
-
-QRadioButton* option(DateChooser* dialog, const QString& name)
-{
-    return dialog->findChild<QRadioButton*>(name);
-}
-
-// Enter on whatever has the focus in the dialog.
-void pressEnter(DateChooser* dialog)
-{
-    QWidget* focus = dialog->focusWidget();
-    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
-}
-
 struct Desk {
-    // Shows the chooser modally, runs act on it and returns once it is hidden; true when act
-    // ran and the deadline did not have to close the dialog.
+    // Shows the chooser modally and runs act on it; true when act ran in time.
     bool show(std::function<void(DateChooser*)> act)
     {
-        WhileModal modal(std::move(act));
-        chooser.exec();
-        return modal.ran && !modal.timedOut;
+        return showModal(chooser, std::move(act));
     }
     void setToday(const QDate& date) { ts.clock.set(QDateTime(date, QTime(10, 30))); }
 
@@ -133,10 +88,8 @@ void TestDateChooser::confirmedSpan()
     desk.setToday(today.addDays(-3));
     desk.chooser.load();
     desk.setToday(today);
-    QVERIFY(desk.show([&option](DateChooser* dialog) {
-        ::option(dialog, option)->click();
-        dialog->ui()->Ok->click();
-    }));
+    QVERIFY(desk.show(
+        [&option](DateChooser* dialog) { chooseDate<DateChooser>(dialog, option); }));
     QCOMPARE(desk.ts.station.SpecialDate, expected);
     QVERIFY(desk.chooser.window());
     QVERIFY(desk.chooser.window()->isHidden());

@@ -5,33 +5,22 @@
 #include "platform/IniFile.h"
 #include "settings/EditList.h"
 #include "settings/ListEditor.h"
+#include "support/WindowDriving.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 
 namespace {
 
 const QString kAtLeastOne = u"The list must contain at least one policy."_s;
-
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
 
 QLineEdit* addElement(const EditList* editor)
 {
@@ -61,12 +50,6 @@ bool select(const EditList* editor, const QString& code)
     return found.first()->isSelected();
 }
 
-void typeAndAdd(const EditList* editor, const QString& code)
-{
-    QTest::keyClicks(addElement(editor), code);
-    press(editor, u"Add"_s);
-}
-
 void finish(EditList* editor, bool byCloseBox)
 {
     if (byCloseBox) {
@@ -75,42 +58,6 @@ void finish(EditList* editor, bool byCloseBox)
         press(editor, u"Done"_s);
     }
 }
-
-// Runs steps on the list editor from inside its modal loop, once it is on the screen. A
-// deadline closes an editor left open, so that a broken test fails instead of hanging.
-class ListEditorDriver {
-public:
-    explicit ListEditorDriver(std::function<void(EditList*)> steps)
-        : m_steps(std::move(steps))
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget());
-            if (!editor || !editor->isVisible()) {
-                return;
-            }
-            m_poll.stop();
-            ran = true;
-            m_steps(editor);
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
-            m_poll.stop();
-            if (auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget())) {
-                editor->done(QDialog::Rejected);
-            }
-        });
-        m_poll.start();
-        m_deadline.start(20000);
-    }
-
-    bool ran = false;
-
-private:
-    std::function<void(EditList*)> m_steps;
-    QTimer m_poll;
-    QTimer m_deadline;
-};
 
 } // namespace
 
@@ -362,11 +309,7 @@ void TestEditList::libraryChooserSelectionFollowsEditedList()
     control<QPushButton>(&chooser, u"EditLibraries"_s)->click();
     QVERIFY(driver.ran);
 
-    QStringList shown;
-    for (int i = 0; i < libList->count(); ++i) {
-        shown.append(libList->itemText(i));
-    }
-    QCOMPARE(shown, offered);
+    QCOMPARE(comboEntries(libList), offered);
     QCOMPARE(libList->currentIndex(), selectedAfter);
     QCOMPARE(s.LibraryList, offered);
     QCOMPARE(s.Libraries, offered.join(u','));

@@ -2,44 +2,31 @@
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
 
-#include "app/DeskApplication.h"
-#include "platform/SingleInstance.h"
 #include "settings/EditList.h"
 #include "settings/ListEditor.h"
 #include "settings/SettingEdit.h"
+#include "support/WindowDriving.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 
 namespace {
 
-const QString kSettingsName = u"brenlowk.ini"_s;
 const QString kMark = u"\u00B6"_s; // the ¶ that closes the header box
-
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
 
 // The settings editor filled from a test station's settings (start-up defaults unless the test
 // changes them before build()).
@@ -60,50 +47,23 @@ struct Editor {
         return control<T>(window.get(), name);
     }
     void accept() const { get<QPushButton>(u"Accept"_s)->click(); }
-};
-
-// Runs steps on the list editor from inside its modal loop, once it is on the screen. A
-// deadline closes an editor left open, so that a broken test fails instead of hanging.
-class ListEditorDriver {
-public:
-    explicit ListEditorDriver(std::function<void(EditList*)> steps)
-        : m_steps(std::move(steps))
+    // Maps the drive letters A and N in the settings file and loads the mapping; false when the
+    // file could not be written.
+    bool mapDrivesAN()
     {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget());
-            if (!editor || !editor->isVisible()) {
-                return;
-            }
-            m_poll.stop();
-            ran = true;
-            m_steps(editor);
-        });
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
-            m_poll.stop();
-            if (auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget())) {
-                editor->done(QDialog::Rejected);
-            }
-        });
-        m_poll.start();
-        m_deadline.start(20000);
+        if (!TestFiles::write(t.path(kSettingsName), "[Drives]\r\nA=/srv/a\r\nN=/srv/n\r\n")) {
+            return false;
+        }
+        t.station.loadDrives();
+        return true;
     }
-
-    bool ran = false;
-
-private:
-    std::function<void(EditList*)> m_steps;
-    QTimer m_poll;
-    QTimer m_deadline;
 };
 
 // Types the code into the list editor, adds it and presses Done.
 std::function<void(EditList*)> addAndFinish(const QString& code)
 {
     return [code](EditList* editor) {
-        QTest::keyClicks(control<QLineEdit>(editor, u"AddElement"_s), code);
-        control<QPushButton>(editor, u"Add"_s)->click();
+        typeAndAdd(editor, code);
         control<QPushButton>(editor, u"Done"_s)->click();
     };
 }
@@ -407,8 +367,7 @@ void TestSettingEdit::logDriveSelection()
 
     Editor e;
     // A before C, so that falling back to C differs from taking the first entry.
-    QVERIFY(TestFiles::write(e.t.path(kSettingsName), "[Drives]\r\nA=/srv/a\r\nN=/srv/n\r\n"));
-    e.t.station.loadDrives();
+    QVERIFY(e.mapDrivesAN());
     e.settings().LogDrive = logDrive;
     e.build();
     auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
@@ -434,16 +393,8 @@ void TestSettingEdit::restoreUndoesEditsAndListEditing()
     e.get<QComboBox>(u"edFeedLines"_s)->setCurrentIndex(20);
     e.get<QCheckBox>(u"edImmediatePrint"_s)->setChecked(false);
     e.get<QCheckBox>(u"edDisplayProperties"_s)->setChecked(false);
-    {
-        ListEditorDriver driver(addAndFinish(u"new"_s));
-        e.get<QPushButton>(u"EditLibs"_s)->click();
-        QVERIFY(driver.ran);
-    }
-    {
-        ListEditorDriver driver(addAndFinish(u"adult"_s));
-        e.get<QPushButton>(u"EditProfs"_s)->click();
-        QVERIFY(driver.ran);
-    }
+    QVERIFY(runListEditor(e.get<QPushButton>(u"EditLibs"_s), addAndFinish(u"new"_s)));
+    QVERIFY(runListEditor(e.get<QPushButton>(u"EditProfs"_s), addAndFinish(u"adult"_s)));
     QCOMPARE(s.LibraryList, (QStringList{u"NEW"_s, u"ORMIK"_s}));
     QCOMPARE(s.Libraries, u"NEW,ORMIK"_s);
     QCOMPARE(s.ProfileList, (QStringList{u"ADULT"_s, u"PUBLIC"_s}));
@@ -491,8 +442,7 @@ void TestSettingEdit::restoreKeepsDriveWhenNoneMatches()
     QFETCH(QString, afterRestore);
 
     Editor e;
-    QVERIFY(TestFiles::write(e.t.path(kSettingsName), "[Drives]\r\nA=/srv/a\r\nN=/srv/n\r\n"));
-    e.t.station.loadDrives();
+    QVERIFY(e.mapDrivesAN());
     e.settings().LogDrive = logDrive;
     e.build();
     auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
@@ -515,23 +465,16 @@ void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving()
 {
     QFETCH(bool, yes);
 
-    TestStation t;
-    QTemporaryDir lockFolder;
-    SingleInstance instance(lockFolder.path());
-    DeskApplication desk(t.station, instance);
+    DeskRun run;
     MessageScript script;
-    QVERIFY(desk.start());
-    const QPointer<SettingEdit> editor = desk.settingEdit();
+    QVERIFY(run.desk.start());
+    const QPointer<SettingEdit> editor = run.desk.settingEdit();
     QVERIFY(editor && editor->isVisible());
-    const QByteArray fileBefore = TestFiles::read(t.path(kSettingsName));
+    const QByteArray fileBefore = TestFiles::read(run.settingsFile());
     QVERIFY(!fileBefore.isEmpty());
 
-    {
-        ListEditorDriver driver(addAndFinish(u"new"_s));
-        control<QPushButton>(editor, u"EditLibs"_s)->click();
-        QVERIFY(driver.ran);
-    }
-    QCOMPARE(t.station.settings().Libraries, u"NEW,ORMIK"_s);
+    QVERIFY(runListEditor(control<QPushButton>(editor, u"EditLibs"_s), addAndFinish(u"new"_s)));
+    QCOMPARE(run.t.station.settings().Libraries, u"NEW,ORMIK"_s);
     control<QLineEdit>(editor, u"edStationUser"_s)->setText(u"CLERK"_s);
 
     script.answer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
@@ -544,10 +487,10 @@ void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving()
              u"Do you want to exit the Brenlowick program without saving any changed settings?"_s);
     QCOMPARE(asked.buttons, MessageBox::Buttons::YesNo);
     QCOMPARE(asked.icon, MessageBox::Icon::Exclamation);
-    QCOMPARE(desk.hasEnded(), yes);
+    QCOMPARE(run.desk.hasEnded(), yes);
     QCOMPARE(editor && editor->isVisible(), !yes);
-    QVERIFY(!desk.libChooser());
-    QCOMPARE(TestFiles::read(t.path(kSettingsName)), fileBefore);
+    QVERIFY(!run.desk.libChooser());
+    QCOMPARE(TestFiles::read(run.settingsFile()), fileBefore);
 }
 
 QTEST_MAIN(TestSettingEdit)

@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "screens/DateChooser.h"
 #include "settings/SettingEdit.h"
+#include "support/WindowDriving.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,24 +27,14 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace WindowTesting;
 using MessageBox::Answer;
 using MessageBox::Buttons;
 using MessageBox::Icon;
 
 namespace {
 
-const QString kSettingsName = u"brenlowk.ini"_s;
 const QByteArray kEarlierLog = "20010313 09:30:00 earlier record\r\n";
-
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
 
 // A settings file the start-up reads as it stands: LogDrive marks the current layout, so no
 // conversion runs; keys left out take their read defaults.
@@ -75,16 +66,6 @@ void compareRequest(const MessageBox::Request& request, const QString& text, But
     QCOMPARE(request.icon, icon);
 }
 
-// One run of the program in a fresh program folder, with its own lock folder.
-struct Run {
-    TestStation t;
-    QTemporaryDir lockFolder;
-    SingleInstance instance{lockFolder.path()};
-    DeskApplication desk{t.station, instance};
-
-    QString settingsFile() const { return t.path(kSettingsName); }
-};
-
 const QString kExitQuestion = u"Do you want to exit the Brenlowick program?"_s;
 
 } // namespace
@@ -111,7 +92,7 @@ private Q_SLOTS:
 
 void TestStartup::firstStartShowsEditorAndPreparesLogAfterAccept()
 {
-    Run run;
+    DeskRun run;
     QVERIFY(TestFiles::write(run.t.logPath(), kEarlierLog));
     MessageScript script;
 
@@ -166,7 +147,7 @@ void TestStartup::hiddenEditorGoesToLogThenLibraryChooser()
     QFETCH(int, offeredIndex);
     QFETCH(QString, savedIndex);
 
-    Run run;
+    DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA,BETA,GAMMA"_s},
                   {u"SelectedLibrary="_s + selected});
     QVERIFY(TestFiles::write(run.t.logPath(), kEarlierLog));
@@ -223,7 +204,7 @@ void TestStartup::policiesAreOfferedAndSavedCleaned()
     QFETCH(QStringList, offered);
     QFETCH(QString, savedList);
 
-    Run run;
+    DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries="_s + stored});
     MessageScript script;
     QVERIFY(run.desk.start());
@@ -231,11 +212,7 @@ void TestStartup::policiesAreOfferedAndSavedCleaned()
     LibChooser* chooser = run.desk.libChooser();
     QVERIFY(chooser);
     auto* list = control<QComboBox>(chooser, u"LibList"_s);
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i) {
-        shown.append(list->itemText(i));
-    }
-    QCOMPARE(shown, offered);
+    QCOMPARE(comboEntries(list), offered);
 
     list->setCurrentIndex(list->count() - 1);
     script.answerYes();
@@ -263,7 +240,7 @@ void TestStartup::confirmationNoKeepsMenuUnshown()
 {
     QFETCH(bool, byEnterKey);
 
-    Run run;
+    DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA,BETA"_s},
                   {u"SelectedLibrary=1"_s});
     MessageScript script;
@@ -317,7 +294,7 @@ void TestStartup::libraryChooserExitAsksFirst()
     QFETCH(QString, how);
     QFETCH(bool, yes);
 
-    Run run;
+    DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"StationUser=BEFORE"_s});
     MessageScript script;
     QVERIFY(run.desk.start());
@@ -364,7 +341,7 @@ void TestStartup::exitQuestionInRealMessageBox()
     QFETCH(int, press);
     QFETCH(bool, ends);
 
-    Run run;
+    DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s});
     QPointer<LibChooser> chooser;
     {

@@ -1,0 +1,127 @@
+#include "WindowDriving.h"
+
+#include "common/LockHolder.h"
+#include "settings/EditList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace WindowTesting {
+
+namespace {
+// How long a modal dialog may stay open before the test closes it.
+constexpr int kModalDeadlineMs = 10000;
+// How long the list editor may stay open, and how often the driver looks for it.
+constexpr int kListEditorDeadlineMs = 20000;
+constexpr int kListEditorPollMs = 10;
+} // namespace
+
+void scan(QLineEdit* box, const QString& text)
+{
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void clickOption(QAbstractButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines.append(list->item(i)->text());
+    }
+    return lines;
+}
+
+QStringList comboEntries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries.append(list->itemText(i));
+    }
+    return entries;
+}
+
+void releaseDuringWait(ManualClock& clock, LockHolder& otherStation, int wait)
+{
+    clock.onWait = [&otherStation, wait](int waits) {
+        if (waits == wait) {
+            otherStation.release();
+        }
+    };
+}
+
+void pressEnter(QWidget* dialog)
+{
+    QWidget* focus = dialog->focusWidget();
+    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+}
+
+WhileModal::WhileModal(std::function<void(QWidget*)> act)
+    : WhileModal(std::move(act), [](QWidget*) { return true; })
+{
+}
+
+WhileModal::WhileModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> accepts)
+{
+    QTimer::singleShot(0, &m_context, [this, act = std::move(act), accepts = std::move(accepts)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && accepts(dialog)) {
+            ran = true;
+            act(dialog);
+        }
+    });
+    m_deadline.setSingleShot(true);
+    QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timedOut = true;
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    m_deadline.start(kModalDeadlineMs);
+}
+
+ListEditorDriver::ListEditorDriver(std::function<void(EditList*)> steps)
+    : m_steps(std::move(steps))
+{
+    m_poll.setInterval(kListEditorPollMs);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget());
+        if (!editor || !editor->isVisible()) {
+            return;
+        }
+        m_poll.stop();
+        ran = true;
+        m_steps(editor);
+    });
+    m_deadline.setSingleShot(true);
+    QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+        m_poll.stop();
+        if (auto* editor = qobject_cast<EditList*>(QApplication::activeModalWidget())) {
+            editor->done(QDialog::Rejected);
+        }
+    });
+    m_poll.start();
+    m_deadline.start(kListEditorDeadlineMs);
+}
+
+bool runListEditor(QAbstractButton* opener, std::function<void(EditList*)> steps)
+{
+    ListEditorDriver driver(std::move(steps));
+    opener->click();
+    return driver.ran;
+}
+
+void typeAndAdd(const EditList* editor, const QString& code)
+{
+    QTest::keyClicks(control<QLineEdit>(editor, QStringLiteral("AddElement")), code);
+    control<QPushButton>(editor, QStringLiteral("Add"))->click();
+}
+
+} // namespace WindowTesting
