@@ -15,7 +15,7 @@ const QString kInternal = u"Internal"_s;
 // Marks a key that an older-layout file does not hold (the byte 0xFC).
 const QString kAbsent = u"\u00FC"_s;
 
-struct KeySpec {
+struct KeyEntry {
     const char16_t* key;
     const QString* section;
     QString StationSettings::*field;
@@ -24,7 +24,7 @@ struct KeySpec {
 };
 
 // The twenty keys, in the order in which they are saved.
-const std::array<KeySpec, 20> kKeys = {{
+const std::array<KeyEntry, 20> kKeys = {{
     {u"StationNumber", &kDefault, &StationSettings::StationNumber, u"1", u"1"},
     {u"StationUser", &kDefault, &StationSettings::StationUser, u"BRENLOWICK", u"BRENLOWICK"},
     {u"Libraries", &kDefault, &StationSettings::Libraries, u"ORMIK", u"ORMIK"},
@@ -48,19 +48,19 @@ const std::array<KeySpec, 20> kKeys = {{
     {u"RenewDate", &kInternal, &StationSettings::RenewDate, u"4", u"4"},
 }};
 
-const KeySpec& keySpec(QString StationSettings::*field)
+const KeyEntry& keyEntry(QString StationSettings::*field)
 {
-    for (const KeySpec& spec : kKeys) {
-        if (spec.field == field) {
-            return spec;
+    for (const KeyEntry& entry : kKeys) {
+        if (entry.field == field) {
+            return entry;
         }
     }
     Q_UNREACHABLE();
 }
 
-QString keyName(const KeySpec& spec)
+QString keyName(const KeyEntry& entry)
 {
-    return QString::fromUtf16(spec.key);
+    return QString::fromUtf16(entry.key);
 }
 
 // The settings that an older-layout file kept, in the order in which they are converted.
@@ -122,8 +122,8 @@ QString normalisedIndex(const QString& text)
 
 void StationSettings::setStartupDefaults()
 {
-    for (const KeySpec& spec : kKeys) {
-        this->*spec.field = QString::fromUtf16(spec.startupDefault);
+    for (const KeyEntry& entry : kKeys) {
+        this->*entry.field = QString::fromUtf16(entry.startupDefault);
     }
     FcValue = u"NONE"_s;
 }
@@ -168,8 +168,8 @@ SettingsStore::LoadOutcome SettingsStore::LoadSettings()
 void SettingsStore::ReadSettings()
 {
     StationSettings& s = m_settings;
-    for (const KeySpec& spec : kKeys) {
-        s.*spec.field = ReadIni(*spec.section, keyName(spec), QString::fromUtf16(spec.readDefault));
+    for (const KeyEntry& entry : kKeys) {
+        s.*entry.field = ReadIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
     }
 
     s.StationNumber = clampedNumber(wholeNumberText(s.StationNumber), 1, 999);
@@ -194,7 +194,7 @@ void SettingsStore::ReadSettings()
           &StationSettings::ImmediatePrint, &StationSettings::CheckinReceipt,
           &StationSettings::CheckoutReceipt, &StationSettings::RenewReceipt,
           &StationSettings::CheckoutDate, &StationSettings::RenewDate}) {
-        s.*field = firstCharacter(s.*field, keySpec(field).readDefault);
+        s.*field = firstCharacter(s.*field, keyEntry(field).readDefault);
     }
 
     if (s.FeedLines.isEmpty()) {
@@ -215,24 +215,24 @@ void SettingsStore::MigrateSettings()
 {
     StationSettings& s = m_settings;
     for (QString StationSettings::*field : kConvertedKeys) {
-        const KeySpec& spec = keySpec(field);
-        s.*field = ReadIni(kDefault, keyName(spec), kAbsent);
+        const KeyEntry& entry = keyEntry(field);
+        s.*field = ReadIni(kDefault, keyName(entry), kAbsent);
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
         if (s.*field == kAbsent) {
-            s.*field = QString::fromUtf16(spec.readDefault);
+            s.*field = QString::fromUtf16(entry.readDefault);
         }
     }
 
     IniEntries defaultEntries;
     IniEntries internalEntries;
-    for (const KeySpec& spec : kKeys) {
-        QString value = s.*spec.field;
-        if (spec.field == &StationSettings::StationNumber) {
+    for (const KeyEntry& entry : kKeys) {
+        QString value = s.*entry.field;
+        if (entry.field == &StationSettings::StationNumber) {
             value = wholeNumberText(value);
         }
-        (*spec.section == kDefault ? defaultEntries : internalEntries)
-            .append({keyName(spec), value});
+        (*entry.section == kDefault ? defaultEntries : internalEntries)
+            .append({keyName(entry), value});
     }
     file().replaceSection(kDefault, defaultEntries);
     file().replaceSection(kInternal, internalEntries);
@@ -241,12 +241,12 @@ void SettingsStore::MigrateSettings()
 bool SettingsStore::SaveSettings()
 {
     return file().edit([this](IniDocument& document) {
-        for (const KeySpec& spec : kKeys) {
-            QString value = m_settings.*spec.field;
-            if (spec.field == &StationSettings::StationNumber) {
+        for (const KeyEntry& entry : kKeys) {
+            QString value = m_settings.*entry.field;
+            if (entry.field == &StationSettings::StationNumber) {
                 value = wholeNumberText(value);
             }
-            document.setValue(*spec.section, keyName(spec), value);
+            document.setValue(*entry.section, keyName(entry), value);
         }
     });
 }
