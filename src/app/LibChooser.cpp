@@ -24,22 +24,12 @@ LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent
         library = CleanPolicyCode(library);
         m_ui->LibList->addItem(library);
     }
-    const int last = static_cast<int>(s.LibraryList.size()) - 1;
-    if (LeadingWholeNumber(s.SelectedLibrary) > last) {
-        s.SelectedLibrary = QString::number(last);
-    }
-    m_ui->LibList->setCurrentIndex(std::max(0, LeadingWholeNumber(s.SelectedLibrary)));
-    if (LeadingNumber(s.EnableListEdit) == 0) {
-        m_ui->EditLibraries->hide();
-        m_ui->EditLibraries->setEnabled(false);
-    }
+    m_ui->LibList->setCurrentIndex(LowerRememberedIndex(s.SelectedLibrary, s.LibraryList.size()));
+    listEditor.attachButton(m_ui->EditLibraries, s.EnableListEdit, s.LibraryList, s.Libraries,
+                            m_ui->LibList);
 
     connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
     connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);
-    connect(m_ui->EditLibraries, &QPushButton::clicked, this, [this, &listEditor] {
-        StationSettings& settings = m_station.settings();
-        listEditor.RunListEditor(settings.LibraryList, settings.Libraries, m_ui->LibList);
-    });
 }
 
 LibChooser::~LibChooser() = default;

@@ -71,10 +71,8 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
     }
     m_ui->Profile->model()->sort(0);
     selectRememberedProfile();
-    if (LeadingNumber(s.EnableListEdit) == 0) {
-        m_ui->EditProfiles->hide();
-        m_ui->EditProfiles->setEnabled(false);
-    }
+    listEditor.attachButton(m_ui->EditProfiles, s.EnableListEdit, s.ProfileList, s.Profiles,
+                            m_ui->Profile);
 
     for (QWidget* box : {static_cast<QWidget*>(m_ui->NameLast),
                          static_cast<QWidget*>(m_ui->NameFirst),
@@ -85,10 +83,6 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
     }
     connect(m_ui->AddPatron, &QPushButton::clicked, this, &CreateUser::addPatron);
     connect(m_ui->Done, &QPushButton::clicked, this, &CreateUser::leave);
-    connect(m_ui->EditProfiles, &QPushButton::clicked, this, [this, &listEditor] {
-        StationSettings& settings = m_station.settings();
-        listEditor.RunListEditor(settings.ProfileList, settings.Profiles, m_ui->Profile);
-    });
 }
 
 CreateUser::~CreateUser() = default;
@@ -103,11 +97,7 @@ QWidget* CreateUser::openingFocus() const
 void CreateUser::selectRememberedProfile()
 {
     StationSettings& s = m_station.settings();
-    const int last = static_cast<int>(s.ProfileList.size()) - 1;
-    if (LeadingWholeNumber(s.SelectedProfile) > last) {
-        s.SelectedProfile = QString::number(last);
-    }
-    m_ui->Profile->setCurrentIndex(std::max(0, LeadingWholeNumber(s.SelectedProfile)));
+    m_ui->Profile->setCurrentIndex(LowerRememberedIndex(s.SelectedProfile, s.ProfileList.size()));
 }
 
 bool CreateUser::eventFilter(QObject* watched, QEvent* event)

@@ -6,11 +6,24 @@
 #include "ui_EditList.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 ListEditor::ListEditor() = default;
 ListEditor::~ListEditor() = default;
+
+void ListEditor::attachButton(QPushButton* button, const QString& enableListEdit,
+                              QStringList& list, QString& settingText, QComboBox* callerList)
+{
+    if (LeadingNumber(enableListEdit) == 0) {
+        button->hide();
+        button->setEnabled(false);
+    }
+    QObject::connect(button, &QPushButton::clicked, button, [this, &list, &settingText, callerList] {
+        RunListEditor(list, settingText, callerList);
+    });
+}
 
 void ListEditor::RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
 {

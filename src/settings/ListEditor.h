@@ -7,6 +7,7 @@
 
 class EditList;
 class QComboBox;
+class QPushButton;
 class QWidget;
 
 // Edits one of the station's code lists in the list editor window. The window is built at the
@@ -21,6 +22,12 @@ public:
     // drop-down list is refilled with the new entries, its selection kept (or lowered to the
     // last entry when the list became shorter).
     void RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
+
+    // Connects a window's list-editing button (the library chooser's, the add-patron screen's)
+    // to this editor for one list and its drop-down; hides and disables the button when the
+    // station's EnableListEdit is 0.
+    void attachButton(QPushButton* button, const QString& enableListEdit, QStringList& list,
+                      QString& settingText, QComboBox* callerList);
 
     // The window, once it has been used.
     EditList* window() const { return m_window.get(); }

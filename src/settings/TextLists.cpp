@@ -1,5 +1,6 @@
 #include "TextLists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,6 +90,15 @@ int SplitList(const QString& text, const QString& delimiter, QStringList& list, 
 QString JoinList(const QStringList& list, const QString& delimiter)
 {
     return list.join(delimiter);
+}
+
+int LowerRememberedIndex(QString& remembered, qsizetype count)
+{
+    const int last = static_cast<int>(count) - 1;
+    if (LeadingWholeNumber(remembered) > last) {
+        remembered = QString::number(last);
+    }
+    return std::max(0, LeadingWholeNumber(remembered));
 }
 
 bool IsPolicyCodeCharacter(QChar c)

@@ -19,6 +19,11 @@ int SplitList(const QString& text, const QString& delimiter, QStringList& list, 
 // The list joined with the delimiter; the empty text for a list that was never filled.
 QString JoinList(const QStringList& list, const QString& delimiter);
 
+// A remembered position in a list of count entries (SelectedLibrary, SelectedProfile): lowered
+// in place to the last position when it lies beyond it; returns the position to select, never
+// below 0.
+int LowerRememberedIndex(QString& remembered, qsizetype count);
+
 // A policy, profile or user code: upper-cased, only A-Z, 0-9, "-" and "_" kept, at most 10
 // characters. "my station 01" gives "MYSTATION0".
 QString CleanPolicyCode(const QString& text);
