@@ -56,10 +56,8 @@ QString describe(QChar c)
 } // namespace
 
 CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent)
-    : ScreenWindow(parent)
+    : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::CreateUser>())
-    , m_station(station)
-    , m_library(station.Library)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::Sizable);

@@ -21,7 +21,6 @@ public:
     ~CreateUser() override;
 
     Ui::CreateUser* ui() const { return m_ui.get(); }
-    const QString& library() const { return m_library; }
 
     // "Last, First M." from the three name boxes' texts: each name with its first character in
     // capitals and the rest in small letters, the middle name's first character as the initial.
@@ -41,6 +40,4 @@ private:
     void clearEntries();
 
     std::unique_ptr<Ui::CreateUser> m_ui;
-    Station& m_station;
-    QString m_library;
 };

@@ -14,13 +14,11 @@ using namespace Qt::StringLiterals;
 Checkin::Checkin(Station& station, const bool& receipt,
                  DialogSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
                  QWidget* parent)
-    : ScreenWindow(parent)
+    : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkin>())
-    , m_station(station)
     , m_receipt(receipt)
     , m_dateChooser(dateChooser)
     , m_chosenDate(chosenDate)
-    , m_library(station.Library)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::Sizable);

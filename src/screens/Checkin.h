@@ -28,7 +28,6 @@ public:
     ~Checkin() override;
 
     Ui::Checkin* ui() const { return m_ui.get(); }
-    const QString& library() const { return m_library; }
 
 protected:
     void done() override;
@@ -39,11 +38,9 @@ private:
     void changeDate();
 
     std::unique_ptr<Ui::Checkin> m_ui;
-    Station& m_station;
     const bool& m_receipt;
     DialogSlot<CheckinDateChooser>& m_dateChooser;
     const QDate& m_chosenDate;
-    QString m_library;
     ScanList* m_items = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;
 };

@@ -9,10 +9,8 @@
 using namespace Qt::StringLiterals;
 
 CheckinReserve::CheckinReserve(Station& station, QWidget* parent)
-    : ScreenWindow(parent)
+    : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::CheckinReserve>())
-    , m_station(station)
-    , m_library(station.Library)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::Sizable);

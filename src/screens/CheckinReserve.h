@@ -21,7 +21,6 @@ public:
     ~CheckinReserve() override;
 
     Ui::CheckinReserve* ui() const { return m_ui.get(); }
-    const QString& library() const { return m_library; }
 
 protected:
     void done() override;
@@ -29,8 +28,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::CheckinReserve> m_ui;
-    Station& m_station;
-    QString m_library;
     ScanList* m_items = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;
 };

@@ -29,7 +29,6 @@ public:
 
     Ui::Checkout* ui() const { return m_ui.get(); }
     // The library policy copied when the window was loaded.
-    const QString& library() const { return m_library; }
 
 protected:
     void done() override;
@@ -42,9 +41,7 @@ private:
     int resetForNextPatron();
 
     std::unique_ptr<Ui::Checkout> m_ui;
-    Station& m_station;
     const bool& m_receipt;
-    QString m_library;
     std::unique_ptr<PatronStep> m_patron;
     ScanList* m_items = nullptr;
     DueDateOptions* m_dueDates = nullptr;

@@ -10,10 +10,8 @@
 using namespace Qt::StringLiterals;
 
 CheckoutReserve::CheckoutReserve(Station& station, QWidget* parent)
-    : ScreenWindow(parent)
+    : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::CheckoutReserve>())
-    , m_station(station)
-    , m_library(station.Library)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);

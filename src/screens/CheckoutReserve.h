@@ -21,7 +21,6 @@ public:
     ~CheckoutReserve() override;
 
     Ui::CheckoutReserve* ui() const { return m_ui.get(); }
-    const QString& library() const { return m_library; }
 
 protected:
     void done() override;
@@ -31,8 +30,6 @@ private:
     void nextPatron();
 
     std::unique_ptr<Ui::CheckoutReserve> m_ui;
-    Station& m_station;
-    QString m_library;
     std::unique_ptr<PatronStep> m_patron;
     ScanList* m_items = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;

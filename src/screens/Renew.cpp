@@ -11,11 +11,9 @@ using namespace Qt::StringLiterals;
 
 Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
              QWidget* parent)
-    : ScreenWindow(parent)
+    : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Renew>())
-    , m_station(station)
     , m_receipt(receipt)
-    , m_library(station.Library)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::Sizable);

@@ -26,7 +26,6 @@ public:
     ~Renew() override;
 
     Ui::Renew* ui() const { return m_ui.get(); }
-    const QString& library() const { return m_library; }
 
 protected:
     void done() override;
@@ -34,9 +33,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::Renew> m_ui;
-    Station& m_station;
     const bool& m_receipt;
-    QString m_library;
     ScanList* m_items = nullptr;
     DueDateOptions* m_dueDates = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;

@@ -1,11 +1,14 @@
 #include "ScreenWindow.h"
 
+#include "app/Station.h"
 #include "platform/Forms.h"
 
 #include <QCloseEvent>
 
-ScreenWindow::ScreenWindow(QWidget* parent)
+ScreenWindow::ScreenWindow(Station& station, QWidget* parent)
     : QWidget(parent)
+    , m_station(station)
+    , m_library(station.Library)
 {
 }
 

@@ -2,13 +2,19 @@
 
 #include <QWidget>
 
+class Station;
+
 // What every screen the main menu opens has in common: Done hides it and shows the main menu
 // again; its close box, while the screen is on view, runs Done and then destroys the window,
 // so that the next opening builds it afresh.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ScreenWindow(QWidget* parent = nullptr);
+    // The window copies the station's library policy as it is built: its records carry that
+    // copy for as long as the window lives.
+    explicit ScreenWindow(Station& station, QWidget* parent = nullptr);
+
+    const QString& library() const { return m_library; }
 
     // Shows the window in the middle of the screen with the focus where the screen wants it.
     void open();
@@ -28,6 +34,9 @@ protected:
     void leave();
 
     void closeEvent(QCloseEvent* event) override;
+
+    Station& m_station;
+    const QString m_library;
 
 private:
     bool m_everShown = false;
