@@ -6,6 +6,7 @@
 #include "platform/Drives.h"
 #include "platform/ExclusiveFile.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "settings/StationSettings.h"
 
 #include <QDir>
@@ -185,10 +186,7 @@ bool TransactionLog::AppendLogRecord(const RecordBuilder& builder)
             break;
         }
         if (attempt >= kOpenAttempts) {
-            MessageBox::show({u"Brenlowick)"_s,
-                              u"Transaction could not be completed: Logfile is in use by "
-                              u"someone else."_s +
-                                  u"\n\n"_s + u"Please wait a few seconds then retry the transaction."_s,
+            MessageBox::show({MessageTexts::logInUseTitle(), MessageTexts::logInUse(),
                               MessageBox::Buttons::Ok, MessageBox::Answer::Ok,
                               MessageBox::Icon::Exclamation});
             return false;
@@ -201,8 +199,7 @@ bool TransactionLog::AppendLogRecord(const RecordBuilder& builder)
     const auto bytes = Cp1252::encode(builder());
     if (!bytes) {
         held.reset();
-        tell(u"Transaction could not be completed: the record holds characters that cannot be "
-             u"written to the log file.\n\nNothing was written."_s);
+        tell(MessageTexts::logRecordNotWritable());
         return false;
     }
     QString error;
