@@ -3,7 +3,8 @@
 #   1. the whole suite (unit, window and printer tests) in a release build;
 #   2. the same suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the end-to-end desk sessions against the real executable under Xvfb with a real CUPS;
-#   4. each fuzz target for a bounded time (FUZZ_SECONDS, 60 by default).
+#   4. the Debian package: built, installed, used by two operators, removed and purged;
+#   5. each fuzz target for a bounded time (FUZZ_SECONDS, 60 by default).
 # Any failure stops the run with a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,10 @@ scripts/build.sh asan
 
 echo "== end-to-end desk sessions"
 tests/e2e/run.sh build/release/brenlowick
+
+echo "== the Debian package"
+deb=$(scripts/package.sh | tail -n 1)
+python3 tests/package/test_package.py "$deb"
 
 echo "== fuzzing"
 scripts/build.sh fuzz

@@ -6,6 +6,7 @@
 #include "patrons/CreateUser.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
@@ -75,8 +76,17 @@ void DeskApplication::buildScreens()
 
 bool DeskApplication::start()
 {
-    if (!m_instance.acquire()) {
-        MessageBox::inform(u"Brenlowick is already running."_s);
+    switch (m_instance.acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::HeldByAnother:
+        MessageBox::inform(MessageTexts::alreadyRunning());
+        m_ended = true;
+        return false;
+    case SingleInstance::Outcome::Failed:
+        MessageBox::inform(
+            MessageTexts::instanceNotChecked().arg(m_instance.lockPath(), m_instance.errorString()),
+            MessageBox::Icon::Exclamation);
         m_ended = true;
         return false;
     }

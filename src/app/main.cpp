@@ -12,6 +12,22 @@
 
 #include <cstdio>
 
+namespace {
+
+// The station's folder: drive C:, home of the settings file and, by default, of the log. A
+// copied executable keeps its station in its own folder; an installed one in the fixed folder
+// chosen when it was built, since the folder of an installed program is never written.
+QString stationFolder()
+{
+#ifdef BRENLOWICK_STATION_DIR
+    return QStringLiteral(BRENLOWICK_STATION_DIR);
+#else
+    return QCoreApplication::applicationDirPath();
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (!DisplayAvailable()) {
@@ -21,6 +37,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     PrepareProcess();
+#ifdef BRENLOWICK_STATION_DIR
+    // Operators under different accounts share the installed station's folder through its
+    // group: every file the program creates there must be theirs to write too.
+    ShareNewFilesWithGroup();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brenlowick"));
     // Windows come and go (the editor hides before the library chooser shows); the program
@@ -32,8 +53,9 @@ int main(int argc, char* argv[])
     MessageBox::setPresenter(&messageBoxes);
     SystemClock clock;
     QtReceiptPrinter printer;
-    Station station(QCoreApplication::applicationDirPath(), clock, printer);
-    SingleInstance instance;
+    const QString folder = stationFolder();
+    Station station(folder, clock, printer);
+    SingleInstance instance(folder);
     DeskApplication desk(station, instance);
     // Queued, so that an end reached during start-up, before the loop runs, is not lost.
     QObject::connect(&desk, &DeskApplication::ended, &application, &QCoreApplication::quit,

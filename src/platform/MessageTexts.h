@@ -16,7 +16,12 @@
     X(logInUse, u"Transaction could not be completed: Logfile is in use by someone else.\n\n"    \
                 u"Please wait a few seconds then retry the transaction.")                      \
     X(logRecordNotWritable, u"Transaction could not be completed: the record holds characters " \
-                            u"that cannot be written to the log file.\n\nNothing was written.")
+                            u"that cannot be written to the log file.\n\nNothing was written.") \
+    /* One copy per station */                                                                  \
+    X(alreadyRunning, u"Brenlowick is already running.")                                        \
+    X(instanceNotChecked, u"Brenlowick could not check whether another copy of it is running: " \
+                          u"its lock file %1 could not be opened (%2).\n\n"                      \
+                          u"Please ask the system librarian to check the station's folder.")
 
 namespace MessageTexts {
 

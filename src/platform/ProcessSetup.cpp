@@ -4,11 +4,20 @@
 
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <sys/stat.h>
 #endif
 
 void PrepareProcess()
 {
 #ifndef Q_OS_WIN
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+void ShareNewFilesWithGroup()
+{
+#ifndef Q_OS_WIN
+    const mode_t mask = ::umask(0);
+    ::umask(mask & ~static_cast<mode_t>(S_IRWXG));
 #endif
 }

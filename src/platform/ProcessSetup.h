@@ -4,3 +4,7 @@
 // becomes a write error that the log reports ("File too large") instead of a signal that ends
 // the program (POSIX systems deliver SIGXFSZ).
 void PrepareProcess();
+
+// Files the process creates from now on are writable by their group as well as by their
+// owner (a folder shared by the accounts of one group). No effect on Windows.
+void ShareNewFilesWithGroup();

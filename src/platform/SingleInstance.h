@@ -1,24 +1,44 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-#include <memory>
-
-// One copy of the program per station: a lock file in the user's runtime folder, held for the
-// whole run. A lock left behind by a copy that crashed or was killed is recognised (its process
-// is gone) and taken over, so it never blocks the next start.
+// One copy of the program per station, whichever account starts it: an exclusive advisory
+// lock on a lock file in the station's folder, held for the whole run. The system lets go of
+// the lock when its holder ends in any way (a crash, a kill, a power cut), so a copy that died
+// never blocks the next start; the file itself is never deleted, so that no two copies can
+// ever lock two different files of the same name.
 class SingleInstance {
 public:
-    // folder: where the lock lives; empty for the user's runtime folder.
-    explicit SingleInstance(const QString& folder = QString());
+    enum class Outcome {
+        Acquired,      // this is the only running copy; the lock is held until destruction
+        HeldByAnother, // another copy runs
+        Failed,        // whether another copy runs could not be checked (see errorString())
+    };
 
-    // True when this is the only running copy; the lock is then held until destruction.
-    bool acquire();
+    // folder: the station's folder, where the lock file lives.
+    explicit SingleInstance(const QString& folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
+    Outcome acquire();
+
+    // The system's reason for the last Failed.
+    QString errorString() const { return m_error; }
     QString lockPath() const { return m_path; }
 
+    // The lock file's name inside the station's folder. It starts with a dot, so it is no
+    // ordinary file for the log drive's check and never looks like a log archive.
+    static QString fileName();
+
 private:
+    void release();
+
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_error;
+#ifdef Q_OS_WIN
+    void* m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
 };

@@ -565,7 +565,7 @@ stop_station first
 expect_file_bytes "$WORK/first/brenlowk.ini" "$WORK/expected-first.ini" \
     "the settings file after the first run"
 [ ! -e "$WORK/first/LOG" ] || fail "the first run left a log, with nothing scanned"
-leftovers=$(find "$WORK/first" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -vxE 'brenlowick|brenlowk\.ini')
+leftovers=$(find "$WORK/first" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -vxE 'brenlowick|brenlowk\.ini|\.brenlowick\.lock')
 [ -z "$leftovers" ] || fail "the first run left other files in its folder: $leftovers"
 say "session 1 passed"
 

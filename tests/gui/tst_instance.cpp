@@ -4,19 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSettingsName = u"brenlowk.ini"_s;
-const QString kLockName = u"brenlowick.lock"_s;
+const QString kLockName = u".brenlowick.lock"_s;
 // Starting a Qt program on a busy machine can take a while; the waits end as soon as the
 // condition holds.
 constexpr int kStartTimeout = 30000;
@@ -68,13 +72,16 @@ private:
     QByteArray m_errors;
 };
 
-qint64 lockOwner(const QString& lockPath)
+// Whether some process holds the program's lock on the file: a lock of our own is refused.
+bool lockHeld(const QString& lockPath)
 {
-    QLockFile lock(lockPath);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 QStringList listing(const QString& folder)
@@ -102,14 +109,15 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
     QVERIFY(QFile::copy(QStringLiteral(BRENLOWICK_EXECUTABLE), program));
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
     const QString settingsFile = programFolder.filePath(kSettingsName);
-    const QString lockPath = QDir(runtimeFolder.path()).filePath(kLockName);
+    // The lock lives in the station's folder, the program's own.
+    const QString lockPath = QDir(programFolder.path()).filePath(kLockName);
 
     RunningCopy first(program, runtimeFolder.path());
     QVERIFY(first.started());
     // A first start: the settings file is created and the settings editor shown.
     QTRY_VERIFY_WITH_TIMEOUT(first.showed(kEditorShown), kStartTimeout);
     QVERIFY(QFileInfo::exists(settingsFile));
-    QCOMPARE(lockOwner(lockPath), first.pid());
+    QVERIFY(lockHeld(lockPath));
 
     const QByteArray settingsBefore = TestFiles::read(settingsFile);
     const QDateTime modifiedBefore = QFileInfo(settingsFile).lastModified();
@@ -127,22 +135,22 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
         QCOMPARE(QFileInfo(settingsFile).lastModified(), modifiedBefore);
         QCOMPARE(listing(programFolder.path()), programFilesBefore);
         QCOMPARE(listing(runtimeFolder.path()), runtimeFilesBefore);
-        QCOMPARE(lockOwner(lockPath), first.pid());
+        QVERIFY(lockHeld(lockPath));
         // Its box waits for an OK nobody can press on the offscreen screen.
         QVERIFY(second.running());
     }
     QVERIFY(first.running());
 
-    // A copy killed outright leaves its lock behind; it must not block the next start.
-    const qint64 killedPid = first.pid();
+    // A copy killed outright leaves its lock file behind, but not its lock: it must not block
+    // the next start.
     first.kill();
     QVERIFY(QFileInfo::exists(lockPath));
-    QCOMPARE(lockOwner(lockPath), killedPid);
+    QVERIFY(!lockHeld(lockPath));
 
     RunningCopy next(program, runtimeFolder.path());
     QVERIFY(next.started());
-    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lockPath), next.pid(), kStartTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(next.showed(kEditorShown), kStartTimeout);
+    QVERIFY(lockHeld(lockPath));
     QVERIFY(!next.showed(kRefusalShown));
     QVERIFY(next.running());
 }

@@ -7,6 +7,7 @@
 #include "app/LibChooser.h"
 #include "platform/IniFile.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
 #include "screens/DateChooser.h"
 #include "settings/SettingEdit.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void exitQuestionInRealMessageBox_data();
     void exitQuestionInRealMessageBox();
     void secondCopyIsRefusedAndTouchesNothing();
+    void uncheckableLockIsToldWithItsReason();
 };
 
 
@@ -461,6 +463,28 @@ void TestStartup::secondCopyIsRefusedAndTouchesNothing()
     DeskApplication thirdDesk(third.station, thirdInstance);
     QVERIFY(thirdDesk.start());
     QVERIFY(thirdDesk.settingEdit() && thirdDesk.settingEdit()->isVisible());
+}
+
+void TestStartup::uncheckableLockIsToldWithItsReason()
+{
+    // The lock cannot even be opened (here: its folder is gone). That is no second copy, and
+    // the operator learns what failed.
+    TestStation station;
+    QTemporaryDir lockFolder;
+    const QString missingFolder = lockFolder.filePath(u"gone"_s);
+    SingleInstance instance(missingFolder);
+    DeskApplication desk(station.station, instance);
+    MessageScript script;
+    script.answerOk();
+    QVERIFY(!desk.start());
+    QCOMPARE(script.asked.size(), 1);
+    compareRequest(script.asked.first(),
+                   MessageTexts::instanceNotChecked().arg(
+                       QDir(missingFolder).filePath(SingleInstance::fileName()),
+                       u"No such file or directory"_s),
+                   Buttons::Ok, Icon::Exclamation);
+    QVERIFY(desk.hasEnded());
+    QVERIFY(!desk.settingEdit());
 }
 
 QTEST_MAIN(TestStartup)
