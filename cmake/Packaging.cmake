@@ -65,7 +65,7 @@ list(APPEND compressed_docs ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
               ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenlowick)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -82,17 +82,18 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRENLOWICK_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The maintainer scripts create the group with groupadd (package passwd).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "passwd")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "offline circulation desk for libraries
- Brenlowick keeps a library's circulation desk working while the central
- circulation system cannot be reached: check items out and in (also
- back-dated), renew them, check reserve items out and in, and register new
- patrons, by scanning barcodes. Every transaction becomes one line of a log
- file in the central system's request format, to be loaded into the central
- system later; several stations may share one log. Receipts go to the
- default printer.
- .
- The package also holds brenlowick-log, which checks, summarises and merges
- logs before they are loaded.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline circulation desk for libraries")
+# CPack indents every line and turns the empty line into the paragraph mark " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brenlowick keeps a library's circulation desk working while the central
+circulation system cannot be reached: check items out and in (also
+back-dated), renew them, check reserve items out and in, and register new
+patrons, by scanning barcodes. Every transaction becomes one line of a log
+file in the central system's request format, to be loaded into the central
+system later; several stations may share one log. Receipts go to the
+default printer.
+
+The package also holds brenlowick-log, which checks, summarises and merges
+logs before they are loaded.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/packaging/debian/postinst
     ${PROJECT_SOURCE_DIR}/packaging/debian/postrm)

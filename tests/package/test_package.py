@@ -60,6 +60,11 @@ def wait_until(condition, what, timeout=WINDOW_TIMEOUT):
         time.sleep(0.1)
 
 
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
 def log_lines():
     try:
         with open(os.path.join(STATION, "LOG"), "rb") as log:
@@ -78,11 +83,15 @@ class Desk:
         runtime = tempfile.mkdtemp(prefix=f"{account}-runtime-", dir=scratch)
         os.chown(runtime, user.pw_uid, user.pw_gid)
         os.chmod(runtime, 0o700)
-        self.output = open(os.path.join(scratch, f"{account}.out"), "ab")
+        self.output_path = os.path.join(scratch, f"{account}-{time.monotonic_ns()}.out")
+        self.output = open(self.output_path, "ab")
         environment = {
             "PATH": "/usr/bin:/bin", "HOME": user.pw_dir, "USER": account, "LOGNAME": account,
             "LANG": "en_US.UTF-8", "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
             "XDG_RUNTIME_DIR": runtime,
+            # Qt names each window in its output as it comes on the screen: how the test reads
+            # what a message box says.
+            "QT_LOGGING_RULES": "qt.accessibility.cache.debug=true",
         }
         # setpriv runs the program itself (no process in between), with the account's groups.
         self.process = subprocess.Popen(
@@ -120,10 +129,15 @@ class Desk:
         self.xdotool("type", "--delay", "0", barcode)
         self.xdotool("key", "Return")
 
-    def reach_main_menu(self):
-        """From the start to the main menu: Accept in the settings editor, then the library."""
+    def reach_main_menu(self, existing_log=False):
+        """From the start to the main menu: Accept in the settings editor, Yes (append) to the
+        question about an existing log, then the library."""
         editor = self.wait_window("^Brenlowick - Edit Settings$")
         self.press(editor, "alt+a")
+        if existing_log:
+            question = self.wait_window("^Brenlowick$")
+            self.press(question, "Return")
+            self.wait_gone(question)
         chooser = self.wait_window("^Library Chooser$")
         self.press(chooser, "Return")
         confirm = self.wait_window("^Brenlowick$")
@@ -143,6 +157,11 @@ class Desk:
         if self.process.returncode != status:
             raise AssertionError(f"{self.account}: the program ended with "
                                  f"{self.process.returncode}, {status} expected")
+
+    def showed(self, text):
+        """Whether a window with this text (its title, or a message box's text) was shown."""
+        self.output.flush()
+        return f'name="{text}"'.encode() in read_bytes(self.output_path)
 
     def kill(self):
         if self.process.poll() is None:
@@ -213,7 +232,7 @@ class PackageTest(unittest.TestCase):
 
     def checkout(self, account, item):
         desk = self.desk(account)
-        menu = desk.reach_main_menu()
+        menu = desk.reach_main_menu(existing_log=bool(log_lines()))
         desk.press(menu, "alt+o")
         screen = desk.wait_window("^Brenlowick - Checkout$")
         before = len(log_lines())
@@ -235,7 +254,7 @@ class PackageTest(unittest.TestCase):
 
     def test_installed_program_shared_by_two_operators(self):
         # Install from the file, as IT staff do; apt resolves what the package depends on.
-        run("apt-get", "install", "-y", "-q", os.path.abspath(DEB),
+        run("apt-get", "-o", "DPkg::Lock::Timeout=600", "install", "-y", "-q", os.path.abspath(DEB),
             env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
         open(MARKER, "w").close()
 
@@ -271,6 +290,7 @@ class PackageTest(unittest.TestCase):
         # The second operator, logged in on the same machine, is refused while it runs.
         second = self.desk(OPERATORS[1])
         refusal = second.wait_window("^Brenlowick$")
+        wait_until(lambda: second.showed("Brenlowick is already running."), "the refusal")
         self.assertEqual(second.windows("^Brenlowick - Edit Settings$"), [])
         second.press(refusal, "Return")
         second.assertEnded(0)
@@ -296,17 +316,16 @@ class PackageTest(unittest.TestCase):
         self.assertTrue(owners <= set(OPERATORS), owners)
 
         # Removing and purging the package keep the station's files.
-        kept = {name: open(os.path.join(STATION, name), "rb").read()
-                for name in ("brenlowk.ini", "LOG")}
-        run("apt-get", "remove", "-y", "-q", "brenlowick",
+        kept = {name: read_bytes(os.path.join(STATION, name)) for name in ("brenlowk.ini", "LOG")}
+        run("apt-get", "-o", "DPkg::Lock::Timeout=600", "remove", "-y", "-q", "brenlowick",
             env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
         self.assertFalse(os.path.exists(PROGRAM))
-        purge = run("apt-get", "purge", "-y", "-q", "brenlowick",
+        purge = run("apt-get", "-o", "DPkg::Lock::Timeout=600", "purge", "-y", "-q", "brenlowick",
                     env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
         self.assertIn(f"the station folder {STATION} was kept", purge.stdout + purge.stderr)
         for name, content in kept.items():
-            with open(os.path.join(STATION, name), "rb") as file:
-                self.assertEqual(file.read(), content, f"{name} changed by removal or purge")
+            self.assertEqual(read_bytes(os.path.join(STATION, name)), content,
+                             f"{name} changed by removal or purge")
 
 
 if __name__ == "__main__":
