@@ -2,10 +2,12 @@
 
 #include "Chooser.h"
 #include "LibChooser.h"
+#include "LogMessages.h"
 #include "Station.h"
 #include "patrons/CreateUser.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
@@ -75,8 +77,17 @@ void DeskApplication::buildScreens()
 
 bool DeskApplication::start()
 {
-    if (!m_instance.acquire()) {
-        MessageBox::inform(u"Brenlowick is already running."_s);
+    switch (m_instance.acquire()) {
+    case SingleInstance::Result::Acquired:
+        break;
+    case SingleInstance::Result::AnotherCopyRuns:
+        MessageBox::inform(MessageTexts::alreadyRunning());
+        m_ended = true;
+        return false;
+    case SingleInstance::Result::CannotCheck:
+        MessageBox::inform(
+            MessageTexts::instanceNotChecked().arg(m_instance.lockPath(), m_instance.reason()),
+            MessageBox::Icon::Exclamation);
         m_ended = true;
         return false;
     }
@@ -106,7 +117,8 @@ bool DeskApplication::start()
 void DeskApplication::continueStartup()
 {
     m_settingEdit->hide();
-    if (m_station.log().PrepareLogFile() == TransactionLog::Preparation::EndProgram) {
+    LogMessages::Questions questions;
+    if (m_station.log().PrepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
         endProgram(true);
         return;
     }

@@ -13,12 +13,21 @@ public:
     // folder: where the lock lives; empty for the user's runtime folder.
     explicit SingleInstance(const QString& folder = QString());
 
-    // True when this is the only running copy; the lock is then held until destruction.
-    bool acquire();
+    enum class Result {
+        // This is the only running copy; the lock is held until destruction.
+        Acquired,
+        AnotherCopyRuns,
+        // The lock file could not be made (a read-only or missing folder): see reason().
+        CannotCheck,
+    };
+    Result acquire();
+    // Why the last acquire() could not check: the system's reason.
+    QString reason() const { return m_reason; }
 
     QString lockPath() const { return m_path; }
 
 private:
     QString m_path;
+    QString m_reason;
     std::unique_ptr<QLockFile> m_lock;
 };

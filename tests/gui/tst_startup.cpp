@@ -87,6 +87,8 @@ private Q_SLOTS:
     void exitQuestionInRealMessageBox_data();
     void exitQuestionInRealMessageBox();
     void secondCopyIsRefusedAndTouchesNothing();
+    void lockFolderUnusable_data();
+    void lockFolderUnusable();
 };
 
 
@@ -461,6 +463,42 @@ void TestStartup::secondCopyIsRefusedAndTouchesNothing()
     DeskApplication thirdDesk(third.station, thirdInstance);
     QVERIFY(thirdDesk.start());
     QVERIFY(thirdDesk.settingEdit() && thirdDesk.settingEdit()->isVisible());
+}
+
+void TestStartup::lockFolderUnusable_data()
+{
+    QTest::addColumn<QString>("folder"); // below a fresh temporary folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing folder") << u"gone"_s << u"No such file or directory"_s;
+    QTest::newRow("a file where the folder should be") << u"file"_s << u"Not a directory"_s;
+}
+
+// A start-up that cannot make its lock file says what failed instead of claiming that another
+// copy runs, and ends touching nothing.
+void TestStartup::lockFolderUnusable()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+
+    QTemporaryDir base;
+    QVERIFY(TestFiles::write(base.filePath(u"file"_s), "x"));
+    const QString lockFolder = base.filePath(folder);
+    TestStation desk;
+    SingleInstance instance(lockFolder);
+    DeskApplication application(desk.station, instance);
+    MessageScript script;
+    script.answerOk();
+    QVERIFY(!application.start());
+    QCOMPARE(script.asked.size(), 1);
+    compareRequest(script.asked.first(),
+                   u"Brenlowick cannot start: it could not check whether another copy is "
+                   u"running, because the lock file "_s +
+                       lockFolder + u"/brenlowick.lock could not be created ("_s + reason + u")."_s,
+                   Buttons::Ok, Icon::Exclamation);
+    QVERIFY(application.hasEnded());
+    QVERIFY(!application.settingEdit());
+    QVERIFY(!QFileInfo::exists(desk.path(kSettingsName)));
 }
 
 QTEST_MAIN(TestStartup)
