@@ -7,6 +7,7 @@
 
 #include "app/DeskApplication.h"
 #include "app/LibChooser.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Clock.h"
@@ -168,6 +169,7 @@ int writer(const QString& mode, const QString& folder, int count, int id)
     Answers answers;
     MessageBox::setPresenter(&answers);
     const QByteArray logPath = QFile::encodeName(QDir(folder).filePath(u"LOG"_s));
+    int inUse = 0;
     for (int seq = 0; seq < count; ++seq) {
         const QString item = u"W%1-%2"_s.arg(id).arg(seq, 6, 10, QChar(u'0'));
         const auto build = [&] {
@@ -175,13 +177,21 @@ int writer(const QString& mode, const QString& folder, int count, int id)
                                        item, u"04/04/2001"_s);
         };
         if (mode == u"app"_s) {
-            if (!station.log().AppendLogRecord(build)) {
+            // An "in use" refusal is counted and the line written again, as an operator would
+            // repeat the scan; any other failure loses the line.
+            LogOutcome outcome = station.log().AppendLogRecord(build);
+            while (outcome.kind == LogOutcome::Kind::InUse) {
+                ++inUse;
+                outcome = station.log().AppendLogRecord(build);
+            }
+            if (!outcome.written()) {
                 return 1;
             }
         } else if (!bareAppend(logPath, (build() + u"\r\n"_s).toLatin1())) {
             return 1;
         }
     }
+    std::printf("%d\n", inUse);
     return 0;
 }
 
@@ -190,6 +200,8 @@ struct WriterRun {
     int lost = 0;
     int torn = 0;
     int outOfOrder = 0;
+    // Appends refused with the "in use" outcome, over all writers.
+    int inUse = 0;
 };
 
 WriterRun runWriters(const QString& mode, int writers, int count)
@@ -211,6 +223,10 @@ WriterRun runWriters(const QString& mode, int writers, int count)
         process->waitForFinished(-1);
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    int inUse = 0;
+    for (auto& process : processes) {
+        inUse += process->readAllStandardOutput().trimmed().toInt();
+    }
 
     QFile log(folder.filePath(u"LOG"_s));
     log.open(QIODevice::ReadOnly);
@@ -239,6 +255,7 @@ WriterRun runWriters(const QString& mode, int writers, int count)
         }
     }
     run.lost = writers * count - whole;
+    run.inUse = inUse;
     run.linesPerSecond = whole / seconds;
     return run;
 }
@@ -257,11 +274,13 @@ void fourWriters()
         worst.lost = std::max({worst.lost, a.lost});
         worst.torn = std::max({worst.torn, a.torn});
         worst.outOfOrder = std::max({worst.outOfOrder, a.outOfOrder});
+        worst.inUse = std::max({worst.inUse, a.inUse});
     }
     row("four writers, aggregate lines per second", median(app), median(bare), "lines/s",
         ">= 0.8x", median(app) >= 0.8 * median(bare));
-    std::printf("  lines lost %d, torn %d, out of order %d (all must be 0)\n", worst.lost,
-                worst.torn, worst.outOfOrder);
+    std::printf("  lines lost %d, torn %d, out of order %d, \"in use\" refusals %d (all must be "
+                "0)\n",
+                worst.lost, worst.torn, worst.outOfOrder, worst.inUse);
 }
 
 // --- start-up ------------------------------------------------------------------------------
@@ -341,7 +360,8 @@ double preparation(const QString& folder, int rounds)
         prepareStation(station);
         QElapsedTimer timer;
         timer.start();
-        station.log().PrepareLogFile();
+        LogMessages::Questions questions;
+        station.log().PrepareLogFile(questions);
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
     MessageBox::setPresenter(nullptr);

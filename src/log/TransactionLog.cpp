@@ -2,16 +2,18 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
-#include "platform/DateForms.h"
 #include "platform/Drives.h"
 #include "platform/ExclusiveFile.h"
-#include "platform/MessageBox.h"
 #include "platform/MessageTexts.h"
+#include "platform/MountPoints.h"
 #include "settings/StationSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +25,6 @@ constexpr int kOpenAttempts = 6;
 // of them standing still for the full second between attempts.
 constexpr std::chrono::milliseconds kLockPatience{100};
 constexpr int kHighestArchiveNumber = 999;
-
-void tell(const QString& text)
-{
-    MessageBox::inform(text, MessageBox::Icon::Exclamation);
-}
 
 QString threeDigits(int number)
 {
@@ -63,6 +60,7 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
     : m_settings(settings)
     , m_drives(drives)
     , m_clock(clock)
+    , m_fileSystemTable(MountPoints::systemTable())
 {
 }
 
@@ -83,70 +81,96 @@ QString TransactionLog::archiveBaseName(const QDate& modified) const
            (u"00"_s + QString::number(modified.day())).right(2);
 }
 
-TransactionLog::Preparation TransactionLog::PrepareLogFile()
+QStringList TransactionLog::logFolders() const
 {
-    using namespace MessageBox;
+    QStringList folders;
+    const QString path = logPath();
+    if (path.isEmpty()) {
+        return folders;
+    }
+    folders.append(QFileInfo(path).absolutePath());
+    const QString drive = m_drives.resolve(m_settings.LogDrive.left(2));
+    if (!drive.isEmpty() && QDir::cleanPath(drive) != folders.first()) {
+        folders.append(QDir::cleanPath(drive));
+    }
+    return folders;
+}
+
+QString TransactionLog::vanishedDrive() const
+{
+    for (const QString& folder : m_mountedAtPreparation) {
+        if (logFolders().contains(folder) && !MountPoints::isMountPoint(folder)) {
+            return folder;
+        }
+    }
+    return QString();
+}
+
+TransactionLog::Preparation TransactionLog::PrepareLogFile(LogPreparationQuestions& questions)
+{
     // The log itself is such a file; only without it is the folder listed, which for a folder
     // of many archives costs more than everything else here.
-    const bool driveHoldsFiles = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
-                                 DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive));
-    if (!driveHoldsFiles) {
-        const Answer answer =
-            show({kTitle,
-                  u"Specified drive ( "_s + m_settings.LogDrive + u" ) could not be accessed."_s +
-                      u"\r\r"_s + u"Use C:\\ instead? (No will end the program.)"_s,
-                  Buttons::YesNo, Answer::Yes, Icon::Exclamation});
-        if (answer != Answer::Yes) {
+    bool reachable = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
+                     DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive));
+    // A share or stick the system mounts there but that is not mounted now: the folder beneath
+    // is not the drive, whatever it holds.
+    for (const QString& folder : logFolders()) {
+        if (MountPoints::listedIn(m_fileSystemTable, folder) &&
+            !MountPoints::isMountPoint(folder)) {
+            reachable = false;
+        }
+    }
+    if (!reachable) {
+        if (!questions.useDriveCInstead(m_settings.LogDrive)) {
             return Preparation::EndProgram;
         }
         m_settings.LogDrive = u"C:\\"_s;
+    }
+
+    m_mountedAtPreparation.clear();
+    for (const QString& folder : logFolders()) {
+        if (MountPoints::isMountPoint(folder)) {
+            m_mountedAtPreparation.append(folder);
+        }
     }
 
     const QFileInfo log(logPath());
     if (logPath().isEmpty() || !log.isFile()) {
         return Preparation::Continue;
     }
-    const Answer answer =
-        show({kTitle,
-              u"There is an existing log file from "_s +
-                  DateForms::generalDate(log.lastModified()) +
-                  u".  Append to existing file?"_s,
-              Buttons::YesNoCancel, Answer::Yes, Icon::Exclamation});
-    switch (answer) {
-    case Answer::Cancel:
+    switch (questions.existingLog(log.lastModified())) {
+    case LogPreparationQuestions::ExistingLog::EndProgram:
         return Preparation::EndProgram;
-    case Answer::No:
-        ArchiveLogFile();
-        return Preparation::Continue;
-    default:
+    case LogPreparationQuestions::ExistingLog::Archive: {
+        QString whyNot;
+        if (!ArchiveLogFile(&whyNot)) {
+            questions.notArchived(whyNot);
+        }
         return Preparation::Continue;
     }
+    case LogPreparationQuestions::ExistingLog::Append:
+        break;
+    }
+    return Preparation::Continue;
 }
 
-bool TransactionLog::ArchiveLogFile()
+bool TransactionLog::ArchiveLogFile(QString* whyNot)
 {
-    const QString notArchived = u"The log file could not be archived: "_s;
-    const QString goingOn = u"\n\nNew records will be added to the existing log file."_s;
-
     // Under the log's own lock, so that no station appends while the file is renamed. The lock
-    // is let go before the operator is told anything, so that no station waits on a message box.
-    QString error;
-    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &error,
+    // is let go before the operator can be told anything, so that no station waits on a
+    // message box.
+    ExclusiveFile::OpenError openError;
+    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &openError,
                                      kLockPatience);
     if (!held) {
-        tell(notArchived + error + u'.' + goingOn);
+        *whyNot = openError.reason;
         return false;
     }
 
     const QString base = archiveBaseName(held->lastModified().date());
     const QString basePath = m_drives.resolve(base);
     if (!hasArchiveOf(basePath)) {
-        if (!held->renameTo(basePath, &error)) {
-            held.reset();
-            tell(notArchived + error + u'.' + goingOn);
-            return false;
-        }
-        return true;
+        return held->renameTo(basePath, whyNot);
     }
 
     int number = 1;
@@ -154,8 +178,7 @@ bool TransactionLog::ArchiveLogFile()
         ++number;
     }
     if (number > kHighestArchiveNumber) {
-        held.reset();
-        tell(notArchived + u"every archive name for "_s + base + u" is taken."_s + goingOn);
+        *whyNot = MessageTexts::logArchiveNamesTaken().arg(base);
         return false;
     }
     if (number == 1 && nameTaken(basePath)) {
@@ -164,50 +187,129 @@ bool TransactionLog::ArchiveLogFile()
         QString ignored;
         renameWithoutReplacing(basePath, basePath + u".000"_s, &ignored);
     }
-    if (!held->renameTo(basePath + u'.' + threeDigits(number), &error)) {
-        held.reset();
-        tell(notArchived + error + u'.' + goingOn);
-        return false;
-    }
-    return true;
+    return held->renameTo(basePath + u'.' + threeDigits(number), whyNot);
 }
 
-bool TransactionLog::AppendLogRecord(const RecordBuilder& builder)
+LogOutcome TransactionLog::AppendLogRecord(const RecordBuilder& builder)
 {
     std::unique_ptr<ExclusiveFile> held;
+    LogOutcome refused;
+    QString path;
     for (int attempt = 1;; ++attempt) {
-        const QString path = logPath();
-        QString error;
-        if (!path.isEmpty()) {
+        path = logPath();
+        if (path.isEmpty()) {
+            refused = {LogOutcome::Kind::Unreachable, LogFile(),
+                       MessageTexts::logReasonNoDrive().arg(m_settings.LogDrive.left(2))};
+        } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
+            // Opening now would create a log in the bare folder left behind.
+            refused = {LogOutcome::Kind::DriveGone, gone, QString()};
+        } else {
+            ExclusiveFile::OpenError error;
             held = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error,
                                        kLockPatience);
-        }
-        if (held) {
-            break;
+            if (held) {
+                break;
+            }
+            refused = {error.heldByAnother ? LogOutcome::Kind::InUse
+                                           : LogOutcome::Kind::Unreachable,
+                       path, error.reason};
         }
         if (attempt >= kOpenAttempts) {
-            MessageBox::show({MessageTexts::logInUseTitle(), MessageTexts::logInUse(),
-                              MessageBox::Buttons::Ok, MessageBox::Answer::Ok,
-                              MessageBox::Icon::Exclamation});
-            return false;
+            return refused;
         }
         m_clock.waitOneSecond();
     }
 
-    // Every failure below closes the log before the operator is told: other stations must not
-    // wait while a message box is open.
+    // Every failure below closes the log (the returned outcome outlives it) before the
+    // operator is told: other stations must not wait while a message box is open.
+    QByteArray lineEnd;
+    const LogOutcome tail = repairTail(*held, path, &lineEnd);
+    if (!tail.written()) {
+        return tail;
+    }
     const auto bytes = Cp1252::encode(builder());
     if (!bytes) {
-        held.reset();
-        tell(MessageTexts::logRecordNotWritable());
-        return false;
+        return {LogOutcome::Kind::RecordNotWritable, path, QString()};
     }
     QString error;
-    if (!held->append(*bytes + "\r\n", &error)) {
-        held.reset();
-        tell(u"Transaction could not be completed: the log file could not be written ("_s + error +
-             u").\n\nNothing was written. Please check the log drive, then retry the transaction."_s);
-        return false;
+    switch (held->append(lineEnd + *bytes + "\r\n", &error)) {
+    case ExclusiveFile::Appended::Written:
+        return {LogOutcome::Kind::Written, path, QString()};
+    case ExclusiveFile::Appended::NothingWritten:
+        return {LogOutcome::Kind::NotWritten, path, error};
+    case ExclusiveFile::Appended::PartLeft:
+        break;
     }
-    return true;
+    return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNotTakenBack().arg(error)};
+}
+
+LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path,
+                                      QByteArray* lineEnd)
+{
+    QString error;
+    const qint64 size = log.size(&error);
+    if (size < 0) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    if (size == 0) {
+        return {};
+    }
+    // Nearly always the log ends with its line end: one byte tells.
+    QByteArray last;
+    if (!log.readAt(size - 1, 1, &last, &error)) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    if (last == "\n") {
+        return {};
+    }
+    const qint64 from = std::max<qint64>(0, size - kTailBound);
+    QByteArray end;
+    if (!log.readAt(from, size - from, &end, &error)) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    // The tail is what follows the last LF: CR LF and LF-only line ends alike end a line.
+    const qsizetype lastLf = end.lastIndexOf('\n');
+    if (lastLf == end.size() - 1) {
+        return {};
+    }
+    if (lastLf < 0 && from > 0) {
+        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNoLineEnd()};
+    }
+    const QByteArray tail = end.mid(lastLf + 1);
+    const qint64 tailStart = from + lastLf + 1;
+
+    // Every record ends with "^^O", which no value inside a record can hold: such a tail is a
+    // whole record that only lacks (the rest of) its line end.
+    if (tail.endsWith("^^O")) {
+        *lineEnd = "\r\n";
+        return {};
+    }
+    if (tail.endsWith("^^O\r")) {
+        *lineEnd = "\n";
+        return {};
+    }
+
+    // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString tornPath = QDir(folder).filePath(kTornName);
+    const QByteArray entry =
+        "# " + m_clock.now().toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1() + ' ' +
+        QFile::encodeName(QFileInfo(path).fileName()) + ' ' + QByteArray::number(tailStart) +
+        ' ' + QByteArray::number(tail.size()) + "\r\n" + tail + "\r\n";
+    ExclusiveFile::OpenError openError;
+    const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
+                                          &openError, kLockPatience);
+    if (!torn) {
+        return {LogOutcome::Kind::NotWritten, path,
+                MessageTexts::logReasonTornNotSetAside().arg(kTornName, openError.reason)};
+    }
+    if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
+        return {LogOutcome::Kind::NotWritten, path,
+                MessageTexts::logReasonTornNotSetAside().arg(kTornName, error)};
+    }
+    makeFolderDurable(folder);
+    if (!log.cutBack(tailStart, &error)) {
+        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonTornNotCut().arg(error)};
+    }
+    return {};
 }

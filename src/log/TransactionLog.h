@@ -1,24 +1,77 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Clock;
 class DriveMap;
+class ExclusiveFile;
 struct StationSettings;
 
 // A record builder bound to its values: called once the log is open, so that the record's
 // stamp carries the moment the line is written.
 using RecordBuilder = std::function<QString()>;
 
+// What an append did. The log never tells the operator anything itself: the windows word each
+// outcome.
+struct LogOutcome {
+    enum class Kind {
+        Written,
+        // The last attempt met the log's lock held by another station.
+        InUse,
+        // The log could not be opened, for the reason given.
+        Unreachable,
+        // The log's folder was a mounted drive at start-up and no longer is.
+        DriveGone,
+        // The log was open but the line could not be written; nothing of it is in the log.
+        NotWritten,
+        // The record holds characters the log's code page cannot write.
+        RecordNotWritable,
+        // The log is damaged, or may be left with part of a line, for the reason given.
+        Damaged,
+    };
+
+    Kind kind = Kind::Written;
+    // The log file as this machine names it (as the settings name it when its drive cannot be
+    // reached), and for DriveGone the folder that was the drive.
+    QString path;
+    // The system's reason, or what was found wrong.
+    QString reason;
+
+    bool written() const { return kind == Kind::Written; }
+};
+
+// The two questions of the log preparation and the one thing it may have to tell; the windows
+// ask and tell them.
+class LogPreparationQuestions {
+public:
+    enum class ExistingLog { Append, Archive, EndProgram };
+
+    virtual ~LogPreparationQuestions() = default;
+    // The log drive cannot be accessed: true to use C:\ instead, false to end the program.
+    virtual bool useDriveCInstead(const QString& logDrive) = 0;
+    // A log exists, last modified at the given time: append to it, archive it, or end.
+    virtual ExistingLog existingLog(const QDateTime& lastModified) = 0;
+    // Archiving was asked for and could not be done; the log is left as it was.
+    virtual void notArchived(const QString& reason) = 0;
+};
+
 // The log file "LOG" in the root of the log drive: checked and possibly archived at start-up,
 // then appended to one line per transaction under an exclusive lock shared with every other
-// station writing the same log. The program never reads the log's content.
+// station writing the same log. Before each line, the end of the log is looked at, so that a
+// line left unfinished by a station that died while writing is never glued to.
 class TransactionLog {
 public:
     enum class Preparation { Continue, EndProgram };
+
+    // The side file beside the log that takes unfinished last lines cut off the log.
+    static inline const QString kTornName = QStringLiteral("TORN");
+    // How far back from its end the log is searched for its last line end.
+    static constexpr qint64 kTailBound = 64 * 1024;
 
     TransactionLog(StationSettings& settings, const DriveMap& drives, Clock& clock);
 
@@ -27,25 +80,42 @@ public:
     // That file as a path of this machine; empty when its drive cannot be reached.
     QString logPath() const;
 
+    // Where the system lists the file systems it mounts; tests give a table of their own.
+    void setFileSystemTable(const QString& path) { m_fileSystemTable = path; }
+
     // Run once per run, before the library chooser: the drive question (Yes falls back to
-    // "C:\") and the existing-log question (Yes appends, No archives). EndProgram when the
-    // operator chose to end the program; the caller then saves all settings and ends.
-    Preparation PrepareLogFile();
+    // "C:\") and the existing-log question (Append, Archive). A log drive that the system's
+    // file-system table lists as a mount point but that is not mounted counts as a drive that
+    // cannot be accessed. Remembers which of the log's folders are mounted drives, so that an
+    // append refuses the bare folder left when one goes away. EndProgram when the operator
+    // chose to end the program; the caller then saves all settings and ends.
+    Preparation PrepareLogFile(LogPreparationQuestions& questions);
 
-    // Renames the log to its dated archive name under the log's lock. False, after telling the
-    // operator, when that cannot be done; the log is then left as it was.
-    bool ArchiveLogFile();
+    // Renames the log to its dated archive name under the log's lock. False, with the reason
+    // in *whyNot, when that cannot be done; the log is then left as it was.
+    bool ArchiveLogFile(QString* whyNot);
 
-    // Appends one record line and CR LF. Up to six attempts to open the log, one second apart;
-    // then the "in use" message. A line is written whole and made durable, or not at all.
-    // False, after the operator has been told why, when nothing was written.
-    bool AppendLogRecord(const RecordBuilder& builder);
+    // Appends one record line and CR LF. Up to six attempts to open the log, one second apart.
+    // A line is written whole and made durable, or not at all. An unfinished last line found in
+    // the log is first moved to the side file TORN and cut off; a whole last record that only
+    // lacks its line end gets it.
+    LogOutcome AppendLogRecord(const RecordBuilder& builder);
 
     // The base archive name for a last-modification date: LogDrive + "LOG" + yyyyMMdd.
     QString archiveBaseName(const QDate& modified) const;
 
 private:
+    // The log's folder and the folder of its drive letter, when they can be named.
+    QStringList logFolders() const;
+    // A remembered mounted drive that is no longer mounted; empty when none.
+    QString vanishedDrive() const;
+    // Looks at the end of the held log; a failure outcome when the line must not be written.
+    // *lineEnd gets the bytes that finish a whole last record lacking its line end.
+    LogOutcome repairTail(ExclusiveFile& log, const QString& path, QByteArray* lineEnd);
+
     StationSettings& m_settings;
     const DriveMap& m_drives;
     Clock& m_clock;
+    QString m_fileSystemTable;
+    QStringList m_mountedAtPreparation;
 };

@@ -1,5 +1,7 @@
 #include "CreateUser.h"
 
+#include "app/LogMessages.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "log/Records.h"
@@ -209,10 +211,11 @@ void CreateUser::addPatron()
 
     const QString name = ComposeName(last, first, middle);
     const QString profile = m_ui->Profile->currentText();
-    const bool written = m_station.log().AppendLogRecord([this, barcode, name, profile] {
+    const RecordBuilder record = [this, barcode, name, profile] {
         return BuildAddPatronRecord(m_station.settings(), m_station.clock(), m_library, barcode,
                                     name, profile);
-    });
+    };
+    const bool written = LogMessages::tell(m_station.log().AppendLogRecord(record));
     if (!written) {
         return;
     }

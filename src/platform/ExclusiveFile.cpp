@@ -4,6 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #ifdef Q_OS_WIN
 #include <algorithm>
@@ -19,6 +24,87 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<int> g_lockCalls{0};
+std::atomic<bool> g_failCutBacks{false};
+
+// A station that let go of the lock a moment ago and comes straight back for it leaves it free
+// for this long first. Stations that wait poll only now and then (see LockBackOff); without the
+// pause a station writing line after line would take the lock again every time, and the waiting
+// ones would run out of attempts. A station that scans at any human pace never pauses.
+constexpr std::chrono::microseconds kHandOver{200};
+std::atomic<std::chrono::steady_clock::rep> g_lastRelease{0};
+
+void noteRelease()
+{
+    g_lastRelease = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+void leaveTimeForWaiters()
+{
+    using namespace std::chrono;
+    const steady_clock::time_point released{steady_clock::duration(g_lastRelease.load())};
+    const auto since = steady_clock::now() - released;
+    if (since >= steady_clock::duration::zero() && since < kHandOver) {
+        std::this_thread::sleep_for(kHandOver - since);
+    }
+}
+
+// The waits between lock calls while another holder refuses the lock: the first pause is
+// 100 microseconds and each next one twice as long, up to 10 milliseconds. A line is written in
+// well under a millisecond, so the first calls come soon; a station that waits longer polls the
+// file server no more than a hundred times a second. Each pause is drawn between its half and
+// its whole, so that stations that were refused together do not all come back together.
+class LockBackOff {
+public:
+    explicit LockBackOff(std::chrono::milliseconds patience)
+        : m_patience(patience)
+    {
+        m_waited.start();
+    }
+
+    // Counts one lock call; called before each.
+    void counting() { ++g_lockCalls; ++m_calls; }
+
+    // Waits before the next call; false when the patience or the allowed calls are used up.
+    bool pause()
+    {
+        using namespace std::chrono;
+        const auto left = duration_cast<microseconds>(m_patience) -
+                          microseconds(m_waited.nsecsElapsed() / 1000);
+        if (m_calls >= ExclusiveFile::kMaxLockCalls || left <= microseconds::zero()) {
+            return false;
+        }
+        const auto drawn = microseconds(
+            m_next.count() / 2 +
+            static_cast<qint64>(QRandomGenerator::global()->bounded(
+                static_cast<quint32>(m_next.count() / 2 + 1))));
+        std::this_thread::sleep_for(std::min(drawn, left));
+        m_next = std::min(m_next * 2, duration_cast<microseconds>(kLongestPause));
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kLongestPause{10};
+    std::chrono::milliseconds m_patience;
+    std::chrono::microseconds m_next{100};
+    QElapsedTimer m_waited;
+    int m_calls = 0;
+};
+
+} // namespace
+
+int ExclusiveFile::lockCallsSoFar()
+{
+    return g_lockCalls.load();
+}
+
+void ExclusiveFile::failCutBacksForTests(bool fail)
+{
+    g_failCutBacks = fail;
+}
 
 #ifdef Q_OS_WIN
 
@@ -47,36 +133,40 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error,
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode,
+                                                   OpenError* error,
                                                    std::chrono::milliseconds patience)
 {
     // Sharing mode 0: no other process may open the file while this handle is held.
     auto handle = std::make_unique<Handle>();
     handle->path = path;
-    QElapsedTimer waited;
-    waited.start();
+    leaveTimeForWaiters();
+    LockBackOff backOff(patience);
     for (;;) {
-        handle->file = CreateFileW(nativePath(path).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+        backOff.counting();
+        handle->file = CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                   0, nullptr,
                                    mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle->file != INVALID_HANDLE_VALUE) {
             return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
         }
-        if (GetLastError() != ERROR_SHARING_VIOLATION ||
-            waited.elapsed() >= patience.count()) {
-            *error = lastErrorText();
+        const DWORD failure = GetLastError();
+        const bool held = failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION;
+        if (!held || !backOff.pause()) {
+            error->heldByAnother = held;
+            error->reason = qt_error_string(static_cast<int>(failure));
             return nullptr;
         }
-        Sleep(1);
     }
 }
 
-bool ExclusiveFile::append(const QByteArray& bytes, QString* error)
+ExclusiveFile::Appended ExclusiveFile::append(const QByteArray& bytes, QString* error)
 {
     LARGE_INTEGER before{};
     if (!GetFileSizeEx(m_handle->file, &before)) {
         *error = lastErrorText();
-        return false;
+        return Appended::NothingWritten;
     }
     LARGE_INTEGER zero{};
     DWORD written = 0;
@@ -86,14 +176,66 @@ bool ExclusiveFile::append(const QByteArray& bytes, QString* error)
                        written == static_cast<DWORD>(bytes.size()) &&
                        FlushFileBuffers(m_handle->file);
     if (wrote) {
-        return true;
+        return Appended::Written;
     }
     *error = GetLastError() != ERROR_SUCCESS ? lastErrorText()
                                              : u"only part of the line could be written"_s;
-    SetFilePointerEx(m_handle->file, before, nullptr, FILE_BEGIN);
-    SetEndOfFile(m_handle->file);
-    FlushFileBuffers(m_handle->file);
-    return false;
+    QString cutError;
+    if (!cutBack(before.QuadPart, &cutError)) {
+        *error = cutError;
+        return Appended::PartLeft;
+    }
+    return Appended::NothingWritten;
+}
+
+qint64 ExclusiveFile::size(QString* error) const
+{
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(m_handle->file, &size)) {
+        *error = lastErrorText();
+        return -1;
+    }
+    return size.QuadPart;
+}
+
+bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QString* error) const
+{
+    bytes->resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(static_cast<quint64>(offset + done) & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(static_cast<quint64>(offset + done) >> 32);
+        DWORD got = 0;
+        if (!ReadFile(m_handle->file, bytes->data() + done, static_cast<DWORD>(length - done),
+                      &got, &at)) {
+            *error = lastErrorText();
+            return false;
+        }
+        if (got == 0) {
+            *error = u"the file ended early"_s;
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
+
+bool ExclusiveFile::cutBack(qint64 size, QString* error)
+{
+    LARGE_INTEGER at{};
+    at.QuadPart = size;
+    if (g_failCutBacks) {
+        SetLastError(ERROR_IO_DEVICE);
+        *error = lastErrorText();
+        return false;
+    }
+    if (!SetFilePointerEx(m_handle->file, at, nullptr, FILE_BEGIN) ||
+        !SetEndOfFile(m_handle->file) || !FlushFileBuffers(m_handle->file)) {
+        *error = lastErrorText();
+        return false;
+    }
+    return true;
 }
 
 QDateTime ExclusiveFile::lastModified() const
@@ -139,6 +281,12 @@ bool renameWithoutReplacing(const QString& from, const QString& to, QString* err
     return true;
 }
 
+bool makeFolderDurable(const QString&)
+{
+    // NTFS journals its folder entries; a file's own flush is what makes its content durable.
+    return true;
+}
+
 #else // POSIX
 
 namespace {
@@ -162,22 +310,24 @@ bool tryLock(int fd)
 #endif
 }
 
-// Tries the lock again every 100 microseconds while another holder refuses it, for at most the
-// patience; never blocks in the system. A line is written in well under a millisecond, so a
-// coarser step would leave the log idle while stations wait.
-bool lockWithin(int fd, std::chrono::milliseconds patience)
+// Takes the lock, trying again with growing pauses (LockBackOff) while another holder refuses
+// it; never blocks in the system. False with errno set when it was not taken; *held tells
+// whether another holder was the reason.
+bool lockWithin(int fd, std::chrono::milliseconds patience, bool* held)
 {
-    QElapsedTimer waited;
-    waited.start();
+    leaveTimeForWaiters();
+    LockBackOff backOff(patience);
     for (;;) {
+        backOff.counting();
         if (tryLock(fd)) {
             return true;
         }
-        const bool held = errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK;
-        if (!held || waited.elapsed() >= patience.count()) {
+        const int failure = errno;
+        *held = failure == EAGAIN || failure == EACCES || failure == EWOULDBLOCK;
+        if (!*held || !backOff.pause()) {
+            errno = failure;
             return false;
         }
-        ::usleep(100);
     }
 }
 
@@ -203,14 +353,20 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, QString* error,
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode,
+                                                   OpenError* error,
                                                    std::chrono::milliseconds patience)
 {
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a named pipe put in the log's place from hanging the open; it changes
-    // nothing for a regular file.
-    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK |
+    // nothing for a regular file. Read access is for the look at the file's last line.
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK |
                       (mode == Mode::CreateIfMissing ? O_CREAT : 0);
+    const auto fail = [error](int errorNumber) {
+        error->heldByAnother = false;
+        error->reason = reasonFor(errorNumber);
+        return nullptr;
+    };
     // A file archived by another station between our open and our lock is opened again; a
     // few rounds are plenty, since archiving happens once per start-up.
     for (int round = 0; round < 4; ++round) {
@@ -218,39 +374,41 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
         handle->path = path;
         handle->fd = ::open(name.constData(), flags, 0666);
         if (handle->fd < 0) {
-            *error = reasonFor(errno);
-            return nullptr;
+            return fail(errno);
         }
         ::fcntl(handle->fd, F_SETFL, ::fcntl(handle->fd, F_GETFL) & ~O_NONBLOCK);
-        if (!lockWithin(handle->fd, patience)) {
-            *error = reasonFor(errno);
+        bool held = false;
+        if (!lockWithin(handle->fd, patience, &held)) {
+            error->heldByAnother = held;
+            error->reason = reasonFor(errno);
             return nullptr;
         }
-        struct stat held = {};
+        struct stat opened = {};
         struct stat atPath = {};
-        if (::fstat(handle->fd, &held) != 0) {
-            *error = reasonFor(errno);
+        if (::fstat(handle->fd, &opened) != 0) {
+            return fail(errno);
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            error->heldByAnother = false;
+            error->reason = u"not a regular file"_s;
             return nullptr;
         }
-        if (!S_ISREG(held.st_mode)) {
-            *error = u"not a regular file"_s;
-            return nullptr;
-        }
-        if (::stat(name.constData(), &atPath) == 0 && atPath.st_dev == held.st_dev &&
-            atPath.st_ino == held.st_ino) {
+        if (::stat(name.constData(), &atPath) == 0 && atPath.st_dev == opened.st_dev &&
+            atPath.st_ino == opened.st_ino) {
             return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
         }
     }
-    *error = u"the file was replaced while it was being opened"_s;
+    error->heldByAnother = false;
+    error->reason = u"the file was replaced while it was being opened"_s;
     return nullptr;
 }
 
-bool ExclusiveFile::append(const QByteArray& bytes, QString* error)
+ExclusiveFile::Appended ExclusiveFile::append(const QByteArray& bytes, QString* error)
 {
     struct stat before = {};
     if (::fstat(m_handle->fd, &before) != 0) {
         *error = reasonFor(errno);
-        return false;
+        return Appended::NothingWritten;
     }
     // One write() carries the whole line. Should the system take only part of it (a full
     // disk), the rest is offered again, which either completes the line or tells the reason;
@@ -277,14 +435,62 @@ bool ExclusiveFile::append(const QByteArray& bytes, QString* error)
         failure = errno;
     }
     if (failure == 0) {
-        return true;
+        return Appended::Written;
     }
     *error = reasonFor(failure);
     // Leave the file exactly as it was before the call.
-    if (::ftruncate(m_handle->fd, before.st_size) == 0) {
-        makeDurable(m_handle->fd);
+    QString cutError;
+    if (!cutBack(before.st_size, &cutError)) {
+        *error = cutError;
+        return Appended::PartLeft;
     }
-    return false;
+    return Appended::NothingWritten;
+}
+
+qint64 ExclusiveFile::size(QString* error) const
+{
+    struct stat info = {};
+    if (::fstat(m_handle->fd, &info) != 0) {
+        *error = reasonFor(errno);
+        return -1;
+    }
+    return info.st_size;
+}
+
+bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QString* error) const
+{
+    bytes->resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(m_handle->fd, bytes->data() + done,
+                                    static_cast<size_t>(length - done), offset + done);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            *error = reasonFor(errno);
+            return false;
+        }
+        if (got == 0) {
+            *error = u"the file ended early"_s;
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
+
+bool ExclusiveFile::cutBack(qint64 size, QString* error)
+{
+    if (g_failCutBacks) {
+        *error = reasonFor(EIO);
+        return false;
+    }
+    if (::ftruncate(m_handle->fd, size) != 0 || !makeDurable(m_handle->fd)) {
+        *error = reasonFor(errno);
+        return false;
+    }
+    return true;
 }
 
 QDateTime ExclusiveFile::lastModified() const
@@ -354,6 +560,17 @@ bool renameWithoutReplacing(const QString& from, const QString& to, QString* err
     return true;
 }
 
+bool makeFolderDurable(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 #endif
 
 ExclusiveFile::ExclusiveFile(std::unique_ptr<Handle> handle)
@@ -361,4 +578,8 @@ ExclusiveFile::ExclusiveFile(std::unique_ptr<Handle> handle)
 {
 }
 
-ExclusiveFile::~ExclusiveFile() = default;
+ExclusiveFile::~ExclusiveFile()
+{
+    m_handle.reset();
+    noteRelease();
+}

@@ -17,11 +17,38 @@
                 u"Please wait a few seconds then retry the transaction.")                      \
     X(logRecordNotWritable, u"Transaction could not be completed: the record holds characters " \
                             u"that cannot be written to the log file.\n\nNothing was written.") \
+    /* The log: what an append, the log preparation and archiving tell */                       \
+    X(logNotOpened, u"Transaction could not be completed: the log file %1 could not be opened "  \
+                    u"(%2).\n\nNothing was written. Please check the log drive, then retry the "  \
+                    u"transaction.")                                                            \
+    X(logNotWritten, u"Transaction could not be completed: the log file could not be written "  \
+                     u"(%1).\n\nNothing was written. Please check the log drive, then retry the " \
+                     u"transaction.")                                                           \
+    X(logDriveGone, u"Transaction could not be completed: the log drive %1 is no longer "        \
+                    u"reachable.\n\nNothing was written. Please check the log drive, then retry " \
+                    u"the transaction.")                                                        \
+    X(logDamaged, u"Transaction could not be completed: the log file %1 is damaged (%2).\n\n"   \
+                  u"The record may not have been written whole. Please check the log file "      \
+                  u"before the next transaction.")                                              \
+    X(logReasonNoDrive, u"the drive %1 cannot be reached")                                      \
+    X(logReasonNoLineEnd, u"no line end in its last 64 KiB")                                    \
+    X(logReasonTornNotSetAside, u"its unfinished last line could not be moved to %1: %2")       \
+    X(logReasonTornNotCut, u"its unfinished last line could not be cut off: %1")                \
+    X(logReasonNotTakenBack, u"a failed write could not be taken back: %1")                     \
+    X(logDriveQuestion, u"Specified drive ( %1 ) could not be accessed.\r\r"                     \
+                        u"Use C:\\ instead? (No will end the program.)")                        \
+    X(logExistingQuestion, u"There is an existing log file from %1.  Append to existing file?")  \
+    X(logNotArchived, u"The log file could not be archived: %1.\n\n"                            \
+                      u"New records will be added to the existing log file.")                   \
+    X(logArchiveNamesTaken, u"every archive name for %1 is taken")                              \
+    /* Receipts and start-up */                                                                 \
+    X(receiptNotPrinted, u"The receipt could not be printed: %1\n\nEvery transaction is still "  \
+                         u"recorded in the log. Later receipts are printed as soon as the "      \
+                         u"printer works again; this message is not repeated.")                 \
     /* One copy per station */                                                                  \
     X(alreadyRunning, u"Brenlowick is already running.")                                        \
-    X(instanceNotChecked, u"Brenlowick could not check whether another copy of it is running: " \
-                          u"its lock file %1 could not be opened (%2).\n\n"                      \
-                          u"Please ask the system librarian to check the station's folder.")
+    X(instanceNotChecked, u"Brenlowick cannot start: it could not check whether another copy "   \
+                          u"is running, because its lock file %1 could not be opened (%2).")
 
 namespace MessageTexts {
 

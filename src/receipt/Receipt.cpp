@@ -3,9 +3,10 @@
 #include "ReceiptPrinter.h"
 #include "platform/Clock.h"
 #include "platform/DateForms.h"
-#include "platform/MessageBox.h"
 #include "settings/StationSettings.h"
 #include "settings/TextLists.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,15 +47,16 @@ bool ReceiptPrinting::immediate() const
 void ReceiptPrinting::endDocument()
 {
     QString error;
-    if (m_printer.endDocument(&error) || m_toldOperator) {
+    if (m_printer.endDocument(&error) || m_failureNoted) {
         return;
     }
-    m_toldOperator = true;
-    MessageBox::inform(u"The receipt could not be printed: "_s + error +
-                           u"\n\nEvery transaction is still recorded in the log. Later receipts "
-                           u"are printed as soon as the printer works again; this message is "
-                           u"not repeated."_s,
-                       MessageBox::Icon::Exclamation);
+    m_failureNoted = true;
+    m_untoldFailure = error.isEmpty() ? u"unknown reason"_s : error;
+}
+
+QString ReceiptPrinting::takePrintFailure()
+{
+    return std::exchange(m_untoldFailure, QString());
 }
 
 void ReceiptPrinting::PrintReceiptHeader(const QString& kind)

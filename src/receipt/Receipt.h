@@ -10,7 +10,8 @@ struct StationSettings;
 // Receipts for the patron, 40 characters wide, printed in one of two modes: in batch mode a
 // whole receipt is one document; in immediate mode (ImmediatePrint on) the header, every body
 // line and the footer are documents of their own. A printing failure never undoes a
-// transaction: the operator is told once per run and the program goes on.
+// transaction: the first one of the run is kept for the windows to tell the operator, once, and
+// the program goes on.
 class ReceiptPrinting {
 public:
     ReceiptPrinting(StationSettings& settings, ReceiptPrinter& printer, const Clock& clock,
@@ -43,6 +44,10 @@ public:
     static QStringList DueDateLines(const QString& barcode, const QString& dueDate);
     static QStringList CheckinLines(const QString& barcode, const QString& checkinDate);
 
+    // The reason the first document of the run that failed could not be printed, once: empty
+    // when none failed, and after it was taken.
+    QString takePrintFailure();
+
     // A text with 20 - floor(n / 2) blanks in front, so that it centres on 40 columns.
     static QString centred(const QString& text);
 
@@ -53,5 +58,6 @@ private:
     ReceiptPrinter& m_printer;
     const Clock& m_clock;
     const QString& m_library;
-    bool m_toldOperator = false;
+    bool m_failureNoted = false;
+    QString m_untoldFailure;
 };

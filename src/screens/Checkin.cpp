@@ -2,6 +2,7 @@
 
 #include "CheckinDateChooser.h"
 #include "ScanList.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Clock.h"
@@ -75,6 +76,7 @@ void Checkin::done()
     m_items->clear();
     if (items > 0 && m_receipt) {
         m_station.receipts().PrintReceiptFooter(u"EV"_s);
+        LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a check-in whose write failed is not to lead the next receipt.
         m_station.receipts().AbandonReceipt();

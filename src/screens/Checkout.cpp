@@ -3,6 +3,7 @@
 #include "DueDateOptions.h"
 #include "PatronStep.h"
 #include "ScanList.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
@@ -69,6 +70,7 @@ void Checkout::acceptPatron()
     receipts.PrintReceiptLines(
         {u" "_s, u"PATRON BARCODE: "_s + m_patron->patron(), u" "_s, u" "_s},
         {false, true, false, false});
+    LogMessages::tellPrintFailure(receipts);
 }
 
 int Checkout::resetForNextPatron()
@@ -84,6 +86,7 @@ void Checkout::nextPatron()
     const int items = resetForNextPatron();
     if (m_receipt) {
         m_station.receipts().PrintReceiptTotal(items);
+        LogMessages::tellPrintFailure(m_station.receipts());
     }
 }
 
@@ -92,6 +95,7 @@ void Checkout::done()
     const int items = resetForNextPatron();
     if (m_receipt && items > 0) {
         m_station.receipts().PrintReceiptTotal(items);
+        LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A patron accepted but no item written: the receipt's header and patron lines are
         // not to lead the next patron's receipt.

@@ -1,6 +1,7 @@
 #include "ItemScanner.h"
 
 #include "ScanList.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "log/Records.h"
@@ -48,6 +49,7 @@ bool ItemScanner::process()
     const QString date = m_setup.dateText ? m_setup.dateText() : QString();
     if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
         m_station.receipts().PrintReceiptHeader(m_setup.headerKind);
+        LogMessages::tellPrintFailure(m_station.receipts());
     }
     const QString recordDate = m_setup.dateText ? FormatRecordDate(date) : QString();
 
@@ -58,7 +60,7 @@ bool ItemScanner::process()
         return false;
     }
 
-    if (!m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate))) {
+    if (!LogMessages::tell(m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate)))) {
         entry->setFocus();
         return false;
     }
@@ -67,6 +69,7 @@ bool ItemScanner::process()
     if (receipt && m_setup.receiptLines) {
         afterWritten([&] {
             m_station.receipts().PrintReceiptLines(m_setup.receiptLines(barcode, date));
+            LogMessages::tellPrintFailure(m_station.receipts());
         });
     }
     afterWritten([&] {

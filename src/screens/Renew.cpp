@@ -2,6 +2,7 @@
 
 #include "DueDateOptions.h"
 #include "ScanList.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
@@ -65,6 +66,7 @@ void Renew::done()
     m_items->clear();
     if (items > 0 && m_receipt) {
         m_station.receipts().PrintReceiptTotal(items);
+        LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a renewal whose write failed is not to lead the next receipt.
         m_station.receipts().AbandonReceipt();

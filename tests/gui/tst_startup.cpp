@@ -88,7 +88,8 @@ private Q_SLOTS:
     void exitQuestionInRealMessageBox_data();
     void exitQuestionInRealMessageBox();
     void secondCopyIsRefusedAndTouchesNothing();
-    void uncheckableLockIsToldWithItsReason();
+    void lockFolderUnusable_data();
+    void lockFolderUnusable();
 };
 
 
@@ -465,26 +466,40 @@ void TestStartup::secondCopyIsRefusedAndTouchesNothing()
     QVERIFY(thirdDesk.settingEdit() && thirdDesk.settingEdit()->isVisible());
 }
 
-void TestStartup::uncheckableLockIsToldWithItsReason()
+void TestStartup::lockFolderUnusable_data()
 {
-    // The lock cannot even be opened (here: its folder is gone). That is no second copy, and
-    // the operator learns what failed.
-    TestStation station;
-    QTemporaryDir lockFolder;
-    const QString missingFolder = lockFolder.filePath(u"gone"_s);
-    SingleInstance instance(missingFolder);
-    DeskApplication desk(station.station, instance);
+    QTest::addColumn<QString>("folder"); // below a fresh temporary folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing folder") << u"gone"_s << u"No such file or directory"_s;
+    QTest::newRow("a file where the folder should be") << u"file"_s << u"Not a directory"_s;
+}
+
+// A start-up that cannot make its lock file says what failed instead of claiming that another
+// copy runs, and ends touching nothing.
+void TestStartup::lockFolderUnusable()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+
+    QTemporaryDir base;
+    QVERIFY(TestFiles::write(base.filePath(u"file"_s), "x"));
+    const QString lockFolder = base.filePath(folder);
+    TestStation desk;
+    SingleInstance instance(lockFolder);
+    DeskApplication application(desk.station, instance);
     MessageScript script;
     script.answerOk();
-    QVERIFY(!desk.start());
+    QVERIFY(!application.start());
     QCOMPARE(script.asked.size(), 1);
     compareRequest(script.asked.first(),
-                   MessageTexts::instanceNotChecked().arg(
-                       QDir(missingFolder).filePath(SingleInstance::fileName()),
-                       u"No such file or directory"_s),
+                   u"Brenlowick cannot start: it could not check whether another copy is "
+                   u"running, because its lock file "_s +
+                       lockFolder + u"/.brenlowick.lock could not be opened ("_s + reason + u")."_s,
                    Buttons::Ok, Icon::Exclamation);
-    QVERIFY(desk.hasEnded());
-    QVERIFY(!desk.settingEdit());
+    QVERIFY(application.hasEnded());
+    QVERIFY(!application.settingEdit());
+    QVERIFY(!QFileInfo::exists(desk.path(kSettingsName)));
 }
 
 QTEST_MAIN(TestStartup)

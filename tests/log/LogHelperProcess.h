@@ -35,6 +35,16 @@ public:
             QStringLiteral("append"), folder, QString::number(id), QString::number(count)});
     }
 
+    // A writer of the long lines longLine(id, first) ... to folder/LOG, count of them (0: until
+    // killed), which starts at once and prints "ack <seq>" after each line written.
+    static std::unique_ptr<LogHelperProcess> longWriter(const QString& folder, int id, int first,
+                                                        int count)
+    {
+        return std::make_unique<LogHelperProcess>(
+            QStringList{QStringLiteral("long"), folder, QString::number(id),
+                        QString::number(first), QString::number(count)});
+    }
+
     explicit LogHelperProcess(const QStringList& arguments)
     {
         m_process.setProgram(QStringLiteral(BRENLOWICK_LOGHELPER));
@@ -101,6 +111,9 @@ public:
         return m_process.state() == QProcess::NotRunning &&
                m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
+
+    // Reads what the helper has printed so far, without waiting.
+    void readOutput() { m_output += m_process.readAllStandardOutput(); }
 
     QProcess& process() { return m_process; }
     const QByteArray& output() const { return m_output; }

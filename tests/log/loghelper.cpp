@@ -9,14 +9,19 @@
 //       Prints "ready", waits for a line on standard input, then appends COUNT lines
 //       "writer-ID-0" ... "writer-ID-<COUNT-1>" to the log FOLDER/LOG through
 //       TransactionLog::AppendLogRecord, as fast as it can. An append refused with the "in use"
-//       message is repeated, as the operator would repeat the transaction; the first such
+//       outcome is repeated, as the operator would repeat the transaction; the first such
 //       refusal prints "in-use". Ends with "done <number of in-use refusals>".
-//       Any other message ends the helper with exit code 3.
+//       Any other outcome ends the helper with exit code 3.
+//
+//   loghelper long FOLDER ID FIRST COUNT
+//       Appends the long lines longLine(ID, FIRST) ... (LongLines.h) to FOLDER/LOG at once, COUNT
+//       of them (0: until killed), printing "ack <seq>" after each one written. "In use" is
+//       repeated; any other outcome ends the helper with exit code 3.
 
+#include "LongLines.h"
 #include "log/TransactionLog.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
-#include "platform/MessageBox.h"
 #include "settings/StationSettings.h"
 
 #include <QCoreApplication>
@@ -95,17 +100,6 @@ public:
     void waitOneSecond() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 };
 
-// Answers every box with OK and keeps what was asked.
-class Answers final : public MessageBox::Presenter {
-public:
-    MessageBox::Answer present(const MessageBox::Request& request) override
-    {
-        last = request;
-        return MessageBox::Answer::Ok;
-    }
-    MessageBox::Request last;
-};
-
 int append(const QString& folder, const QString& id, int count)
 {
     StationSettings settings;
@@ -113,8 +107,6 @@ int append(const QString& folder, const QString& id, int count)
     const DriveMap drives(folder, {});
     ShortWaitClock clock;
     TransactionLog log(settings, drives, clock);
-    Answers answers;
-    MessageBox::setPresenter(&answers);
 
     say("ready");
     waitForInput();
@@ -123,10 +115,14 @@ int append(const QString& folder, const QString& id, int count)
     for (int seq = 0; seq < count; ++seq) {
         const QString line = u"writer-"_s + id + u'-' + QString::number(seq);
         int refusalsOfLine = 0;
-        while (!log.AppendLogRecord([&line] { return line; })) {
-            if (answers.last.title != u"Brenlowick)"_s) {
-                std::fprintf(stderr, "loghelper: unexpected message: %s\n",
-                             qPrintable(answers.last.text));
+        for (;;) {
+            const LogOutcome outcome = log.AppendLogRecord([&line] { return line; });
+            if (outcome.written()) {
+                break;
+            }
+            if (outcome.kind != LogOutcome::Kind::InUse) {
+                std::fprintf(stderr, "loghelper: unexpected outcome %d: %s\n",
+                             static_cast<int>(outcome.kind), qPrintable(outcome.reason));
                 return 3;
             }
             if (refusals++ == 0) {
@@ -140,6 +136,31 @@ int append(const QString& folder, const QString& id, int count)
     }
     const QByteArray done = "done " + QByteArray::number(refusals);
     say(done.constData());
+    return 0;
+}
+
+int appendLong(const QString& folder, int id, int first, int count)
+{
+    StationSettings settings;
+    settings.LogDrive = u"C:\\"_s;
+    const DriveMap drives(folder, {});
+    ShortWaitClock clock;
+    TransactionLog log(settings, drives, clock);
+
+    for (int seq = first; count == 0 || seq < first + count; ++seq) {
+        const QString line = QString::fromLatin1(longLine(id, seq));
+        LogOutcome outcome;
+        do {
+            outcome = log.AppendLogRecord([&line] { return line; });
+        } while (outcome.kind == LogOutcome::Kind::InUse);
+        if (!outcome.written()) {
+            std::fprintf(stderr, "loghelper: unexpected outcome %d: %s\n",
+                         static_cast<int>(outcome.kind), qPrintable(outcome.reason));
+            return 3;
+        }
+        const QByteArray ack = "ack " + QByteArray::number(seq);
+        say(ack.constData());
+    }
     return 0;
 }
 
@@ -157,6 +178,11 @@ int main(int argc, char** argv)
     if (args.size() == 5 && args.at(1) == u"append"_s && countOk && count >= 0) {
         return append(args.at(2), args.at(3), count);
     }
-    std::fputs("usage: loghelper hold FILE | loghelper append FOLDER ID COUNT\n", stderr);
+    if (args.size() == 6 && args.at(1) == u"long"_s) {
+        return appendLong(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt());
+    }
+    std::fputs("usage: loghelper hold FILE | loghelper append FOLDER ID COUNT | "
+               "loghelper long FOLDER ID FIRST COUNT\n",
+               stderr);
     return 1;
 }

@@ -1,10 +1,13 @@
 #include "LogHelperProcess.h"
+#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "log/TransactionLog.h"
 #include "platform/Drives.h"
+#include "platform/ExclusiveFile.h"
+#include "platform/MessageTexts.h"
 #include "receipt/ReceiptPrinter.h"
 #include "settings/StationSettings.h"
 
@@ -13,6 +16,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using MessageBox::Answer;
@@ -64,6 +69,30 @@ bool makeFile(const QString& path, const QByteArray& content,
     return TestFiles::write(path, content) && TestFiles::touch(path, modified);
 }
 
+// What a window does with an append: the outcome worded by the windows' one function.
+bool append(TransactionLog& log, const RecordBuilder& builder)
+{
+    return LogMessages::tell(log.AppendLogRecord(builder));
+}
+
+// The start-up's log preparation, its questions asked in message boxes.
+Preparation prepare(TransactionLog& log)
+{
+    LogMessages::Questions questions;
+    return log.PrepareLogFile(questions);
+}
+
+// Archiving as the preparation does it: a failure is told.
+bool archive(TransactionLog& log)
+{
+    QString whyNot;
+    if (log.ArchiveLogFile(&whyNot)) {
+        return true;
+    }
+    LogMessages::Questions().notArchived(whyNot);
+    return false;
+}
+
 void verifyInUseMessage(const MessageScript& script)
 {
     QCOMPARE(script.asked.size(), 1);
@@ -109,6 +138,11 @@ private Q_SLOTS:
     void openRetries();
     void failedOpen_data();
     void failedOpen();
+    void inUseOnlyWhenTheLastAttemptMetTheLock();
+    void lockCallsPerAttempt();
+    void tail_data();
+    void tail();
+    void tornTailsCollectInTorn();
     void recordBuiltUnderTheLock();
 
     void stationLogFollowsDrivesSection();
@@ -194,7 +228,7 @@ void TestTransactionLog::archiveName()
     QVERIFY(makeFile(desk.logPath(), "current log", modified));
 
     MessageScript script;
-    QVERIFY(desk.log.ArchiveLogFile());
+    QVERIFY(archive(desk.log));
     QCOMPARE(contents(desk.dir.path()), expected);
     QVERIFY(script.asked.isEmpty());
 }
@@ -206,7 +240,7 @@ void TestTransactionLog::threeArchivesOfOneDay()
     const QList<QByteArray> logs{"first", "second", "third"};
     for (int i = 0; i < logs.size(); ++i) {
         QVERIFY(makeFile(desk.logPath(), logs.at(i), kMarch14.addSecs(3600 * i)));
-        QVERIFY(desk.log.ArchiveLogFile());
+        QVERIFY(archive(desk.log));
     }
     QCOMPARE(contents(desk.dir.path()),
              (QStringList{u"LOG20010314.000=first"_s, u"LOG20010314.001=second"_s,
@@ -267,7 +301,7 @@ void TestTransactionLog::archiveRefused()
     script.onAsked = [&](const MessageBox::Request&) {
         lockFreeWhileTold = logLockIsFree(desk.logPath());
     };
-    QVERIFY(!desk.log.ArchiveLogFile());
+    QVERIFY(!archive(desk.log));
     QCOMPARE(script.asked.size(), 1);
     QCOMPARE(script.asked.first().title, u"Brenlowick"_s);
     QCOMPARE(script.asked.first().icon, MessageBox::Icon::Exclamation);
@@ -282,7 +316,7 @@ void TestTransactionLog::archiveRefused()
         QVERIFY(lockFreeWhileTold);
     }
 
-    QVERIFY(desk.log.AppendLogRecord([] { return u"next"_s; }));
+    QVERIFY(append(desk.log, [] { return u"next"_s; }));
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("current log\r\nnext\r\n"));
 }
 
@@ -317,7 +351,7 @@ void TestTransactionLog::existingLogQuestion()
 
     MessageScript script;
     script.answerYes();
-    QCOMPARE(desk.log.PrepareLogFile(), Preparation::Continue);
+    QCOMPARE(prepare(desk.log), Preparation::Continue);
     QCOMPARE(script.asked.size(), 1);
     const MessageBox::Request& box = script.asked.first();
     QCOMPARE(box.text, u"There is an existing log file from "_s + when +
@@ -351,7 +385,7 @@ void TestTransactionLog::existingLogAnswer()
     QVERIFY(makeFile(desk.logPath(), "old\r\n"));
     MessageScript script;
     script.answer(answer);
-    QCOMPARE(desk.log.PrepareLogFile(), result);
+    QCOMPARE(prepare(desk.log), result);
     QCOMPARE(script.asked.size(), 1);
     QCOMPARE(contents(desk.dir.path()), expected);
     QCOMPARE(desk.settings.LogDrive, u"C:\\"_s);
@@ -375,10 +409,10 @@ void TestTransactionLog::noExistingLog()
         QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
     }
     MessageScript script;
-    QCOMPARE(desk.log.PrepareLogFile(), Preparation::Continue);
+    QCOMPARE(prepare(desk.log), Preparation::Continue);
     QVERIFY(script.asked.isEmpty());
     if (!logIsFolder) {
-        QVERIFY(desk.log.AppendLogRecord([] { return u"first"_s; }));
+        QVERIFY(append(desk.log, [] { return u"first"_s; }));
         QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("first\r\n"));
     }
 }
@@ -446,7 +480,7 @@ void TestTransactionLog::driveQuestion()
     if (!question.isEmpty()) {
         script.answer(answer);
     }
-    QCOMPARE(desk.log.PrepareLogFile(), result);
+    QCOMPARE(prepare(desk.log), result);
     QCOMPARE(script.texts(), question.isEmpty() ? QStringList() : QStringList{question});
     if (!question.isEmpty()) {
         const MessageBox::Request& box = script.asked.first();
@@ -466,7 +500,7 @@ void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()
     {
         MessageScript script;
         script.answerYes();
-        QCOMPARE(desk.log.PrepareLogFile(), Preparation::Continue);
+        QCOMPARE(prepare(desk.log), Preparation::Continue);
         QCOMPARE(script.asked.size(), 1);
         QVERIFY(script.asked.first().text.startsWith(u"Specified drive ( C:\\ )"_s));
     }
@@ -474,12 +508,12 @@ void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()
     QVERIFY(!QFileInfo::exists(desk.logPath()));
 
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([] { return u"first"_s; }));
+    QVERIFY(append(desk.log, [] { return u"first"_s; }));
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("first\r\n"));
 
     // Next start: the drive now holds the log, so only the existing log is asked about.
     script.answerYes();
-    QCOMPARE(desk.log.PrepareLogFile(), Preparation::Continue);
+    QCOMPARE(prepare(desk.log), Preparation::Continue);
     QCOMPARE(script.asked.size(), 1);
     QVERIFY(script.asked.first().text.startsWith(u"There is an existing log file from "_s));
 }
@@ -501,7 +535,7 @@ void TestTransactionLog::linesEndWithCrLf()
     }
     MessageScript script;
     for (const QString& line : {u"one"_s, u"two"_s, u"three"_s}) {
-        QVERIFY(desk.log.AppendLogRecord([&line] { return line; }));
+        QVERIFY(append(desk.log, [&line] { return line; }));
     }
     QCOMPARE(TestFiles::read(desk.logPath()), before + "one\r\ntwo\r\nthree\r\n");
     QCOMPARE(desk.clock.waits, 0);
@@ -525,7 +559,7 @@ void TestTransactionLog::windows1252()
 
     Desk desk;
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([&record] { return record; }));
+    QVERIFY(append(desk.log, [&record] { return record; }));
     QCOMPARE(TestFiles::read(desk.logPath()), bytes);
 }
 
@@ -539,7 +573,7 @@ void TestTransactionLog::unencodableRecordWritesNothing()
     script.onAsked = [&](const MessageBox::Request&) {
         lockFreeWhileTold = logLockIsFree(desk.logPath());
     };
-    QVERIFY(!desk.log.AppendLogRecord([] { return u"Ωmega"_s; }));
+    QVERIFY(!append(desk.log, [] { return u"Ωmega"_s; }));
     QCOMPARE(script.asked.size(), 1);
     QVERIFY(script.asked.first().text.startsWith(u"Transaction could not be completed: "_s));
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("earlier\r\n"));
@@ -584,7 +618,7 @@ void TestTransactionLog::openRetries()
         script.answerOk();
     }
 
-    const bool result = desk.log.AppendLogRecord([&] {
+    const bool result = append(desk.log, [&] {
         ++builderCalls;
         return u"record"_s;
     });
@@ -609,36 +643,84 @@ void TestTransactionLog::openRetries()
 void TestTransactionLog::failedOpen_data()
 {
     QTest::addColumn<QString>("logDrive");
-    QTest::addColumn<bool>("logIsFolder");
+    // What stands at the log's path: "nothing", "folder" or "pipe".
+    QTest::addColumn<QString>("atLogPath");
+    // The path the message names, relative to the program's folder unless it names a drive.
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("log path is a folder") << u"C:\\"_s << true;
-    QTest::newRow("unmapped drive letter") << u"Q:\\"_s << false;
-    QTest::newRow("folder of the drive missing") << u"C:\\gone\\"_s << false;
+    QTest::newRow("log path is a folder")
+        << u"C:\\"_s << u"folder"_s << u"LOG"_s << u"Is a directory"_s;
+    QTest::newRow("log path is a named pipe")
+        << u"C:\\"_s << u"pipe"_s << u"LOG"_s << u"not a regular file"_s;
+    QTest::newRow("unmapped drive letter")
+        << u"Q:\\"_s << u"nothing"_s << u"Q:\\LOG"_s << u"the drive Q: cannot be reached"_s;
+    QTest::newRow("folder of the drive missing")
+        << u"C:\\gone\\"_s << u"nothing"_s << u"gone/LOG"_s << u"No such file or directory"_s;
 }
 
-// Any failed open is treated as the log being in use: six attempts, then the message.
+// A log that cannot be opened for any reason but another station's lock: the six attempts, then
+// the reason, never "in use".
 void TestTransactionLog::failedOpen()
 {
     QFETCH(QString, logDrive);
-    QFETCH(bool, logIsFolder);
+    QFETCH(QString, atLogPath);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
 
     Desk desk;
     desk.settings.LogDrive = logDrive;
-    if (logIsFolder) {
+    if (atLogPath == u"folder"_s) {
         QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
+    } else if (atLogPath == u"pipe"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(desk.logPath()).constData(), 0644), 0);
     }
     int builderCalls = 0;
-    MessageScript script;
-    script.answerOk();
-    QVERIFY(!desk.log.AppendLogRecord([&] {
+    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
         ++builderCalls;
         return u"record"_s;
-    }));
+    });
     QCOMPARE(builderCalls, 0);
     QCOMPARE(desk.clock.waits, 5);
-    verifyInUseMessage(script);
-    QCOMPARE(QFileInfo(desk.logPath()).isDir(), logIsFolder);
+    QCOMPARE(outcome.kind, LogOutcome::Kind::Unreachable);
+    QCOMPARE(outcome.reason, reason);
+    const QString path = named.contains(u':') ? named : desk.path(named);
+    QCOMPARE(outcome.path, path);
+
+    MessageScript script;
+    script.answerOk();
+    QVERIFY(!LogMessages::tell(outcome));
+    QCOMPARE(script.asked.size(), 1);
+    const MessageBox::Request& box = script.asked.first();
+    QCOMPARE(box.title, u"Brenlowick"_s);
+    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+    QCOMPARE(box.text, u"Transaction could not be completed: the log file "_s + path +
+                           u" could not be opened ("_s + reason +
+                           u").\n\nNothing was written. Please check the log drive, then retry "
+                           u"the transaction."_s);
     QCOMPARE(QFileInfo(desk.logPath()).isFile(), false);
+}
+
+// Where the last of the six attempts met another station's lock and where it met something
+// else, the message says which: "in use" only for the lock.
+void TestTransactionLog::inUseOnlyWhenTheLastAttemptMetTheLock()
+{
+    Desk desk;
+    QVERIFY(TestFiles::write(desk.logPath(), "earlier\r\n"));
+    QString why;
+    auto holder = LogHelperProcess::holdLock(desk.logPath(), &why);
+    QVERIFY2(holder, qPrintable(why));
+    // Held through five attempts, then the log is replaced by a folder.
+    desk.clock.onWait = [&](int waits) {
+        if (waits == 5) {
+            QVERIFY(holder->release());
+            QVERIFY(QFile::remove(desk.logPath()));
+            QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
+        }
+    };
+    const LogOutcome outcome = desk.log.AppendLogRecord([] { return u"record"_s; });
+    QCOMPARE(outcome.kind, LogOutcome::Kind::Unreachable);
+    QCOMPARE(outcome.reason, u"Is a directory"_s);
 }
 
 // The record is built while the log is held, so its stamp is the moment of writing: meanwhile
@@ -655,9 +737,9 @@ void TestTransactionLog::recordBuiltUnderTheLock()
     script.answerOk();
     bool heldWhileBuilding = false;
     bool otherWrote = true;
-    QVERIFY(desk.log.AppendLogRecord([&] {
+    QVERIFY(append(desk.log, [&] {
         heldWhileBuilding = !logLockIsFree(desk.logPath());
-        otherWrote = other.AppendLogRecord([] { return u"other"_s; });
+        otherWrote = append(other, [] { return u"other"_s; });
         return u"mine"_s;
     }));
     QVERIFY(heldWhileBuilding);
@@ -665,6 +747,117 @@ void TestTransactionLog::recordBuiltUnderTheLock()
     QCOMPARE(otherClock.waits, 5);
     verifyInUseMessage(script);
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("mine\r\n"));
+}
+
+// While another station holds the lock, one attempt backs off instead of polling: at most 30
+// lock calls, and more than one, so that a lock let go soon is still taken within the attempt.
+void TestTransactionLog::lockCallsPerAttempt()
+{
+    Desk desk;
+    QString why;
+    auto holder = LogHelperProcess::holdLock(desk.logPath(), &why);
+    QVERIFY2(holder, qPrintable(why));
+
+    QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
+    desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
+    const LogOutcome outcome = desk.log.AppendLogRecord([] { return u"record"_s; });
+    callsAtWait.append(ExclusiveFile::lockCallsSoFar());
+
+    QCOMPARE(outcome.kind, LogOutcome::Kind::InUse);
+    QCOMPARE(callsAtWait.size(), 7);
+    for (qsizetype attempt = 1; attempt < callsAtWait.size(); ++attempt) {
+        const int calls = callsAtWait.at(attempt) - callsAtWait.at(attempt - 1);
+        QVERIFY2(calls >= 2 && calls <= ExclusiveFile::kMaxLockCalls,
+                 qPrintable(u"attempt %1 made %2 lock calls"_s.arg(attempt).arg(calls)));
+    }
+}
+
+void TestTransactionLog::tail_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QByteArray>("torn"); // empty: no side file
+    QTest::addColumn<LogOutcome::Kind>("kind");
+
+    const QByteArray a = "A^^O\r\n";
+    const QByteArray n = "N^^O\r\n";
+    const QByteArray stamp = "# 2010-06-01 09:00:00 LOG ";
+    using Kind = LogOutcome::Kind;
+    QTest::newRow("empty log") << QByteArray() << n << QByteArray() << Kind::Written;
+    QTest::newRow("whole lines") << a << a + n << QByteArray() << Kind::Written;
+    QTest::newRow("torn tail moved to TORN")
+        << a + "D20100601 ^S01CVFF" << a + n << stamp + "6 18\r\nD20100601 ^S01CVFF\r\n"
+        << Kind::Written;
+    QTest::newRow("torn right after a field's ^O")
+        << a + "D1 ^UO2000^O" << a + n << stamp + "6 12\r\nD1 ^UO2000^O\r\n" << Kind::Written;
+    QTest::newRow("whole last record without line end")
+        << a + "B^^O" << a + "B^^O\r\n" + n << QByteArray() << Kind::Written;
+    QTest::newRow("whole last record with only its CR")
+        << a + "B^^O\r" << a + "B^^O\r\n" + n << QByteArray() << Kind::Written;
+    QTest::newRow("LF-only line ends: nothing moved")
+        << QByteArray("A^^O\nB^^O\n") << "A^^O\nB^^O\n" + n << QByteArray() << Kind::Written;
+    QTest::newRow("LF-only line ends with a torn tail")
+        << QByteArray("A^^O\nB") << "A^^O\n" + n << stamp + "5 1\r\nB\r\n" << Kind::Written;
+    QTest::newRow("a log of one torn line")
+        << QByteArray("B-part") << n << stamp + "0 6\r\nB-part\r\n" << Kind::Written;
+    const QByteArray longest(64 * 1024 - 1, 'x');
+    QTest::newRow("line end exactly 64 KiB from the end")
+        << a + longest << a + n << stamp + "6 65535\r\n" + longest + "\r\n" << Kind::Written;
+    QTest::newRow("no line end in the last 64 KiB")
+        << a + longest + 'x' << a + longest + 'x' << QByteArray() << Kind::Damaged;
+}
+
+// Before a line is written, what follows the log's last LF is looked at: a whole record gets
+// its line end, anything else goes to TORN and is cut off, and without a line end in reach
+// nothing is written.
+void TestTransactionLog::tail()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QByteArray, torn);
+    QFETCH(LogOutcome::Kind, kind);
+
+    Desk desk;
+    QVERIFY(TestFiles::write(desk.logPath(), before));
+    int builderCalls = 0;
+    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
+        ++builderCalls;
+        return u"N^^O"_s;
+    });
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(TestFiles::read(desk.logPath()), after);
+    const QString tornPath = desk.path(u"TORN"_s);
+    QCOMPARE(QFileInfo::exists(tornPath), !torn.isEmpty());
+    QCOMPARE(TestFiles::read(tornPath), torn);
+    QCOMPARE(desk.clock.waits, 0);
+    if (kind == LogOutcome::Kind::Damaged) {
+        QCOMPARE(builderCalls, 0);
+        QCOMPARE(LogMessages::request(outcome).text,
+                 u"Transaction could not be completed: the log file "_s + desk.logPath() +
+                     u" is damaged (no line end in its last 64 KiB).\n\nThe record may not have "
+                     u"been written whole. Please check the log file before the next "
+                     u"transaction."_s);
+    }
+}
+
+// TORN lies in the log's own folder and keeps every entry.
+void TestTransactionLog::tornTailsCollectInTorn()
+{
+    Desk desk;
+    desk.settings.LogDrive = u"C:\\logs\\"_s;
+    QVERIFY(QDir(desk.dir.path()).mkdir(u"logs"_s));
+    const QString logPath = desk.path(u"logs/LOG"_s);
+    QVERIFY(TestFiles::write(logPath, "A^^O\r\nfirst tor"));
+    QVERIFY(desk.log.AppendLogRecord([] { return u"B^^O"_s; }).written());
+    QVERIFY(TestFiles::write(logPath, TestFiles::read(logPath) + "second"));
+    desk.clock.set(desk.clock.now().addSecs(61));
+    QVERIFY(desk.log.AppendLogRecord([] { return u"C^^O"_s; }).written());
+
+    QCOMPARE(TestFiles::read(logPath), QByteArray("A^^O\r\nB^^O\r\nC^^O\r\n"));
+    QCOMPARE(TestFiles::read(desk.path(u"logs/TORN"_s)),
+             QByteArray("# 2010-06-01 09:00:00 LOG 6 9\r\nfirst tor\r\n"
+                        "# 2010-06-01 09:01:01 LOG 12 6\r\nsecond\r\n"));
+    QVERIFY(!QFileInfo::exists(desk.path(u"TORN"_s)));
 }
 
 // The station reads its drive letters from the settings file's [Drives] section.
@@ -683,7 +876,7 @@ void TestTransactionLog::stationLogFollowsDrivesSection()
     station.loadDrives();
     QCOMPARE(station.log().logPath(), shared.filePath(u"LOG"_s));
     MessageScript script;
-    QVERIFY(station.log().AppendLogRecord([] { return u"shared"_s; }));
+    QVERIFY(append(station.log(), [] { return u"shared"_s; }));
     QCOMPARE(TestFiles::read(shared.filePath(u"LOG"_s)), QByteArray("shared\r\n"));
 }
 

@@ -1,11 +1,14 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
+#include "app/LogMessages.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "log/TransactionLog.h"
 #include "platform/Drives.h"
+#include "platform/ExclusiveFile.h"
+#include "platform/MountPoints.h"
 #include "settings/StationSettings.h"
 
 #include <QDir>
@@ -119,7 +122,7 @@ void appendFailsWith(Desk& desk, const QString& logPath, const QString& reason)
         lockFreeWhileTold = logLockIsFree(logPath);
     };
 
-    QVERIFY(!desk.log.AppendLogRecord([] { return kLine; }));
+    QVERIFY(!LogMessages::tell(desk.log.AppendLogRecord([] { return kLine; })));
 
     QCOMPARE(TestFiles::read(logPath), before);
     QCOMPARE(script.asked.size(), 1);
@@ -149,6 +152,12 @@ private Q_SLOTS:
     void fileSizeLimit();
     void readOnlyDrive_data();
     void readOnlyDrive();
+    void failedCutBack();
+    void failedCutBackOfTornTail();
+    void fileSystemTable_data();
+    void fileSystemTable();
+    void unmountedTableDriveAtStartup();
+    void vanishedDrive();
 
 private:
     void (*m_previousXfsz)(int) = SIG_DFL;
@@ -212,7 +221,7 @@ void TestTransactionLogDisk::fullDisk()
     const QByteArray before = TestFiles::read(logPath);
     QVERIFY(QFile::remove(QFile::decodeName(filler)));
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }));
+    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), before + kLine.toLatin1() + "\r\n");
 }
 
@@ -241,7 +250,7 @@ void TestTransactionLogDisk::fileSizeLimit()
         appendFailsWith(desk, logPath, u"File too large"_s);
     }
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }));
+    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
 }
 
@@ -253,7 +262,7 @@ void TestTransactionLogDisk::readOnlyDrive_data()
     QTest::newRow("no log yet") << false;
 }
 
-// A drive that cannot be written fails the open: the retries, then the "in use" message.
+// A drive that cannot be written fails the open: the retries, then the system's reason.
 void TestTransactionLogDisk::readOnlyDrive()
 {
     QFETCH(bool, logPresent);
@@ -290,18 +299,194 @@ void TestTransactionLogDisk::readOnlyDrive()
     int builderCalls = 0;
     MessageScript script;
     script.answerOk();
-    QVERIFY(!desk.log.AppendLogRecord([&] {
+    QVERIFY(!LogMessages::tell(desk.log.AppendLogRecord([&] {
         ++builderCalls;
         return kLine;
-    }));
+    })));
     QCOMPARE(builderCalls, 0);
     QCOMPARE(desk.clock.waits, 5);
     QCOMPARE(script.asked.size(), 1);
-    QCOMPARE(script.asked.first().title, u"Brenlowick)"_s);
-    QVERIFY(script.asked.first().text.startsWith(
-        u"Transaction could not be completed: Logfile is in use by someone else."_s));
+    const QString reason = ::geteuid() == 0 ? u"Read-only file system"_s : u"Permission denied"_s;
+    QCOMPARE(script.asked.first().title, u"Brenlowick"_s);
+    QCOMPARE(script.asked.first().text,
+             u"Transaction could not be completed: the log file "_s + logPath +
+                 u" could not be opened ("_s + reason +
+                 u").\n\nNothing was written. Please check the log drive, then retry the "
+                 u"transaction."_s);
     QCOMPARE(QFileInfo::exists(logPath), logPresent);
     QCOMPARE(TestFiles::read(logPath), before);
+}
+
+// A short write whose cut-back fails too (a file system returning EIO) leaves part of the line:
+// that is told as damage, never as "nothing was written". The next append sets the part aside.
+void TestTransactionLogDisk::failedCutBack()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"LOG"_s);
+    QVERIFY(TestFiles::write(logPath, "earlier line\r\n"));
+    Desk desk(dir.path());
+    LogOutcome outcome;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(QFileInfo(logPath).size() + 5));
+        QVERIFY(limit.set());
+        ExclusiveFile::failCutBacksForTests(true);
+        const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+        outcome = desk.log.AppendLogRecord([] { return kLine; });
+    }
+    QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
+    QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1().left(5));
+    const QString text = LogMessages::request(outcome).text;
+    QCOMPARE(text, u"Transaction could not be completed: the log file "_s + logPath +
+                       u" is damaged (a failed write could not be taken back: Input/output "
+                       u"error).\n\nThe record may not have been written whole. Please check the "
+                       u"log file before the next transaction."_s);
+    QVERIFY(!text.contains(u"Nothing was written"_s));
+
+    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
+    QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
+    QVERIFY(TestFiles::read(dir.filePath(u"TORN"_s)).endsWith("LOG 14 5\r\n01234\r\n"));
+}
+
+// A torn tail set aside in TORN whose cut-back fails: damage, nothing written after it.
+void TestTransactionLogDisk::failedCutBackOfTornTail()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"LOG"_s);
+    QVERIFY(TestFiles::write(logPath, "earlier line\r\ntorn"));
+    Desk desk(dir.path());
+    ExclusiveFile::failCutBacksForTests(true);
+    const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+    int builderCalls = 0;
+    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
+        ++builderCalls;
+        return kLine;
+    });
+    QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
+    QCOMPARE(outcome.reason,
+             u"its unfinished last line could not be cut off: Input/output error"_s);
+    QCOMPARE(builderCalls, 0);
+    QCOMPARE(TestFiles::read(logPath), QByteArray("earlier line\r\ntorn"));
+}
+
+void TestTransactionLogDisk::fileSystemTable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("listed") << QByteArray("server:/desk FOLDER nfs4 defaults 0 0\n") << true;
+    QTest::newRow("listed with a trailing slash and tabs")
+        << QByteArray("/dev/sdb1\tFOLDER/\text4\tdefaults\n") << true;
+    QTest::newRow("commented out") << QByteArray("# /dev/sdb1 FOLDER ext4 defaults\n") << false;
+    QTest::newRow("another folder")
+        << QByteArray("/dev/sdb1 FOLDER-other ext4 defaults\n") << false;
+    QTest::newRow("a folder below it") << QByteArray("/dev/sdb1 FOLDER/sub ext4 defaults\n")
+                                       << false;
+    QTest::newRow("no table") << QByteArray() << false;
+}
+
+void TestTransactionLogDisk::fileSystemTable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, listed);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"with blank"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString tablePath = dir.filePath(u"fstab"_s);
+    // The table writes a blank as \040.
+    const QByteArray escaped = QFile::encodeName(folder).replace(" ", "\\040");
+    if (!table.isEmpty()) {
+        QVERIFY(TestFiles::write(tablePath, QByteArray(table).replace("FOLDER", escaped)));
+    }
+    QCOMPARE(MountPoints::listedIn(tablePath, folder), listed);
+}
+
+// A log drive the file-system table lists, found unmounted at start-up, is a drive that cannot
+// be accessed, even with files in the bare folder; mounted, it is not asked about.
+void TestTransactionLogDisk::unmountedTableDriveAtStartup()
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(u"shared"_s);
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(TestFiles::write(shared + u"/LOG"_s, "left on the local disk\r\n"));
+    const QString table = dir.filePath(u"fstab"_s);
+    QVERIFY(TestFiles::write(table, "server:/desk " + QFile::encodeName(shared) +
+                                        " nfs4 defaults 0 0\n"));
+
+    StationSettings settings;
+    settings.LogDrive = u"N:\\"_s;
+    const DriveMap drives(dir.path(), {{u"N"_s, shared}});
+    ManualClock clock;
+    TransactionLog log(settings, drives, clock);
+    log.setFileSystemTable(table);
+    {
+        MessageScript script;
+        script.answerNo();
+        LogMessages::Questions questions;
+        QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::EndProgram);
+        QCOMPARE(script.texts(),
+                 QStringList{u"Specified drive ( N:\\ ) could not be accessed.\r\r"
+                             u"Use C:\\ instead? (No will end the program.)"_s});
+    }
+
+    TmpfsMount mount(shared, "size=64k,mode=0755");
+    if (!mount.mounted()) {
+        QSKIP(mount.skipReason().constData());
+    }
+    QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
+    MessageScript script;
+    LogMessages::Questions questions;
+    QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::Continue);
+    QVERIFY(script.asked.isEmpty());
+}
+
+// A log drive that was mounted at start-up and is pulled: the bare folder beneath is refused,
+// the barcode stays; mounted again (with a new device number), the retry writes to it.
+void TestTransactionLogDisk::vanishedDrive()
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(u"shared"_s);
+    QVERIFY(QDir().mkpath(shared));
+    auto mount = std::make_unique<TmpfsMount>(shared, "size=64k,mode=0755");
+    if (!mount->mounted()) {
+        QSKIP(mount->skipReason().constData());
+    }
+    QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
+
+    StationSettings settings;
+    settings.LogDrive = u"N:\\"_s;
+    const DriveMap drives(dir.path(), {{u"N"_s, shared}});
+    ManualClock clock;
+    TransactionLog log(settings, drives, clock);
+    log.setFileSystemTable(QString());
+    {
+        MessageScript script;
+        LogMessages::Questions questions;
+        QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::Continue);
+    }
+    QVERIFY(log.AppendLogRecord([] { return u"first"_s; }).written());
+    QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("first\r\n"));
+
+    mount.reset();
+    int builderCalls = 0;
+    const LogOutcome outcome = log.AppendLogRecord([&] {
+        ++builderCalls;
+        return u"second"_s;
+    });
+    QCOMPARE(outcome.kind, LogOutcome::Kind::DriveGone);
+    QCOMPARE(builderCalls, 0);
+    QCOMPARE(clock.waits, 5);
+    QVERIFY(!QFileInfo::exists(shared + u"/LOG"_s));
+    QCOMPARE(LogMessages::request(outcome).text,
+             u"Transaction could not be completed: the log drive "_s + shared +
+                 u" is no longer reachable.\n\nNothing was written. Please check the log drive, "
+                 u"then retry the transaction."_s);
+
+    // The share comes back as a new file system: no false alarm.
+    TmpfsMount again(shared, "size=64k,mode=0755");
+    QVERIFY(again.mounted());
+    QVERIFY(log.AppendLogRecord([] { return u"second"_s; }).written());
+    QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("second\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTransactionLogDisk)

@@ -4,7 +4,6 @@
 // reason, when the operator would have been told that it could not be printed.
 
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
 #include "platform/QtReceiptPrinter.h"
 #include "receipt/Receipt.h"
 #include "settings/StationSettings.h"
@@ -23,16 +22,6 @@ public:
     void waitOneSecond() override {}
 };
 
-class Told final : public MessageBox::Presenter {
-public:
-    MessageBox::Answer present(const MessageBox::Request& request) override
-    {
-        texts.append(request.text);
-        return request.defaultAnswer;
-    }
-    QStringList texts;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,8 +34,6 @@ int main(int argc, char** argv)
     settings.FeedLines = u"2"_s;
     const QString library = u"ORMIK"_s;
     FixedClock clock;
-    Told told;
-    MessageBox::setPresenter(&told);
     QtReceiptPrinter printer;
     ReceiptPrinting receipts(settings, printer, clock, library);
 
@@ -59,8 +46,10 @@ int main(int argc, char** argv)
     receipts.PrintReceiptLines({u"TOTAL ITEMS: 2"_s, u" "_s});
     receipts.PrintReceiptFooter(u"CV"_s);
 
-    if (!told.texts.isEmpty()) {
-        std::fprintf(stderr, "printreceipt: %s\n", qPrintable(told.texts.join(u'\n')));
+    const QString failure = receipts.takePrintFailure();
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "printreceipt: the receipt could not be printed: %s\n",
+                     qPrintable(failure));
         return 1;
     }
     return 0;

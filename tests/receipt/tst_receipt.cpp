@@ -394,31 +394,26 @@ void TestReceipt::printFailureToldOncePerRun_data()
     QTest::newRow("immediate") << true;
 }
 
-// A printer that fails is told once; printing goes on, and later receipts come out once it
-// works again.
+// A printer that fails is reported once per run, for the windows to tell; printing goes on, and
+// later receipts come out once it works again.
 void TestReceipt::printFailureToldOncePerRun()
 {
     QFETCH(bool, immediate);
 
     Desk desk(immediate);
     MessageScript script;
-    script.answerOk();
     const auto receipt = [&desk] {
         desk.receipts.PrintReceiptHeader(u"CV"_s);
         desk.receipts.PrintReceiptLines({u"Item barcode: 31234000012345"_s});
         desk.receipts.PrintReceiptFooter(u"CV"_s);
     };
 
+    QCOMPARE(desk.receipts.takePrintFailure(), QString());
     desk.printer.failWith = u"printer on fire"_s;
     receipt();
     receipt();
-    QCOMPARE(script.asked.size(), 1);
-    const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.title, u"Brenlowick"_s);
-    QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
-    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
-    QVERIFY2(box.text.startsWith(u"The receipt could not be printed: printer on fire"_s),
-             qPrintable(box.text));
+    QCOMPARE(desk.receipts.takePrintFailure(), u"printer on fire"_s);
+    QCOMPARE(desk.receipts.takePrintFailure(), QString());
     QVERIFY(desk.printer.documents.isEmpty());
 
     desk.printer.failWith.clear();
@@ -428,7 +423,9 @@ void TestReceipt::printFailureToldOncePerRun()
 
     desk.printer.failWith = u"out of paper"_s;
     receipt();
-    QCOMPARE(script.asked.size(), 1);
+    QCOMPARE(desk.receipts.takePrintFailure(), QString());
+    // The receipt code itself never shows a box.
+    QVERIFY(script.asked.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReceipt)
