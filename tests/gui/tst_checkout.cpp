@@ -110,6 +110,7 @@ private Q_SLOTS:
     void optionClickIsRemembered_data();
     void optionClickIsRemembered();
     void changeSpecialDateKeepsSelection();
+    void specialDateNeverMissing();
     void datesFollowTheCalendarDay();
     void dueDatesUnderOtherLocales_data();
     void dueDatesUnderOtherLocales();
@@ -669,6 +670,22 @@ void TestCheckout::changeSpecialDateKeepsSelection()
     scan(desk.ui->CopyEnter, kItemB);
     QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/21/2001"_s),
                                               desk.record(kItemB, u"03/16/2001"_s)}));
+}
+
+void TestCheckout::specialDateNeverMissing()
+{
+    // A screen built before the due-date chooser was loaded loads it (hidden), so that the
+    // special caption and its records always have a date.
+    Desk desk;
+    desk.ts.station.SpecialDate = QDate();
+    desk.ts.station.settings().CheckoutDate = u"5"_s;
+    desk.open();
+    QVERIFY(desk.chooser.window());
+    QVERIFY(desk.chooser.window()->isHidden());
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"09/10/2001"_s)});
 }
 
 void TestCheckout::datesFollowTheCalendarDay()
