@@ -15,8 +15,8 @@
 #   3. two stations writing to one shared log at the same time;
 #   4. a scan while another process holds the log's lock: the "in use" message, then a retry
 #      that writes the record;
-#   5. a desk under en_GB (dates dd/MM/yyyy on the screens): checkout, check-in (also
-#      back-dated) and renewal, whose records all carry month-first dates.
+#   5. a desk under en_GB (dates dd/MM/yyyy on the screens and the receipt): checkout,
+#      check-in (also back-dated) and renewal, whose records all carry month-first dates.
 #
 # Each station is the executable copied alone into a fresh folder, run with its own
 # XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy; en_GB.UTF-8 for session 5) and
@@ -1001,8 +1001,10 @@ say "session 5: a desk under en_GB"
 
 # The screens show dd/MM/yyyy; every record date stays month-first, whatever the day.
 library=MAIN
-settings_text DisplayProperties=0 Libraries=MAIN CheckinReceipt=0 CheckoutReceipt=0 RenewReceipt=0 \
-    CheckoutDate=4 RenewDate=1 >"$WORK/gb.ini"
+# The checkout receipt shows the screens' dates, which tells that the locale is in effect.
+settings_text DisplayProperties=0 Libraries=MAIN CheckinReceipt=0 CheckoutReceipt=1 RenewReceipt=0 \
+    ImmediatePrint=0 CheckoutDate=4 RenewDate=1 >"$WORK/gb.ini"
+pdf_list >"$WORK/pdfs-before-gb"
 today=$(date +%F)
 session_from=$(date +%s)
 gb_log="$WORK/gb/LOG"
@@ -1068,4 +1070,13 @@ stop_station gb
 [ "$(date +%F)" = "$today" ] || fail "the session ran past midnight; its dates cannot be checked: run it again"
 keep "$gb_log" log-en-gb.txt
 check_log "$gb_log" 001 "$session_from" "$(date +%s)" "${expected[@]}"
-say "session 5 passed: the en_GB desk's records carry month-first dates ($(record_date "$today") today)"
+wait_until "$PRINT_TIMEOUT" eval '[ $(desk_receipts "$WORK/pdfs-before-gb" | wc -l) -ge 1 ] && queue_empty' ||
+    fail "the en_GB desk's checkout receipt did not come out of the printer; jobs: $(lpstat -o 2>&1)"
+mapfile -t printed < <(desk_receipts "$WORK/pdfs-before-gb")
+[ "${#printed[@]}" -eq 1 ] || fail "one en_GB receipt expected, found: ${printed[*]}"
+mv "${printed[0]}" "$ARTIFACTS/receipt-en-gb.pdf" || fail "cannot move ${printed[0]}"
+check_receipt "$ARTIFACTS/receipt-en-gb.pdf" "MAIN LIBRARY" "Checkout Receipt" \
+    "~^DATE: $(date -d "$today" +%d/%m/%Y) [0-9]{2}:[0-9]{2}:[0-9]{2}$" \
+    "PATRON BARCODE: $P1" "Item barcode: $I1" "DUE DATE: $(date -d "$today +30 days" +%d/%m/%Y)" \
+    "TOTAL ITEMS: 1" "${footer[@]}"
+say "session 5 passed: the en_GB desk's receipt shows $(date -d "$today" +%d/%m/%Y), its records month-first dates ($(record_date "$today") today)"
