@@ -1,4 +1,5 @@
-// Fuzzes barcode validation: any text, with checks on and off; the check digit agrees with a
+// Fuzzes barcode validation: any text, with checks on and off (never a text a record cannot
+// carry, nor one of only blanks); the check digit agrees with a
 // plain Luhn computation for bodies of digits, and a body with its own check digit is valid.
 
 #include "barcode/Barcode.h"
@@ -35,6 +36,16 @@ int luhn(const QString& digits)
     return (10 - sum % 10) % 10;
 }
 
+// The characters above U+00FF that Windows-1252 writes (at the bytes 0x80 to 0x9F).
+bool isCp1252Extra(char16_t u)
+{
+    static constexpr char16_t extras[] = {
+        0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    return std::find(std::begin(extras), std::end(extras), u) != std::end(extras);
+}
+
 void fail(const char* what, const QString& text)
 {
     std::fprintf(stderr, "barcode fuzz: %s: %s\n", what, qPrintable(text));
@@ -54,17 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (digit.size() != 1 || !digit.at(0).isDigit()) {
         fail("check digit is not one digit", text);
     }
-    const bool hasControl = text.contains(u'^') ||
-                            std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-                                return c.unicode() < 32 || c.unicode() == 127;
-                            });
+    // What no record may carry: "^", a control character (C1 included), a character
+    // Windows-1252 cannot write; nor a barcode of nothing but blanks.
+    const bool unrecordable =
+        text.contains(u'^') || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 32 || (u >= 127 && u <= 0x9F) || (u > 0xFF && !isCp1252Extra(u));
+        });
+    const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     settings.UseCheckDigits = u"0"_s;
-    if (IsValidBarcode(text, u"3"_s, settings) == hasControl) {
-        fail("checks off must accept exactly the texts without ^ or control characters", text);
+    if (IsValidBarcode(text, u"3"_s, settings) == (unrecordable || blank)) {
+        fail("checks off must accept exactly the texts a record can carry", text);
     }
     settings.UseCheckDigits = u"1"_s;
     if (IsValidBarcode(text, u"3"_s, settings) &&
-        (text.size() != 14 || !text.startsWith(u'3') || hasControl)) {
+        (text.size() != 14 || !text.startsWith(u'3') || unrecordable)) {
         fail("checks on accepted a malformed barcode", text);
     }
 

@@ -1,14 +1,17 @@
-// Fuzzes the record date: FormatRecordDate on any text under several locales must not crash
-// and gives either nothing or a ten-character record date; and a date the screens write in the
-// short date form always comes back as that same day in record form.
+// Fuzzes the record date: under any locale Qt knows, every date the screens hand over comes out
+// in record form (two digits, "/", two digits, "/", the year) in the one order of that
+// station, the order its short date text of 14 March gives; never the other order, never
+// empty.
+//
+// Input: two bytes choose the locale (the first values: the locales the tests name, then every
+// locale Qt has), four bytes the date (1900 to about 2099).
 
 #include "log/Records.h"
 #include "platform/DateForms.h"
 
+#include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,43 +19,56 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QList<QLocale> allLocales()
+{
+    QList<QLocale> locales;
+    for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "ja_JP", "pl_PL",
+                             "sk_SK", "es_ES", "en_NZ"}) {
+        locales.append(QLocale(QString::fromLatin1(name)));
+    }
+    locales.append(
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory));
+    return locales;
+}
+
+[[noreturn]] void fail(const QLocale& locale, QDate date, const QString& found,
+                       const QString& expected)
+{
+    std::fprintf(stderr, "%s: %s (shown %s) gave \"%s\", expected \"%s\"\n",
+                 qPrintable(locale.name()), qPrintable(date.toString(Qt::ISODate)),
+                 qPrintable(DateForms::shortDate(date)), qPrintable(found), qPrintable(expected));
+    std::abort();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::array<QLocale, 5> locales = {
-        QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::French, QLocale::France)};
-    if (size < 1) {
+    static const QList<QLocale> locales = allLocales();
+    if (size < 6) {
         return 0;
     }
-    const QLocale& locale = locales[data[0] % locales.size()];
+    const std::size_t choice = static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8);
+    const QLocale& locale = locales.at(static_cast<qsizetype>(choice % static_cast<std::size_t>(locales.size())));
     QLocale::setDefault(locale);
 
-    // Any text.
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
-                                           static_cast<qsizetype>(size - 1));
-    static const QRegularExpression recordForm(u"^\\d\\d/\\d\\d/-?\\d+$"_s);
-    const QString any = FormatRecordDate(text);
-    if (!any.isEmpty() && !recordForm.match(any).hasMatch()) {
-        std::fprintf(stderr, "record date of an arbitrary text has the wrong form: %s\n",
-                     qPrintable(any));
-        std::abort();
-    }
+    std::uint32_t seed = 0;
+    std::memcpy(&seed, data + 2, sizeof seed);
+    const QDate date = QDate(1900, 1, 1).addDays(seed % 73000);
 
-    // A date written by the program itself.
-    if (size >= 5) {
-        std::uint32_t seed = 0;
-        std::memcpy(&seed, data + 1, sizeof seed);
-        const QDate date = QDate(1900, 1, 1).addDays(seed % 73000); // 1900 to about 2099
-        const QString shown = DateForms::shortDate(date);
-        const QString record = FormatRecordDate(shown);
-        const QString monthFirst = QString::asprintf("%02d/%02d/%d", date.month(), date.day(), date.year());
-        const QString dayFirst = QString::asprintf("%02d/%02d/%d", date.day(), date.month(), date.year());
-        if (record != monthFirst && record != dayFirst) {
-            std::fprintf(stderr, "%s (%s) gave %s\n", qPrintable(shown),
-                         qPrintable(locale.name()), qPrintable(record));
-            std::abort();
-        }
+    // The station's order, from the short date text of 14 March: day first only when that
+    // text begins with 14 and has the month, 3, one character after it.
+    const QString march14 = DateForms::shortDate(QDate(2001, 3, 14));
+    const bool dayFirst = march14.startsWith(u"14"_s) && march14.mid(3, 1) == u"3"_s;
+    const int first = dayFirst ? date.day() : date.month();
+    const int second = dayFirst ? date.month() : date.day();
+    const QString expected = QString::asprintf("%02d/%02d/%d", first, second, date.year());
+
+    const QString record = FormatRecordDate(date);
+    if (record != expected || RecordDatesDayFirst() != dayFirst) {
+        fail(locale, date, record, expected);
     }
     return 0;
 }

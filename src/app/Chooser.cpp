@@ -53,8 +53,7 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
                 [this, box, &screen, &setting] { receiptBoxClicked(box, screen, setting); });
     }
 
-    m_ui->CurDate->setText(u"Current Date: "_s + DateForms::shortDate(m_station.clock().today()));
-    placeDateLabel();
+    showToday();
 
     const struct {
         QPushButton* button;
@@ -74,6 +73,22 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
 }
 
 Chooser::~Chooser() = default;
+
+void Chooser::showToday()
+{
+    m_shownDay = m_station.clock().today();
+    m_ui->CurDate->setText(u"Current Date: "_s + DateForms::shortDate(m_shownDay));
+    placeDateLabel();
+}
+
+void Chooser::showEvent(QShowEvent* event)
+{
+    // Shown again (a screen left) on another calendar day: today's date, not the load day's.
+    if (m_station.clock().today() != m_shownDay) {
+        showToday();
+    }
+    QWidget::showEvent(event);
+}
 
 void Chooser::placeDateLabel()
 {

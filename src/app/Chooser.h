@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +16,8 @@ struct Screens;
 
 // The main menu: opens one screen at a time (hiding itself until the screen is left), switches
 // the receipts of the checkout, check-in and renew screens, and ends the program with a save.
-// It loads once per run, at its first showing.
+// It loads once per run, at its first showing; its date follows the calendar day, brought up to
+// date each time the menu is shown.
 class Chooser final : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +32,10 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void showToday();
     void placeDateLabel();
     void openScreen(ScreenSlot& screen);
     void receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting);
@@ -40,4 +44,6 @@ private:
     std::unique_ptr<Ui::Chooser> m_ui;
     Station& m_station;
     Screens& m_screens;
+    // The day CurDate shows.
+    QDate m_shownDay;
 };

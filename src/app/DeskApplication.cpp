@@ -2,6 +2,7 @@
 
 #include "Chooser.h"
 #include "LibChooser.h"
+#include "LogMessages.h"
 #include "Station.h"
 #include "patrons/CreateUser.h"
 #include "platform/Forms.h"
@@ -116,7 +117,8 @@ bool DeskApplication::start()
 void DeskApplication::continueStartup()
 {
     m_settingEdit->hide();
-    if (m_station.log().PrepareLogFile() == TransactionLog::Preparation::EndProgram) {
+    LogMessages::Questions questions;
+    if (m_station.log().PrepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
         endProgram(true);
         return;
     }

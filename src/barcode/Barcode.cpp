@@ -69,7 +69,9 @@ bool HasValidCheckDigit(const QString& text)
 bool IsValidBarcode(const QString& text, const QString& typeCharacter,
                     const StationSettings& settings)
 {
-    if (!IsRecordValue(text)) {
+    // Nothing a record cannot carry, and never an entry of nothing but blanks: the central
+    // system cannot load a record whose barcode is empty.
+    if (!IsRecordValue(text) || text.trimmed().isEmpty()) {
         return false;
     }
     if (LeadingNumber(settings.UseCheckDigits) != 1) {

@@ -16,7 +16,8 @@ bool HasValidCheckDigit(const QString& text);
 
 // Whether a scanned text is acceptable where typeCharacter is expected. With checks on
 // (UseCheckDigits is 1) it must begin with the type character and carry a valid check digit;
-// with checks off any text is acceptable. Either way a text holding "^" or a control character
-// is refused: it would split or break the record line sent to the central system.
+// with checks off any other text is acceptable. Either way a text that is empty or only blanks,
+// or that holds "^", a control character or a character Windows-1252 cannot write, is refused:
+// it would make a record line the central system cannot load.
 bool IsValidBarcode(const QString& text, const QString& typeCharacter,
                     const StationSettings& settings);

@@ -1,8 +1,11 @@
 #include "Records.h"
 
 #include "platform/Clock.h"
+#include "platform/Cp1252.h"
 #include "platform/DateForms.h"
 #include "settings/StationSettings.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -90,15 +93,29 @@ QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock
                     field(u"PE"_s, userProfile) + u"UTCHECKEDOUT^"_s);
 }
 
-QString FormatRecordDate(const QString& dateText)
+bool RecordDatesDayFirst()
 {
-    const QDate date = DateForms::readShortDate(dateText);
+    // The short date form belongs to the locale, which is the same for the whole run; it is
+    // looked at again only when the locale changes (a test sets another default locale).
+    static QLocale decidedFor = QLocale::c();
+    static bool dayFirst = false;
+    static bool decided = false;
+    const QLocale locale;
+    if (!decided || locale != decidedFor) {
+        const QString text = DateForms::shortDate(QDate(2001, 3, 14));
+        dayFirst = text.startsWith(u"14"_s) && text.mid(3, 1) == u"3"_s;
+        decidedFor = locale;
+        decided = true;
+    }
+    return dayFirst;
+}
+
+QString FormatRecordDate(QDate date)
+{
     if (!date.isValid()) {
         return QString();
     }
-    const QString day = QString::number(date.day());
-    const QString month = QString::number(date.month());
-    const bool dayFirst = dateText.startsWith(day) && dateText.mid(day.size() + 1, month.size()) == month;
+    const bool dayFirst = RecordDatesDayFirst();
     const int first = dayFirst ? date.day() : date.month();
     const int second = dayFirst ? date.month() : date.day();
     return lastTwo(first) + u'/' + lastTwo(second) + u'/' + QString::number(date.year());
@@ -107,7 +124,8 @@ QString FormatRecordDate(const QString& dateText)
 bool IsRecordValue(const QString& value)
 {
     for (const QChar c : value) {
-        if (c == u'^' || c.unicode() < 32 || c.unicode() == 127) {
+        const char16_t u = c.unicode();
+        if (u == u'^' || u < 32 || (u >= 127 && u <= 0x9F) || !Cp1252::canEncode(c)) {
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class Clock;
@@ -32,11 +33,18 @@ QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock
                              const QString& library, const QString& patronBarcode,
                              const QString& patronName, const QString& userProfile);
 
-// A date in the system's short date form brought into record form: two digits, "/", two
-// digits, "/", the year. Day first only when the text writes day and month without leading
-// zeros in that order; month first otherwise. An empty text when the text is not a date.
-QString FormatRecordDate(const QString& dateText);
+// The order of every record date of this station, decided once from the text the system's
+// short date form gives for 14 March: day first when that text begins with the day (14) and
+// goes on, one character later, with the month without leading zero (3), as "14/3/2001" does;
+// month first otherwise ("3/14/2001", "14/03/2001", "14.03.2001", "2001-03-14").
+bool RecordDatesDayFirst();
 
-// Whether a value can stand in a record line unchanged: no "^" (which would split its field)
-// and no control character (code below 32, or 127).
+// A date in record form: two digits, "/", two digits, "/", the year, in the station's order
+// (RecordDatesDayFirst). The screens hand the date itself, never a text read back. An empty text
+// for an invalid date, which no screen passes.
+QString FormatRecordDate(QDate date);
+
+// Whether a value can stand in a record line unchanged and be written to the log: no "^" (which
+// would split its field), no control character (below 32, 127, or the C1 controls 128 to 159,
+// which strict decoders of the log refuse) and nothing Windows-1252 cannot write.
 bool IsRecordValue(const QString& value);

@@ -40,7 +40,7 @@ QString capitalised(const QString& name)
 std::optional<QChar> unrecordableCharacter(const QString& text)
 {
     for (const QChar c : text) {
-        if (!IsRecordValue(QString(c)) || !Cp1252::canEncode(c)) {
+        if (!IsRecordValue(QString(c))) {
             return c;
         }
     }
@@ -49,7 +49,8 @@ std::optional<QChar> unrecordableCharacter(const QString& text)
 
 QString describe(QChar c)
 {
-    if (c.unicode() < 32 || c.unicode() == 127) {
+    const char16_t u = c.unicode();
+    if (u < 32 || (u >= 127 && u <= 0x9F)) {
         return u"a control character"_s;
     }
     return u'"' + QString(c) + u'"';

@@ -32,7 +32,10 @@ Checkin::Checkin(Station& station, const bool& receipt,
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
     scan.duplicateQuestion = kCheckInAgainQuestion;
-    scan.dateText = [this] { return m_ui->CheckinDate->text(); };
+    scan.date = [this] {
+        followToday();
+        return m_date;
+    };
     scan.record = [this](const QString& item, const QString& checkinDate) -> RecordBuilder {
         return [this, item, checkinDate] {
             return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
@@ -56,17 +59,33 @@ QWidget* Checkin::openingFocus() const
     return m_ui->CopyEnter;
 }
 
+void Checkin::showDate(QDate date)
+{
+    m_date = date;
+    m_ui->CheckinDate->setText(DateForms::shortDate(date));
+    Forms::fitText(m_ui->CheckinDate);
+}
+
 void Checkin::showToday()
 {
-    m_ui->CheckinDate->setText(DateForms::shortDate(m_station.clock().today()));
-    Forms::fitText(m_ui->CheckinDate);
+    m_picked = false;
+    showDate(m_station.clock().today());
+}
+
+void Checkin::followToday()
+{
+    if (!m_picked && m_date != m_station.clock().today()) {
+        showToday();
+    }
 }
 
 void Checkin::changeDate()
 {
     m_dateChooser.exec();
-    m_ui->CheckinDate->setText(DateForms::shortDate(m_chosenDate));
-    Forms::fitText(m_ui->CheckinDate);
+    // "Today" picked is today's date, which follows the day like the one shown at the start;
+    // any other date is the one the operator picked and stays.
+    m_picked = m_chosenDate != m_station.clock().today();
+    showDate(m_chosenDate);
     m_ui->CopyEnter->setFocus();
 }
 

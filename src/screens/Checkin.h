@@ -18,7 +18,8 @@ class Station;
 
 // The check-in screen: item barcodes, each written to the log as a check-in with the date shown
 // in CheckinDate (today, or back-dated with Change); a check-in receipt, opened at the first
-// item and closed with the footer when the operator leaves.
+// item and closed with the footer when the operator leaves. Today's date follows the calendar
+// day; a back-dated date keeps the date it was picked as until Done.
 class Checkin final : public ScreenWindow {
     Q_OBJECT
 public:
@@ -31,16 +32,22 @@ public:
 
 protected:
     void done() override;
+    void followToday() override;
     QWidget* openingFocus() const override;
 
 private:
     void showToday();
+    void showDate(QDate date);
     void changeDate();
 
     std::unique_ptr<Ui::Checkin> m_ui;
     const bool& m_receipt;
     DialogSlot<CheckinDateChooser>& m_dateChooser;
     const QDate& m_chosenDate;
+    // The check-in date shown in CheckinDate, and whether the operator picked it with Change
+    // (else it is today's, and moves on with the calendar day).
+    QDate m_date;
+    bool m_picked = false;
     ScanList* m_items = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;
 };

@@ -3,6 +3,7 @@
 #include "DayCountDialog.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class CheckinDateChooser;
 class Clock;
 
 // The check-in date chooser: back-dates check-ins by up to 30 days. Each option's caption shows
-// its date, counted from the day the window was loaded; Ok counts from the current day.
+// its date, counted from today: each showing on a new calendar day counts them again. Ok takes
+// the date the selected caption shows.
 class CheckinDateChooser final : public DayCountDialog {
     Q_OBJECT
 public:
@@ -26,9 +28,16 @@ public:
 
 protected:
     void takeChoice(int days) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void countFrom(QDate today);
+
     std::unique_ptr<Ui::CheckinDateChooser> m_ui;
     const Clock& m_clock;
     QDate& m_cSpecialDate;
+    QList<QPair<QRadioButton*, int>> m_options;
+    QStringList m_designCaptions;
+    // The day the captions were counted from.
+    QDate m_countedFrom;
 };

@@ -36,7 +36,7 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
     scan.duplicateQuestion = kCheckOutAgainQuestion;
-    scan.dateText = [this] { return m_dueDates->dueDate(); };
+    scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item, dueDate] {
             return BuildCheckoutRecord(m_station.settings(), m_station.clock(), m_library, patron,
@@ -54,6 +54,11 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
 }
 
 Checkout::~Checkout() = default;
+
+void Checkout::followToday()
+{
+    m_dueDates->followToday();
+}
 
 QWidget* Checkout::openingFocus() const
 {

@@ -1,5 +1,6 @@
 #include "DayCountDialog.h"
 
+#include "OptionGroup.h"
 #include "platform/Forms.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,11 @@ void DayCountDialog::setOptions(const QList<QPair<QRadioButton*, int>>& options,
                                 QAbstractButton* ok)
 {
     m_options = options;
+    QList<QRadioButton*> buttons;
+    for (const auto& [option, days] : options) {
+        buttons.append(option);
+    }
+    OptionGroup::keepTabStopOnSelected(buttons);
     Forms::prepare(this, Forms::Frame::FixedSingle);
     Forms::centreOnScreen(this);
     connect(ok, &QAbstractButton::clicked, this, &DayCountDialog::ok);

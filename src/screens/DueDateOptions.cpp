@@ -1,6 +1,7 @@
 #include "DueDateOptions.h"
 
 #include "DateChooser.h"
+#include "OptionGroup.h"
 #include "app/Station.h"
 #include "platform/Clock.h"
 #include "platform/DateForms.h"
@@ -27,25 +28,36 @@ DueDateOptions::DueDateOptions(Station& station, DialogSlot<DateChooser>& choose
     , m_remembered(remembered)
     , m_focusEntry(std::move(focusEntry))
 {
-    const QDate today = m_station.clock().today();
     for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
-        QRadioButton* option = m_controls.dateDue.at(i);
-        option->setText(option->text() + DateForms::shortDate(today.addDays(kDaysOf.at(i))) +
-                        u')');
-        Forms::fitText(option);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+        m_designCaptions.at(i) = m_controls.dateDue.at(i)->text();
+    }
+    countFrom(m_station.clock().today());
+    showSpecialDate();
+
+    // A selection (by a click, the arrow keys or the load) is remembered and hands the focus
+    // to the scan box; so does a click on the option already selected, which changes nothing
+    // and so is no toggle.
+    QList<QRadioButton*> options;
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        const int option = static_cast<int>(i) + 1;
+        options.append(m_controls.dateDue.at(i));
+        connect(m_controls.dateDue.at(i), &QRadioButton::toggled, this, [this, option](bool on) {
             if (on) {
-                chosen(static_cast<int>(i) + 1);
+                chosen(option);
             }
         });
+        connect(m_controls.dateDue.at(i), &QRadioButton::clicked, this,
+                [this, option] { chosen(option); });
     }
-    showSpecialDate();
+    options.append(m_controls.special);
     connect(m_controls.special, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             chosen(kSpecialOption);
         }
     });
+    connect(m_controls.special, &QRadioButton::clicked, this, [this] { chosen(kSpecialOption); });
     connect(m_controls.change, &QPushButton::clicked, this, &DueDateOptions::changeSpecialDate);
+    OptionGroup::keepTabStopOnSelected(options);
 
     // Selecting the remembered option works as a click on it would.
     const int option = std::clamp(LeadingWholeNumber(m_remembered), 1, kSpecialOption);
@@ -58,6 +70,25 @@ DueDateOptions::DueDateOptions(Station& station, DialogSlot<DateChooser>& choose
     }
 }
 
+void DueDateOptions::countFrom(QDate today)
+{
+    m_countedFrom = today;
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        m_dueDates.at(i) = today.addDays(kDaysOf.at(i));
+        QRadioButton* option = m_controls.dateDue.at(i);
+        option->setText(m_designCaptions.at(i) + DateForms::shortDate(m_dueDates.at(i)) + u')');
+        Forms::fitText(option);
+    }
+}
+
+void DueDateOptions::followToday()
+{
+    const QDate today = m_station.clock().today();
+    if (today != m_countedFrom) {
+        countFrom(today);
+    }
+}
+
 void DueDateOptions::chosen(int option)
 {
     m_remembered = QString::number(option);
@@ -66,8 +97,14 @@ void DueDateOptions::chosen(int option)
 
 void DueDateOptions::showSpecialDate()
 {
+    // The chooser sets the special date when it loads; it is loaded at start-up, and loaded
+    // here should a screen come first, so that the caption never goes without a date.
+    if (!m_station.SpecialDate.isValid()) {
+        m_chooser.load();
+    }
+    m_specialDate = m_station.SpecialDate;
     m_controls.special->setText(m_controls.special->text().left(9) +
-                                DateForms::shortDate(m_station.SpecialDate) + u')');
+                                DateForms::shortDate(m_specialDate) + u')');
     Forms::fitText(m_controls.special);
 }
 
@@ -78,19 +115,13 @@ void DueDateOptions::changeSpecialDate()
     m_focusEntry();
 }
 
-QRadioButton* DueDateOptions::selected() const
+QDate DueDateOptions::dueDate()
 {
-    for (QRadioButton* option : m_controls.dateDue) {
-        if (option->isChecked()) {
-            return option;
+    followToday();
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        if (m_controls.dateDue.at(i)->isChecked()) {
+            return m_dueDates.at(i);
         }
     }
-    return m_controls.special;
-}
-
-QString DueDateOptions::dueDate() const
-{
-    const QString caption = selected()->text();
-    const qsizetype open = caption.indexOf(u'(');
-    return caption.mid(open + 1, caption.size() - open - 2);
+    return m_specialDate;
 }

@@ -2,6 +2,7 @@
 
 #include "DayCountDialog.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -14,9 +15,11 @@ class QRadioButton;
 class Station;
 
 // The due-date options of the checkout and renew screens: one week, two weeks, three weeks,
-// one month (captions dated from the day the screen was loaded) and the special date from the
-// due-date chooser. The selected option is remembered in a setting ("1" to "4", "5" for the
-// special date); the due date of a scan is always the date in the selected caption.
+// one month (counted from today) and the special date from the due-date chooser. The selected
+// option is remembered in a setting ("1" to "4", "5" for the special date); the due date of a
+// scan is always the date in the selected caption. Once the calendar day has changed, the four
+// dates counted from today are counted again (captions and the dates written); the special date
+// is a date the operator confirmed and keeps its date.
 class DueDateOptions final : public QObject {
 public:
     struct Controls {
@@ -25,23 +28,34 @@ public:
         QPushButton* change;                  // ChangeSpecialDate
     };
 
-    // remembered: CheckoutDate or RenewDate. focusEntry runs after every choice.
+    // remembered: CheckoutDate or RenewDate. focusEntry runs after every choice and every
+    // click on an option, the selected one included.
     DueDateOptions(Station& station, DialogSlot<DateChooser>& chooser, Controls controls,
                    QString& remembered, std::function<void()> focusEntry);
 
-    // The due-date text of the selected option: its caption after the first "(", without the
-    // closing ")".
-    QString dueDate() const;
+    // The due date of the selected option (the date in its caption), the captions first
+    // brought up to the current day.
+    QDate dueDate();
+
+    // Counts the dates from today again when the calendar day has changed since they were.
+    void followToday();
 
 private:
     void chosen(int option);
     void changeSpecialDate();
     void showSpecialDate();
-    QRadioButton* selected() const;
+    void countFrom(QDate today);
 
     Station& m_station;
     DialogSlot<DateChooser>& m_chooser;
     Controls m_controls;
     QString& m_remembered;
     std::function<void()> m_focusEntry;
+    // The captions as the form gives them ("One Week ("), before a date is added.
+    std::array<QString, 4> m_designCaptions;
+    // The day the four dates were counted from, and the dates.
+    QDate m_countedFrom;
+    std::array<QDate, 4> m_dueDates;
+    // The date in the special caption.
+    QDate m_specialDate;
 };

@@ -5,6 +5,7 @@
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "log/Records.h"
+#include "platform/DateForms.h"
 #include "platform/MessageBox.h"
 
 #include <QLineEdit>
@@ -46,12 +47,10 @@ bool ItemScanner::process()
     }
 
     const bool receipt = m_setup.receipt && m_setup.receipt();
-    const QString date = m_setup.dateText ? m_setup.dateText() : QString();
     if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
         m_station.receipts().PrintReceiptHeader(m_setup.headerKind);
         LogMessages::tellPrintFailure(m_station.receipts());
     }
-    const QString recordDate = m_setup.dateText ? FormatRecordDate(date) : QString();
 
     if (m_setup.list->holds(barcode) &&
         !MessageBox::askYesNo(m_setup.duplicateQuestion, MessageBox::Icon::Exclamation)) {
@@ -59,6 +58,11 @@ bool ItemScanner::process()
         entry->setFocus();
         return false;
     }
+
+    // The date the screen shows and the record's date come from one date, so that they agree.
+    const QDate scanDate = m_setup.date ? m_setup.date() : QDate();
+    const QString date = m_setup.date ? DateForms::shortDate(scanDate) : QString();
+    const QString recordDate = m_setup.date ? FormatRecordDate(scanDate) : QString();
 
     if (!LogMessages::tell(m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate)))) {
         entry->setFocus();

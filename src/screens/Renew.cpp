@@ -37,7 +37,7 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
     scan.list = m_items;
     scan.duplicateQuestion =
         u"You have already renewed that item during this session.  Renew it again?"_s;
-    scan.dateText = [this] { return m_dueDates->dueDate(); };
+    scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, item, dueDate] {
             return BuildRenewRecord(m_station.settings(), m_station.clock(), m_library, item,
@@ -54,6 +54,11 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
 }
 
 Renew::~Renew() = default;
+
+void Renew::followToday()
+{
+    m_dueDates->followToday();
+}
 
 QWidget* Renew::openingFocus() const
 {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void done() override;
+    void followToday() override;
     QWidget* openingFocus() const override;
 
 private:

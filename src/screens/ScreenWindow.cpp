@@ -14,6 +14,7 @@ ScreenWindow::ScreenWindow(Station& station, QWidget* parent)
 
 void ScreenWindow::open()
 {
+    followToday();
     if (!m_everShown) {
         Forms::centreOnScreen(this);
         m_everShown = true;

@@ -164,13 +164,14 @@ void TestBarcode::isValidBarcodeWithChecksOff_data()
 {
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << QString();
     QTest::newRow("short") << u"3"_s;
     QTest::newRow("wrong digit") << u"30000123456787"_s;
     QTest::newRow("other type") << u"20000987654320"_s;
     QTest::newRow("long") << u"3"_s.repeated(40);
     QTest::newRow("letters and blanks") << u" abc def "_s;
     QTest::newRow("accented") << u"Bücherei"_s;
+    QTest::newRow("euro sign, written by Windows-1252") << u"€12"_s;
+    QTest::newRow("one character besides blanks") << u"  3  "_s;
 }
 
 void TestBarcode::isValidBarcodeWithChecksOff()
@@ -184,8 +185,9 @@ void TestBarcode::refusesWhatWouldBreakTheRecord_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("checkValid");
 
-    // The first three carry a valid check digit, so only the character itself can refuse
-    // them: "^" and control characters are no digits and stand where they leave the sum alone.
+    // The rows marked check-valid carry a valid check digit, so only the character itself can
+    // refuse them: "^", control characters and letters are no digits and stand where they leave
+    // the sum alone.
     QTest::newRow("caret in group A, check-valid") << u"3000012345^786"_s << true;
     QTest::newRow("control character, check-valid") << u"3\u0001000123456786"_s << true;
     QTest::newRow("DEL, check-valid") << u"3\u007F000123456786"_s << true;
@@ -196,6 +198,18 @@ void TestBarcode::refusesWhatWouldBreakTheRecord_data()
     QTest::newRow("line feed") << u"\n"_s << false;
     QTest::newRow("NUL") << QString(QChar(0)) << false;
     QTest::newRow("unit separator") << QString(QChar(31)) << false;
+    // The C1 controls, U+0081 among them (a byte Windows-1252 leaves undefined).
+    QTest::newRow("U+0081, check-valid") << u"3\u0081000123456786"_s << true;
+    QTest::newRow("U+0080") << u"3000\u008012345678"_s << false;
+    QTest::newRow("U+009F") << u"\u009F"_s << false;
+    // Characters Windows-1252 cannot write.
+    QTest::newRow("omega, check-valid") << u"3\u03A9000123456786"_s << true;
+    QTest::newRow("CJK") << u"\u674E"_s << false;
+    // Nothing, or nothing but blanks, is never a barcode.
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("one blank") << u" "_s << false;
+    QTest::newRow("blanks") << u"      "_s << false;
+    QTest::newRow("no-break spaces") << u"\u00A0\u00A0"_s << false;
 }
 
 void TestBarcode::refusesWhatWouldBreakTheRecord()

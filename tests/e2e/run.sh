@@ -14,10 +14,13 @@
 #      every log line and both receipt PDFs; then a second start that archives the log;
 #   3. two stations writing to one shared log at the same time;
 #   4. a scan while another process holds the log's lock: the "in use" message, then a retry
-#      that writes the record.
+#      that writes the record;
+#   5. a desk under en_GB (dates dd/MM/yyyy on the screens and the receipt): checkout,
+#      check-in (also back-dated) and renewal, whose records all carry month-first dates.
 #
 # Each station is the executable copied alone into a fresh folder, run with its own
-# XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy) and QT_QPA_PLATFORM=xcb. The script
+# XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy; en_GB.UTF-8 for session 5) and
+# QT_QPA_PLATFORM=xcb. The script
 # starts its own Xvfb (on a free display) and its own cupsd with a cups-pdf default printer,
 # and stops them, and every program it started, also when a session fails.
 #
@@ -80,6 +83,7 @@ CUPSD_PID=
 HOLDER_PID=
 declare -A STATION_PID=()
 declare -A STATION_DIR=()
+declare -A STATION_LANG=()
 
 stop_pid() { # PID SECONDS: TERM, wait up to SECONDS, then KILL
     local pid=$1 seconds=$2 tries
@@ -233,10 +237,12 @@ expect_file_bytes() {
 # ---------------------------------------------------------------------------------------------
 # Stations and their windows.
 
-# start_station NAME [SETTINGS_FILE]: copies the program alone into the fresh folder
-# $WORK/NAME, puts the settings file there when given, and starts it there.
+# start_station NAME [SETTINGS_FILE [LANG]]: copies the program alone into the fresh folder
+# $WORK/NAME, puts the settings file there when given, and starts it there under the locale
+# LANG (en_US.UTF-8 unless given).
 start_station() {
     local name=$1 settings=${2:-}
+    STATION_LANG[$name]=${3:-en_US.UTF-8}
     local dir="$WORK/$name" runtime="$WORK/$name.runtime"
     mkdir "$dir" "$runtime" || fail "cannot create the folders of station $name"
     chmod 700 "$runtime"
@@ -255,7 +261,7 @@ restart_station() {
     (
         cd "$dir" || exit 1
         exec env -u LC_ALL -u LC_TIME -u LC_NUMERIC -u LC_MESSAGES -u LC_CTYPE -u LANGUAGE \
-            LANG=en_US.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+            LANG="${STATION_LANG[$name]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
             ./brenlowick
     ) >>"$WORK/$name.out" 2>&1 &
     STATION_PID[$name]=$!
@@ -989,3 +995,88 @@ stop_station held
 keep "$held_log" log-held.txt
 check_log "$held_log" 001 "$session_from" "$(date +%s)" "$(record EV "NQ$I2^")"
 say "session 4 passed"
+
+# =============================================================================================
+say "session 5: a desk under en_GB"
+
+# The screens show dd/MM/yyyy; every record date stays month-first, whatever the day.
+library=MAIN
+# The checkout receipt shows the screens' dates, which tells that the locale is in effect.
+settings_text DisplayProperties=0 Libraries=MAIN CheckinReceipt=0 CheckoutReceipt=1 RenewReceipt=0 \
+    ImmediatePrint=0 CheckoutDate=4 RenewDate=1 >"$WORK/gb.ini"
+pdf_list >"$WORK/pdfs-before-gb"
+today=$(date +%F)
+session_from=$(date +%s)
+gb_log="$WORK/gb/LOG"
+expected=()
+start_station gb "$WORK/gb.ini" en_GB.UTF-8
+wait_window gb '^Library Chooser$' "the library chooser"
+chooser=$WIN
+press "$chooser" Return
+wait_window gb '^Brenlowick$' "the confirmation of the library"
+confirm=$WIN
+press "$confirm" Return
+wait_gone "$confirm" "the confirmation of the library"
+wait_window gb '^Brenlowick$' "the main menu" "$confirm"
+menu=$WIN
+shot en-gb-main-menu
+
+press "$menu" alt+o
+wait_window gb '^Brenlowick - Checkout$' "the checkout screen"
+checkout=$WIN
+scan "$checkout" "$P1"
+scan "$checkout" "$I1"
+expected+=("$(record CV "NQ$I1^CF$(record_date "$today +30 days")^UO$P1^")")
+wait_log "$gb_log" ${#expected[@]} "en_GB checkout of $I1"
+shot en-gb-checkout
+press "$checkout" alt+d
+wait_gone "$checkout" "the checkout screen"
+wait_window gb '^Brenlowick$' "the main menu after checkout"
+
+press "$menu" alt+i
+wait_window gb '^Brenlowick - Checkin$' "the check-in screen"
+checkin=$WIN
+scan "$checkin" "$I1"
+expected+=("$(record EV "NQ$I1^CO$(record_date "$today")^")")
+wait_log "$gb_log" ${#expected[@]} "en_GB check-in of $I1"
+press "$checkin" alt+c
+wait_window gb '^Brenlowick - Date Chooser$' "the check-in date chooser"
+datechooser=$WIN
+press "$datechooser" Down Down # "2 Days Ago"
+settle # for the screenshot only
+shot en-gb-checkin-date-chooser
+press "$datechooser" Return
+wait_gone "$datechooser" "the check-in date chooser"
+scan "$checkin" "$I2"
+expected+=("$(record EV "NQ$I2^CO$(record_date "$today -2 days")^")")
+wait_log "$gb_log" ${#expected[@]} "en_GB back-dated check-in of $I2"
+shot en-gb-checkin
+press "$checkin" alt+d
+wait_gone "$checkin" "the check-in screen"
+wait_window gb '^Brenlowick$' "the main menu after check-in"
+
+press "$menu" alt+r
+wait_window gb '^Brenlowick - Renew$' "the renew screen"
+renew=$WIN
+scan "$renew" "$I2"
+expected+=("$(record RV "NQ$I2^CF$(record_date "$today +7 days")^")")
+wait_log "$gb_log" ${#expected[@]} "en_GB renewal of $I2"
+shot en-gb-renew
+press "$renew" alt+d
+wait_gone "$renew" "the renew screen"
+wait_window gb '^Brenlowick$' "the main menu after renewal"
+press "$menu" alt+x
+stop_station gb
+[ "$(date +%F)" = "$today" ] || fail "the session ran past midnight; its dates cannot be checked: run it again"
+keep "$gb_log" log-en-gb.txt
+check_log "$gb_log" 001 "$session_from" "$(date +%s)" "${expected[@]}"
+wait_until "$PRINT_TIMEOUT" eval '[ $(desk_receipts "$WORK/pdfs-before-gb" | wc -l) -ge 1 ] && queue_empty' ||
+    fail "the en_GB desk's checkout receipt did not come out of the printer; jobs: $(lpstat -o 2>&1)"
+mapfile -t printed < <(desk_receipts "$WORK/pdfs-before-gb")
+[ "${#printed[@]}" -eq 1 ] || fail "one en_GB receipt expected, found: ${printed[*]}"
+mv "${printed[0]}" "$ARTIFACTS/receipt-en-gb.pdf" || fail "cannot move ${printed[0]}"
+check_receipt "$ARTIFACTS/receipt-en-gb.pdf" "MAIN LIBRARY" "Checkout Receipt" \
+    "~^DATE: $(date -d "$today" +%d/%m/%Y) [0-9]{2}:[0-9]{2}:[0-9]{2}$" \
+    "PATRON BARCODE: $P1" "Item barcode: $I1" "DUE DATE: $(date -d "$today +30 days" +%d/%m/%Y)" \
+    "TOTAL ITEMS: 1" "${footer[@]}"
+say "session 5 passed: the en_GB desk's receipt shows $(date -d "$today" +%d/%m/%Y), its records month-first dates ($(record_date "$today") today)"

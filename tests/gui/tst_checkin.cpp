@@ -9,6 +9,7 @@
 #include "ui_Checkin.h"
 #include "ui_CheckinDateChooser.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,7 @@ class TestCheckin : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void recordsOfASession();
     void itemBarcode_data();
     void itemBarcode();
@@ -102,8 +104,16 @@ private Q_SLOTS:
     void focusAfterEachStep();
     void listHandsFocusBack();
     void changeDateSetsLabelUntilDone();
+    void dateFollowsTheCalendarDay();
+    void recordDatesUnderOtherLocales_data();
+    void recordDatesUnderOtherLocales();
     void closeBoxRunsDone();
 };
+
+void TestCheckin::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
 
 void TestCheckin::recordsOfASession()
 {
@@ -144,9 +154,13 @@ void TestCheckin::itemBarcode_data()
     QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
     QTest::newRow("patron barcode") << u"1"_s << u"20000987654320"_s << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, never becomes a record: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u"   "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
+    QTest::newRow("omega, checks off") << u"0"_s << u"30Ω00"_s << false;
+    QTest::newRow("C1 control, checks off") << u"0"_s << u"\u008530"_s << false;
 }
 
 void TestCheckin::itemBarcode()
@@ -192,8 +206,9 @@ void TestCheckin::duplicateItem_data()
     QTest::newRow("No discards the scan") << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
     QTest::newRow("letter case makes another item")
         << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
-    QTest::newRow("empty barcode twice") << u"0"_s << QString() << QString() << QList{Answer::Yes}
-                                         << 2;
+    // (An empty barcode is no longer logged at all: it cannot be repeated.)
+    QTest::newRow("barcode with blanks around it twice")
+        << u"0"_s << u" book 7 "_s << u" book 7 "_s << QList{Answer::Yes} << 2;
 }
 
 void TestCheckin::duplicateItem()
@@ -425,6 +440,111 @@ void TestCheckin::changeDateSetsLabelUntilDone()
     QCOMPARE(desk.script.asked.size(), 1);
     QCOMPARE(desk.ts.logLines().constLast(),
              Desk::record(kItemA, u"03/15/2001"_s, u"D20010315000005001R"_s));
+}
+
+void TestCheckin::dateFollowsTheCalendarDay()
+{
+    Desk desk;
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 50)));
+    desk.open();
+    scan(desk.ui->CopyEnter, kItemA);
+
+    // Past midnight on the open screen: the next check-in is the new day's, label and record.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 10)));
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
+    QCOMPARE(desk.ts.logLines(),
+             QStringList({Desk::record(kItemA, u"03/14/2001"_s, u"D20010314235950001R"_s),
+                          Desk::record(kItemB, u"03/15/2001"_s, u"D20010315000010001R"_s)}));
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 15 Mar 2001"_s}));
+
+    // Hidden by Done, opened again days later: today's date at once.
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 17), QTime(23, 0)));
+    desk.window->open();
+    QCOMPARE(desk.ui->CheckinDate->text(), u"17 Mar 2001"_s);
+
+    // A back-dated check-in keeps the date picked, past midnight too.
+    QVERIFY(desk.changeDate(u"Day_2"_s));
+    QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 18), QTime(0, 0, 5)));
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);
+    QCOMPARE(desk.ts.logLines().constLast(),
+             Desk::record(kItemA, u"03/15/2001"_s, u"D20010318000005001R"_s));
+
+    // "Today" picked is today's date, and follows the day again.
+    QVERIFY(desk.changeDate(u"Day_0"_s));
+    QCOMPARE(desk.ui->CheckinDate->text(), u"18 Mar 2001"_s);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 19), QTime(0, 0, 1)));
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.ui->CheckinDate->text(), u"19 Mar 2001"_s);
+    QCOMPARE(desk.ts.logLines().constLast(),
+             Desk::record(kItemB, u"03/19/2001"_s, u"D20010319000001001R"_s));
+}
+
+void TestCheckin::recordDatesUnderOtherLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("recordDate");
+
+    // Adlam digits (U+1E950 to U+1E959) for the ASCII digits of a text.
+    const auto adlam = [](const QString& ascii) {
+        QString text;
+        for (const QChar c : ascii) {
+            if (c.isDigit()) {
+                const char32_t digit = U'\U0001E950' + static_cast<char32_t>(c.unicode() - u'0');
+                text += QString::fromUcs4(&digit, 1);
+            } else {
+                text += c;
+            }
+        }
+        return text;
+    };
+
+    // Every station keeps one order, month first here but for es_ES, whatever the day's own
+    // text looks like.
+    const QDate december13(2026, 12, 13);
+    QTest::newRow("en_GB 13 December") << u"en_GB"_s << december13 << u"13/12/2026"_s
+                                       << u"12/13/2026"_s;
+    QTest::newRow("en_GB 11 October") << u"en_GB"_s << QDate(2026, 10, 11) << u"11/10/2026"_s
+                                      << u"10/11/2026"_s;
+    QTest::newRow("de_DE 13 December") << u"de_DE"_s << december13 << u"13.12.2026"_s
+                                       << u"12/13/2026"_s;
+    QTest::newRow("sv_SE 20 March") << u"sv_SE"_s << QDate(2023, 3, 20) << u"2023-03-20"_s
+                                    << u"03/20/2023"_s;
+    QTest::newRow("ja_JP 20 June") << u"ja_JP"_s << QDate(2026, 6, 20) << u"2026/06/20"_s
+                                   << u"06/20/2026"_s;
+    QTest::newRow("sk_SK 13 December") << u"sk_SK"_s << december13 << u"13. 12. 2026"_s
+                                       << u"12/13/2026"_s;
+    QTest::newRow("es_ES 13 December") << u"es_ES"_s << december13 << u"13/12/2026"_s
+                                       << u"13/12/2026"_s;
+    QTest::newRow("es_ES 4 July") << u"es_ES"_s << QDate(2026, 7, 4) << u"4/7/2026"_s
+                                  << u"04/07/2026"_s;
+    // A short date that cannot be read back as a date: the record still has its date.
+    QTest::newRow("ff_Adlm_GN 13 December") << u"ff_Adlm_GN"_s << december13 << adlam(u"13-12-2026"_s)
+                                       << u"12/13/2026"_s;
+}
+
+void TestCheckin::recordDatesUnderOtherLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, today);
+    QFETCH(QString, label);
+    QFETCH(QString, recordDate);
+
+    QLocale::setDefault(QLocale(locale));
+    Desk desk;
+    desk.ts.clock.set(QDateTime(today, QTime(10, 0)));
+    desk.open();
+    QCOMPARE(desk.ui->CheckinDate->text(), label);
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - "_s + label});
+    const QString stamp = u"D"_s + today.toString(u"yyyyMMdd"_s) + u"100000001R"_s;
+    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, recordDate, stamp)});
 }
 
 void TestCheckin::closeBoxRunsDone()

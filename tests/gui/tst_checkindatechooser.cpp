@@ -56,7 +56,9 @@ private Q_SLOTS:
     void monthAgo_data();
     void monthAgo();
     void enterTakesSelectedOption();
-    void captionsKeepLoadDayOkCountsFromNow();
+    void captionsFollowTheCalendarDay();
+    void tabFromOkLandsOnSelected_data();
+    void tabFromOkLandsOnSelected();
     void escapeDoesNothing();
     void closeBoxTakesSelection();
 };
@@ -158,22 +160,58 @@ void TestCheckinDateChooser::enterTakesSelectedOption()
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 12));
 }
 
-void TestCheckinDateChooser::captionsKeepLoadDayOkCountsFromNow()
+void TestCheckinDateChooser::captionsFollowTheCalendarDay()
 {
     Desk desk;
     desk.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 59)));
     QVERIFY(desk.show(pressEnter));
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
 
+    // Shown again after midnight: the captions count from the new day, and Ok takes the date
+    // the selected caption shows.
     desk.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 1)));
     QStringList shown;
     QVERIFY(desk.show([&shown](CheckinDateChooser* dialog) {
         shown = captions(dialog);
         choose(u"Day_2"_s)(dialog);
     }));
-    QCOMPARE(shown.at(0), u"Today (14 Mar 2001)"_s);
-    QCOMPARE(shown.at(2), u"2 Days Ago (12 Mar 2001)"_s);
+    QCOMPARE(shown.at(0), u"Today (15 Mar 2001)"_s);
+    QCOMPARE(shown.at(2), u"2 Days Ago (13 Mar 2001)"_s);
+    QCOMPARE(shown.at(10), u"1 Month Ago (13 Feb 2001)"_s);
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 13));
+
+    // Midnight passing while the window is open: the date picked is the one shown.
+    QVERIFY(desk.show([&desk](CheckinDateChooser* dialog) {
+        desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
+        dialog->ui()->Day_1->click();
+        dialog->ui()->Ok->click();
+    }));
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
+}
+
+void TestCheckinDateChooser::tabFromOkLandsOnSelected_data()
+{
+    QTest::addColumn<QString>("selected");
+    for (const QString& name : kOptions) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void TestCheckinDateChooser::tabFromOkLandsOnSelected()
+{
+    QFETCH(QString, selected);
+
+    Desk desk;
+    QStringList forward;
+    QStringList backward;
+    QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
+        dialog->findChild<QRadioButton*>(selected)->click();
+        forward = tabCycle(dialog->ui()->Ok, true);
+        backward = tabCycle(dialog->ui()->Ok, false);
+        dialog->ui()->Ok->click();
+    }));
+    QCOMPARE(forward, QStringList({selected, u"Ok"_s}));
+    QCOMPARE(backward, QStringList({selected, u"Ok"_s}));
 }
 
 void TestCheckinDateChooser::escapeDoesNothing()

@@ -9,6 +9,8 @@
 #include "ui_Checkout.h"
 #include "ui_DateChooser.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +25,7 @@ const QString kItemA = u"30000123456786"_s;
 const QString kItemB = u"30000123456794"_s;
 const QString kPatron = u"20000987654320"_s;
 const QString kPatron2 = u"20000987654338"_s;
+const QString kItemC = u"30000123456802"_s;
 
 const QString kDuplicate =
     u"You have already checked that item out to this patron.  Check it out to this patron again?"_s;
@@ -81,6 +84,7 @@ class TestCheckout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void recordsOfASession();
     void patronBarcode_data();
     void patronBarcode();
@@ -106,9 +110,21 @@ private Q_SLOTS:
     void optionClickIsRemembered_data();
     void optionClickIsRemembered();
     void changeSpecialDateKeepsSelection();
-    void captionsComeFromTheLoadDay();
+    void specialDateNeverMissing();
+    void datesFollowTheCalendarDay();
+    void dueDatesUnderOtherLocales_data();
+    void dueDatesUnderOtherLocales();
+    void optionClickHandsFocusBack_data();
+    void optionClickHandsFocusBack();
+    void tabIntoOptionsLandsOnSelected_data();
+    void tabIntoOptionsLandsOnSelected();
     void closeBoxRunsDone();
 };
+
+void TestCheckout::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
 
 void TestCheckout::recordsOfASession()
 {
@@ -153,9 +169,13 @@ void TestCheckout::patronBarcode_data()
     QTest::newRow("wrong check digit") << u"1"_s << u"20000987654321"_s << false;
     QTest::newRow("item barcode in the patron box") << u"1"_s << kItemA << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, is never a patron: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u"   "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"guest 1"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
+    QTest::newRow("omega, checks off") << u"0"_s << u"2000Ω"_s << false;
+    QTest::newRow("C1 control, checks off") << u"0"_s << u"2000\u0090"_s << false;
 }
 
 void TestCheckout::patronBarcode()
@@ -209,10 +229,16 @@ void TestCheckout::itemBarcode_data()
     QTest::newRow("13 characters") << u"1"_s << kItemA.left(13) << false;
     QTest::newRow("leading blank") << u"1"_s << u" 3000012345678"_s << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, never becomes a record: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u"  "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
     QTest::newRow("caret alone, checks off") << u"0"_s << u"^"_s << false;
+    // Refused at entry, not at the write: the box is emptied, so Enter cannot repeat a failure.
+    QTest::newRow("omega, checks off") << u"0"_s << u"3000Ω"_s << false;
+    QTest::newRow("CJK, checks off") << u"0"_s << u"李"_s << false;
+    QTest::newRow("C1 control, checks off") << u"0"_s << u"30\u008100"_s << false;
 }
 
 void TestCheckout::itemBarcode()
@@ -646,28 +672,197 @@ void TestCheckout::changeSpecialDateKeepsSelection()
                                               desk.record(kItemB, u"03/16/2001"_s)}));
 }
 
-void TestCheckout::captionsComeFromTheLoadDay()
+void TestCheckout::specialDateNeverMissing()
 {
+    // A screen built before the due-date chooser was loaded loads it (hidden), so that the
+    // special caption and its records always have a date.
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = u"1"_s;
-    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    desk.acceptPatron();
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
-    QCOMPARE(toMenu.size(), 1);
-    QVERIFY(desk.window->isHidden());
-    QVERIFY(!desk.ui->PatronEnter->isHidden());
-    QVERIFY(desk.ui->PatronDisp->isHidden());
-    QVERIFY(!desk.ui->CopyEnter->isEnabled());
-
-    // Past midnight, the hidden window opened again keeps the load day's dates.
-    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 5)));
-    desk.window->open();
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    desk.ts.station.SpecialDate = QDate();
+    desk.ts.station.settings().CheckoutDate = u"5"_s;
+    desk.open();
+    QVERIFY(desk.chooser.window());
+    QVERIFY(desk.chooser.window()->isHidden());
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);
-    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"03/21/2001"_s, kPatron,
-                                                         u"D20010315000005001R"_s)});
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"09/10/2001"_s)});
+}
+
+void TestCheckout::datesFollowTheCalendarDay()
+{
+    Desk desk;
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 30)));
+    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+
+    // Past midnight on the open screen: the next item is due a week from the new day, and the
+    // captions say so before it is written.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 10)));
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
+    QCOMPARE(desk.ts.logLines(),
+             QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
+                          desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 21 Mar 2001"_s, kItemB + u" - 22 Mar 2001"_s}));
+
+    // A special date confirmed on the 15th keeps its date on the 16th.
+    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
+    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
+    QVERIFY(chooser.ran && !chooser.timedOut);
+    clickOption(desk.ui->DateSpecial);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 5)));
+    scan(desk.ui->CopyEnter, kItemC);
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (17 Mar 2001)"_s);
+    QCOMPARE(desk.ts.logLines().constLast(), desk.record(kItemC, u"03/17/2001"_s,
+                                                         kPatron, u"D20010316000005001R"_s));
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (23 Mar 2001)"_s);
+
+    // Hidden by Done, opened again on another day: the captions count from that day at once.
+    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 20), QTime(8, 0)));
+    desk.window->open();
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (27 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_2->text(), u"Two Weeks (3 Apr 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_3->text(), u"Three Weeks (10 Apr 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (19 Apr 2001)"_s);
+    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (17 Mar 2001)"_s);
+    QVERIFY(desk.ui->DateSpecial->isChecked());
+    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+}
+
+void TestCheckout::dueDatesUnderOtherLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("recordDate");
+
+    // 13 December 2026 + 30 days: 12 January 2027.
+    QTest::newRow("en_GB, month first") << u"en_GB"_s << u"One Month (12/01/2027)"_s
+                                        << u"01/12/2027"_s;
+    QTest::newRow("es_ES, day first") << u"es_ES"_s << u"One Month (12/1/2027)"_s
+                                      << u"12/01/2027"_s;
+    QTest::newRow("sv_SE") << u"sv_SE"_s << u"One Month (2027-01-12)"_s << u"01/12/2027"_s;
+}
+
+void TestCheckout::dueDatesUnderOtherLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+    QFETCH(QString, recordDate);
+
+    QLocale::setDefault(QLocale(locale));
+    Desk desk;
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    desk.open();
+    QCOMPARE(desk.ui->DateDue_4->text(), caption);
+    desk.acceptPatron();
+    scan(desk.ui->CopyEnter, kItemA);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(desk.ts.logLines(),
+             QStringList{desk.record(kItemA, recordDate, kPatron, u"D20261213100000001R"_s)});
+}
+
+void TestCheckout::optionClickHandsFocusBack_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::addColumn<QString>("recordDate");
+
+    const struct {
+        const char* name;
+        const char* value;
+        const char* recordDate;
+    } options[] = {{"DateDue_1", "1", "03/21/2001"},
+                   {"DateDue_2", "2", "03/28/2001"},
+                   {"DateDue_3", "3", "04/04/2001"},
+                   {"DateDue_4", "4", "04/13/2001"},
+                   {"DateSpecial", "5", "09/10/2001"}};
+    for (const auto& [name, value, recordDate] : options) {
+        for (const bool selected : {true, false}) {
+            QTest::addRow("%s, %s", name, selected ? "selected" : "not selected")
+                << QString::fromLatin1(name) << QString::fromLatin1(value) << selected
+                << QString::fromLatin1(recordDate);
+        }
+    }
+}
+
+void TestCheckout::optionClickHandsFocusBack()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(bool, selectedBefore);
+    QFETCH(QString, recordDate);
+
+    Desk desk;
+    // Selected by the load, or another option is (One Month, or One Week for One Month).
+    desk.ts.station.settings().CheckoutDate =
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    auto* button = desk.window->findChild<QRadioButton*>(option);
+
+    // While no patron is accepted, the focus goes to the patron box: the patron scan lands.
+    clickOption(button);
+    QCOMPARE(QApplication::focusWidget(), desk.ui->PatronEnter);
+    scanIntoFocus(kPatron);
+    QCOMPARE(desk.ui->PatronDisp->text(), kPatron);
+
+    // Then to the item box: the option is selected by now, and clicked again.
+    QVERIFY(button->isChecked());
+    clickOption(button);
+    QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(desk.ts.station.settings().CheckoutDate, value);
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestCheckout::tabIntoOptionsLandsOnSelected_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QStringList>("backward");
+
+    // Shift+Tab from the patron box goes back through the tab order (DateDue_4 last of all,
+    // then ChangeSpecialDate, DateSpecial, DateDue_3 to DateDue_1, Done, Next Patron and the
+    // list, which hands the focus back): of the options only the selected one, in its place.
+    const QString patronBox = u"PatronEnter"_s;
+    const QStringList after = {u"Done"_s, u"NextPatron"_s, patronBox};
+    QTest::newRow("one week") << u"1"_s
+                              << QStringList{u"ChangeSpecialDate"_s, u"DateDue_1"_s} + after;
+    QTest::newRow("two weeks") << u"2"_s
+                               << QStringList{u"ChangeSpecialDate"_s, u"DateDue_2"_s} + after;
+    QTest::newRow("three weeks") << u"3"_s
+                                 << QStringList{u"ChangeSpecialDate"_s, u"DateDue_3"_s} + after;
+    QTest::newRow("one month") << u"4"_s
+                               << QStringList{u"DateDue_4"_s, u"ChangeSpecialDate"_s} + after;
+    QTest::newRow("special") << u"5"_s
+                             << QStringList{u"ChangeSpecialDate"_s, u"DateSpecial"_s} + after;
+}
+
+void TestCheckout::tabIntoOptionsLandsOnSelected()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QStringList, backward);
+
+    Desk desk;
+    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    QCOMPARE(tabCycle(desk.ui->PatronEnter, false), backward);
+
+    // After a click on another option (and the focus handed back), that one is the tab stop.
+    auto* other = remembered == u"2"_s ? desk.ui->DateDue_3 : desk.ui->DateDue_2;
+    clickOption(other);
+    QVERIFY(tabCycle(desk.ui->PatronEnter, false).contains(other->objectName()));
+    const QStringList visited = tabCycle(desk.ui->PatronEnter, false);
+    QCOMPARE(std::count_if(visited.cbegin(), visited.cend(),
+                           [](const QString& name) { return name.startsWith(u"Date"_s); }),
+             1);
 }
 
 void TestCheckout::closeBoxRunsDone()

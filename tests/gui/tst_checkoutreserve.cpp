@@ -116,8 +116,11 @@ void TestCheckoutReserve::patronBarcode_data()
     QTest::newRow("wrong check digit") << u"1"_s << u"20000987654321"_s << false;
     QTest::newRow("item barcode in the patron box") << u"1"_s << kItemA << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, is never a patron: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u" "_s << false;
     QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
+    QTest::newRow("CJK, checks off") << u"0"_s << u"李"_s << false;
 }
 
 void TestCheckoutReserve::patronBarcode()
@@ -165,9 +168,13 @@ void TestCheckoutReserve::itemBarcode_data()
     QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
     QTest::newRow("patron barcode in the item box") << u"1"_s << kPatron << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, never becomes a record: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u"   "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
+    QTest::newRow("omega, checks off") << u"0"_s << u"30Ω00"_s << false;
+    QTest::newRow("C1 control, checks off") << u"0"_s << u"\u008530"_s << false;
 }
 
 void TestCheckoutReserve::itemBarcode()

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void receiptBoxClicksSetFlagAndSetting();
     void dateLabelIsPlacedByLength_data();
     void dateLabelIsPlacedByLength();
+    void dateLabelFollowsTheCalendarDay();
     void exitSavesWithoutQuestion_data();
     void exitSavesWithoutQuestion();
     void screenHidesMenuUntilDone_data();
@@ -265,6 +266,27 @@ void TestChooser::dateLabelIsPlacedByLength()
     QCOMPARE(label->x(), pixels(left));
     QCOMPARE(label->width(), pixels(width));
     QCOMPARE(label->y(), pixels(120));
+}
+
+void TestChooser::dateLabelFollowsTheCalendarDay()
+{
+    QLocale::setDefault(QLocale(u"en_US"_s));
+    TestStation t;
+    t.clock.set(QDateTime(QDate(2001, 1, 9), QTime(23, 59, 58)));
+    Screens screens;
+    Chooser menu(t.station, screens);
+    menu.show();
+    auto* label = control<QLabel>(&menu, u"CurDate"_s);
+    QCOMPARE(label->text(), u"Current Date: 1/9/2001"_s);
+
+    // The menu hidden behind a screen until after midnight, then shown again (the screen's
+    // Done): the new day, placed by its own length.
+    menu.hide();
+    t.clock.set(QDateTime(QDate(2001, 1, 10), QTime(0, 0, 3)));
+    menu.show();
+    QCOMPARE(label->text(), u"Current Date: 1/10/2001"_s);
+    QCOMPARE(label->x(), pixels(125));
+    QCOMPARE(label->width(), pixels(2147));
 }
 
 void TestChooser::exitSavesWithoutQuestion_data()

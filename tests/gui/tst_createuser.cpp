@@ -90,6 +90,8 @@ private Q_SLOTS:
     void composedName();
     void invalidBarcode_data();
     void invalidBarcode();
+    void blankBarcodeWithChecksOff_data();
+    void blankBarcodeWithChecksOff();
     void namesRequired_data();
     void namesRequired();
     void barcodeAsName_data();
@@ -209,6 +211,33 @@ void TestCreateUser::invalidBarcode_data()
                                       << u"NameLast"_s;
 }
 
+void TestCreateUser::blankBarcodeWithChecksOff_data()
+{
+    QTest::addColumn<QString>("barcode");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << u"   "_s;
+}
+
+void TestCreateUser::blankBarcodeWithChecksOff()
+{
+    QFETCH(QString, barcode);
+
+    // Answered as an empty barcode is answered with checks on; no record.
+    Desk desk;
+    desk.ts.station.settings().UseCheckDigits = u"0"_s;
+    desk.open();
+    desk.fill(u"Doe"_s, u"Jane"_s, u"Q"_s, barcode);
+    desk.script.answerOk();
+    desk.add();
+
+    QCOMPARE(boxesAsked(desk.script),
+             QStringList{okBox(u'"' + barcode + u"\" is not a valid user barcode."_s)});
+    QCOMPARE(desk.entries(), QStringList({u"Doe"_s, u"Jane"_s, u"Q"_s, QString()}));
+    QCOMPARE(desk.focus(), desk.box(u"UserBarcode"_s));
+    QVERIFY(!QFile::exists(desk.ts.logPath()));
+}
+
 void TestCreateUser::invalidBarcode()
 {
     QFETCH(QString, last);
@@ -245,7 +274,7 @@ void TestCreateUser::namesRequired_data()
                                       << u"NameFirst"_s;
     QTest::newRow("both empty") << u"1"_s << QString() << QString() << kPatron << u"NameLast"_s;
     QTest::newRow("any barcode with checks off")
-        << u"0"_s << u"Doe"_s << QString() << QString() << u"NameFirst"_s;
+        << u"0"_s << u"Doe"_s << QString() << u"guest 1"_s << u"NameFirst"_s;
 }
 
 void TestCreateUser::namesRequired()
@@ -326,19 +355,31 @@ void TestCreateUser::unrecordableEntry_data()
 {
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("caret in the last name") << u"NameLast"_s << u"O^Brien"_s << u"^"_s;
-    QTest::newRow("caret in the middle name") << u"NameMid"_s << u"^"_s << u"^"_s;
-    QTest::newRow("no Windows-1252 byte") << u"NameFirst"_s << u"Łukasz"_s << u"Ł"_s;
-    QTest::newRow("caret in the barcode, checks off") << u"UserBarcode"_s << u"2^1"_s << u"^"_s;
+    // "shown": how the message names the character.
+    QTest::newRow("caret in the last name") << u"NameLast"_s << u"O^Brien"_s << u"\"^\""_s;
+    QTest::newRow("caret in the middle name") << u"NameMid"_s << u"^"_s << u"\"^\""_s;
+    QTest::newRow("no Windows-1252 byte") << u"NameFirst"_s << u"Łukasz"_s << u"\"Ł\""_s;
+    QTest::newRow("caret in the barcode, checks off") << u"UserBarcode"_s << u"2^1"_s
+                                                      << u"\"^\""_s;
+    QTest::newRow("omega in the barcode, checks off") << u"UserBarcode"_s << u"2Ω1"_s
+                                                      << u"\"Ω\""_s;
+    QTest::newRow("tab in the last name") << u"NameLast"_s << u"Doe\tX"_s
+                                          << u"a control character"_s;
+    // The C1 controls are control characters too, U+0081 (a byte Windows-1252 leaves
+    // undefined, which it would still write) among them.
+    QTest::newRow("C1 control in the first name") << u"NameFirst"_s << u"Ja\u0081ne"_s
+                                                  << u"a control character"_s;
+    QTest::newRow("C1 control in the barcode") << u"UserBarcode"_s << u"\u009F2"_s
+                                               << u"a control character"_s;
 }
 
 void TestCreateUser::unrecordableEntry()
 {
     QFETCH(QString, boxName);
     QFETCH(QString, text);
-    QFETCH(QString, character);
+    QFETCH(QString, shown);
 
     Desk desk;
     desk.ts.station.settings().UseCheckDigits = u"0"_s;
@@ -353,7 +394,7 @@ void TestCreateUser::unrecordableEntry()
     const MessageBox::Request& refused = desk.script.asked.constFirst();
     QCOMPARE(refused.title, u"Brenlowick"_s);
     QCOMPARE(refused.buttons, MessageBox::Buttons::Ok);
-    QVERIFY2(refused.text.contains(u'"' + character + u'"'), qPrintable(refused.text));
+    QVERIFY2(refused.text.contains(shown), qPrintable(refused.text));
     QCOMPARE(desk.entries(), before);
     QCOMPARE(desk.focus(), desk.box(boxName));
     QVERIFY(!QFile::exists(desk.ts.logPath()));

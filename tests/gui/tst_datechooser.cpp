@@ -4,6 +4,7 @@
 #include "support/WindowDriving.h"
 #include "ui_DateChooser.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void selectionStaysWhileHidden();
     void escapeDoesNothing();
     void closeBoxTakesSelection();
+    void tabFromOkLandsOnSelected_data();
+    void tabFromOkLandsOnSelected();
 };
 
 void TestDateChooser::loadSetsSpecialDate()
@@ -155,6 +158,41 @@ void TestDateChooser::closeBoxTakesSelection()
     QVERIFY(sixMonthsSelected);
     QCOMPARE(whileShown, QDate(2001, 9, 11));
     QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 9, 11));
+}
+
+void TestDateChooser::tabFromOkLandsOnSelected_data()
+{
+    QTest::addColumn<QString>("selected");
+
+    // "6 Months", selected when the dialog is built, first; then every other option.
+    QTest::newRow("Month_6 as built") << QString();
+    for (const char* name : {"Day_1", "Day_2", "Day_3", "Day_4", "Day_5", "Day_6", "Week_5",
+                             "Week_6", "Week_7", "Month_2", "Month_3", "Month_4", "Month_5",
+                             "Year"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void TestDateChooser::tabFromOkLandsOnSelected()
+{
+    QFETCH(QString, selected);
+
+    // The options are one group: Tab and Shift+Tab from Ok land on the selected option and
+    // back on Ok, never on another option.
+    Desk desk;
+    QStringList forward;
+    QStringList backward;
+    QVERIFY(desk.show([&](DateChooser* dialog) {
+        if (!selected.isEmpty()) {
+            dialog->findChild<QRadioButton*>(selected)->click();
+        }
+        forward = tabCycle(dialog->ui()->Ok, true);
+        backward = tabCycle(dialog->ui()->Ok, false);
+        pressEnter(dialog);
+    }));
+    const QString expected = selected.isEmpty() ? u"Month_6"_s : selected;
+    QCOMPARE(forward, QStringList({expected, u"Ok"_s}));
+    QCOMPARE(backward, QStringList({expected, u"Ok"_s}));
 }
 
 QTEST_MAIN(TestDateChooser)

@@ -11,6 +11,7 @@
 #include "ui_DateChooser.h"
 #include "ui_Renew.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,7 +96,11 @@ private Q_SLOTS:
     void optionClickIsRemembered();
     void changeSpecialDateKeepsSelection();
     void specialDateReachesCheckoutAtItsNextLoad();
-    void captionsComeFromTheLoadDay();
+    void captionsFollowTheCalendarDay();
+    void optionClickHandsFocusBack_data();
+    void optionClickHandsFocusBack();
+    void tabIntoOptionsLandsOnSelected_data();
+    void tabIntoOptionsLandsOnSelected();
     void closeBoxRunsDone();
 };
 
@@ -141,9 +146,13 @@ void TestRenew::itemBarcode_data()
     QTest::newRow("patron barcode") << u"1"_s << u"20000987654320"_s << false;
     QTest::newRow("15 characters") << u"1"_s << kItemA + u"6"_s << false;
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
+    // Nothing, or only blanks, never becomes a record: answered as with checks on.
+    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
+    QTest::newRow("blanks, checks off") << u"0"_s << u" "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
+    QTest::newRow("omega, checks off") << u"0"_s << u"Ω"_s << false;
+    QTest::newRow("C1 control, checks off") << u"0"_s << u"30\u009D"_s << false;
 }
 
 void TestRenew::itemBarcode()
@@ -544,7 +553,7 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
     delete checkout.data();
 }
 
-void TestRenew::captionsComeFromTheLoadDay()
+void TestRenew::captionsFollowTheCalendarDay()
 {
     Desk desk;
     desk.ts.station.settings().RenewDate = u"1"_s;
@@ -555,15 +564,110 @@ void TestRenew::captionsComeFromTheLoadDay()
     QVERIFY(desk.window->isHidden());
     QCOMPARE(desk.ui->CopyDisp->count(), 0);
 
-    // Past midnight, the hidden window opened again keeps the load day's dates, and the list
-    // of the last opening is forgotten.
+    // Past midnight, the hidden window opened again counts from the new day, and the list of
+    // the last opening is forgotten.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 5)));
     desk.window->open();
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
+    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
     scan(desk.ui->CopyEnter, kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines().constLast(),
-             Desk::record(kItemA, u"03/21/2001"_s, u"D20010315000005001R"_s));
+             Desk::record(kItemA, u"03/22/2001"_s, u"D20010315000005001R"_s));
+
+    // And on the open screen, the next renewal after the next midnight.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
+    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.ts.logLines().constLast(),
+             Desk::record(kItemB, u"03/23/2001"_s, u"D20010316000001001R"_s));
+    QCOMPARE(listLines(desk.ui->CopyDisp),
+             QStringList({kItemA + u" - 22 Mar 2001"_s, kItemB + u" - 23 Mar 2001"_s}));
+}
+
+void TestRenew::optionClickHandsFocusBack_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::addColumn<QString>("recordDate");
+
+    const struct {
+        const char* name;
+        const char* value;
+        const char* recordDate;
+    } options[] = {{"DateDue_1", "1", "03/21/2001"},
+                   {"DateDue_2", "2", "03/28/2001"},
+                   {"DateDue_3", "3", "04/04/2001"},
+                   {"DateDue_4", "4", "04/13/2001"},
+                   {"DateSpecial", "5", "09/10/2001"}};
+    for (const auto& [name, value, recordDate] : options) {
+        for (const bool selected : {true, false}) {
+            QTest::addRow("%s, %s", name, selected ? "selected" : "not selected")
+                << QString::fromLatin1(name) << QString::fromLatin1(value) << selected
+                << QString::fromLatin1(recordDate);
+        }
+    }
+}
+
+void TestRenew::optionClickHandsFocusBack()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(bool, selectedBefore);
+    QFETCH(QString, recordDate);
+
+    Desk desk;
+    desk.ts.station.settings().RenewDate =
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    auto* button = desk.window->findChild<QRadioButton*>(option);
+    QCOMPARE(button->isChecked(), selectedBefore);
+
+    clickOption(button);
+    QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(desk.ts.station.settings().RenewDate, value);
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, recordDate)});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestRenew::tabIntoOptionsLandsOnSelected_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QStringList>("forward");
+    QTest::addColumn<QStringList>("backward");
+
+    // From the scan box, Tab goes through DateDue_1 to DateDue_3, DateSpecial, Change and the
+    // list (which hands the focus back); Shift+Tab through DateDue_4, Done and the list. Of
+    // the options only the selected one is visited, in its own place.
+    const QString box = u"CopyEnter"_s;
+    const QString change = u"ChangeSpecialDate"_s;
+    const QString done = u"Done"_s;
+    QTest::newRow("one week") << u"1"_s << QStringList{u"DateDue_1"_s, change, box}
+                              << QStringList{done, box};
+    QTest::newRow("two weeks") << u"2"_s << QStringList{u"DateDue_2"_s, change, box}
+                               << QStringList{done, box};
+    QTest::newRow("three weeks") << u"3"_s << QStringList{u"DateDue_3"_s, change, box}
+                                 << QStringList{done, box};
+    QTest::newRow("one month") << u"4"_s << QStringList{change, box}
+                               << QStringList{u"DateDue_4"_s, done, box};
+    QTest::newRow("special") << u"5"_s << QStringList{u"DateSpecial"_s, change, box}
+                             << QStringList{done, box};
+}
+
+void TestRenew::tabIntoOptionsLandsOnSelected()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QStringList, forward);
+    QFETCH(QStringList, backward);
+
+    Desk desk;
+    desk.ts.station.settings().RenewDate = remembered;
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    QCOMPARE(tabCycle(desk.ui->CopyEnter, true), forward);
+    QCOMPARE(tabCycle(desk.ui->CopyEnter, false), backward);
 }
 
 void TestRenew::closeBoxRunsDone()

@@ -41,12 +41,11 @@ private Q_SLOTS:
     void stamp();
     void stampIsTakenWhenLineIsBuilt();
 
-    void formatRecordDateOfLiteralTexts_data();
-    void formatRecordDateOfLiteralTexts();
-    void formatRecordDateOfScreenDates_data();
-    void formatRecordDateOfScreenDates();
-    void formatRecordDateOfNonDates_data();
-    void formatRecordDateOfNonDates();
+    void recordDateOrderComesFromMarch14_data();
+    void recordDateOrderComesFromMarch14();
+    void recordDatesOfALeapYear_data();
+    void recordDatesOfALeapYear();
+    void recordDateOfNoDateIsEmpty();
 
     void isRecordValue_data();
     void isRecordValue();
@@ -204,114 +203,81 @@ void TestRecords::stampIsTakenWhenLineIsBuilt()
     QCOMPARE(first.mid(19), second.mid(19));
 }
 
-void TestRecords::formatRecordDateOfLiteralTexts_data()
+void TestRecords::recordDateOrderComesFromMarch14_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("march14");
+    QTest::addColumn<bool>("dayFirst");
 
-    // Each text under a locale whose short date form reads it: en_US "M/d/yyyy",
-    // en_AU "d/M/yyyy" (day first without leading zeros), de_DE "dd.MM.yyyy".
-    QTest::newRow("3/14/2001") << u"en_US"_s << u"3/14/2001"_s << u"03/14/2001"_s;
-    QTest::newRow("4/4/2001 month first") << u"en_US"_s << u"4/4/2001"_s << u"04/04/2001"_s;
-    QTest::newRow("4/4/2001 day first") << u"en_AU"_s << u"4/4/2001"_s << u"04/04/2001"_s;
-    // The text begins with the day (1), but the characters after it are "/1", not 12.
-    QTest::newRow("12/1/2001") << u"en_US"_s << u"12/1/2001"_s << u"12/01/2001"_s;
-    QTest::newRow("14/3/2001") << u"en_AU"_s << u"14/3/2001"_s << u"14/03/2001"_s;
-    // A month written 03 is not "3": month first.
-    QTest::newRow("14/03/2001") << u"en_AU"_s << u"14/03/2001"_s << u"03/14/2001"_s;
-    QTest::newRow("14.03.2001") << u"de_DE"_s << u"14.03.2001"_s << u"03/14/2001"_s;
+    // Day first only where the text begins with the day and the month follows one character
+    // later without a leading zero.
+    QTest::newRow("C") << u"C"_s << u"14 Mar 2001"_s << false;
+    QTest::newRow("en_US") << u"en_US"_s << u"3/14/2001"_s << false;
+    QTest::newRow("en_GB") << u"en_GB"_s << u"14/03/2001"_s << false;
+    QTest::newRow("de_DE") << u"de_DE"_s << u"14.03.2001"_s << false;
+    QTest::newRow("fr_FR") << u"fr_FR"_s << u"14/03/2001"_s << false;
+    QTest::newRow("sv_SE") << u"sv_SE"_s << u"2001-03-14"_s << false;
+    QTest::newRow("ja_JP") << u"ja_JP"_s << u"2001/03/14"_s << false;
+    QTest::newRow("pl_PL") << u"pl_PL"_s << u"14.03.2001"_s << false;
+    // The month comes two characters after the day.
+    QTest::newRow("sk_SK") << u"sk_SK"_s << u"14. 3. 2001"_s << false;
+    QTest::newRow("es_ES") << u"es_ES"_s << u"14/3/2001"_s << true;
+    QTest::newRow("en_NZ") << u"en_NZ"_s << u"14/03/2001"_s << false;
+    QTest::newRow("en_AU") << u"en_AU"_s << u"14/3/2001"_s << true;
 }
 
-void TestRecords::formatRecordDateOfLiteralTexts()
+void TestRecords::recordDateOrderComesFromMarch14()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
+    QFETCH(QString, march14);
+    QFETCH(bool, dayFirst);
 
     QLocale::setDefault(QLocale(locale));
-    QCOMPARE(FormatRecordDate(text), expected);
+    QCOMPARE(DateForms::shortDate(QDate(2001, 3, 14)), march14);
+    QCOMPARE(RecordDatesDayFirst(), dayFirst);
+    QCOMPARE(FormatRecordDate(QDate(2001, 3, 14)), dayFirst ? u"14/03/2001"_s : u"03/14/2001"_s);
 }
 
-void TestRecords::formatRecordDateOfScreenDates_data()
+void TestRecords::recordDatesOfALeapYear_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("screenText");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("dayFirst");
 
-    const QDate march14(2001, 3, 14);
-    const QDate april4(2001, 4, 4);
-    const QDate december1(2001, 12, 1);
-    const QDate january12(2001, 1, 12);
-    const QDate november1(2001, 11, 1);
-
-    QTest::newRow("C 14 March") << u"C"_s << march14 << u"14 Mar 2001"_s << u"03/14/2001"_s;
-    QTest::newRow("C 4 April") << u"C"_s << april4 << u"4 Apr 2001"_s << u"04/04/2001"_s;
-    QTest::newRow("C 1 December") << u"C"_s << december1 << u"1 Dec 2001"_s << u"12/01/2001"_s;
-
-    QTest::newRow("en_US 14 March") << u"en_US"_s << march14 << u"3/14/2001"_s << u"03/14/2001"_s;
-    QTest::newRow("en_US 1 December") << u"en_US"_s << december1 << u"12/1/2001"_s
-                                      << u"12/01/2001"_s;
-    QTest::newRow("en_US 12 January") << u"en_US"_s << january12 << u"1/12/2001"_s
-                                      << u"01/12/2001"_s;
-    // "11/1/2001" begins with the day "1" but goes on "/1", not the month "11".
-    QTest::newRow("en_US 1 November") << u"en_US"_s << november1 << u"11/1/2001"_s
-                                      << u"11/01/2001"_s;
-
-    QTest::newRow("en_GB 14 March") << u"en_GB"_s << march14 << u"14/03/2001"_s << u"03/14/2001"_s;
-    QTest::newRow("en_GB 1 December") << u"en_GB"_s << december1 << u"01/12/2001"_s
-                                      << u"12/01/2001"_s;
-    QTest::newRow("en_GB 12 January") << u"en_GB"_s << january12 << u"12/01/2001"_s
-                                      << u"01/12/2001"_s;
-
-    QTest::newRow("de_DE 14 March") << u"de_DE"_s << march14 << u"14.03.2001"_s << u"03/14/2001"_s;
-    QTest::newRow("de_DE 4 April") << u"de_DE"_s << april4 << u"04.04.2001"_s << u"04/04/2001"_s;
-    QTest::newRow("de_DE 1 December") << u"de_DE"_s << december1 << u"01.12.2001"_s
-                                      << u"12/01/2001"_s;
-
-    // Day and month without leading zeros, day first: the record keeps that order.
-    QTest::newRow("en_AU 14 March") << u"en_AU"_s << march14 << u"14/3/2001"_s << u"14/03/2001"_s;
-    QTest::newRow("en_AU 1 December") << u"en_AU"_s << december1 << u"1/12/2001"_s
-                                      << u"01/12/2001"_s;
-    QTest::newRow("en_AU 12 January") << u"en_AU"_s << january12 << u"12/1/2001"_s
-                                      << u"12/01/2001"_s;
+    // ccp_BD writes Chakma digits, and its short date cannot be read back as a date.
+    for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "ja_JP", "pl_PL",
+                             "sk_SK", "en_NZ", "ccp_BD"}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    QTest::newRow("es_ES") << u"es_ES"_s << true;
 }
 
-void TestRecords::formatRecordDateOfScreenDates()
+void TestRecords::recordDatesOfALeapYear()
 {
     QFETCH(QString, locale);
-    QFETCH(QDate, date);
-    QFETCH(QString, screenText);
-    QFETCH(QString, expected);
+    QFETCH(bool, dayFirst);
 
+    // Every day of 2024 keeps the station's one order, whatever its own short date text looks
+    // like (two-digit days and months, a day equal to the month, 29 February).
     QLocale::setDefault(QLocale(locale));
-    const QString text = DateForms::shortDate(date);
-    QCOMPARE(text, screenText);
-    QCOMPARE(FormatRecordDate(text), expected);
+    int days = 0;
+    for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
+        const int first = dayFirst ? date.day() : date.month();
+        const int second = dayFirst ? date.month() : date.day();
+        const QString expected = QString::asprintf("%02d/%02d/2024", first, second);
+        const QString record = FormatRecordDate(date);
+        if (record != expected) {
+            QFAIL(qPrintable(u"%1 (shown %2) gave %3, expected %4"_s.arg(
+                date.toString(Qt::ISODate), DateForms::shortDate(date), record, expected)));
+        }
+        ++days;
+    }
+    QCOMPARE(days, 366);
 }
 
-void TestRecords::formatRecordDateOfNonDates_data()
+void TestRecords::recordDateOfNoDateIsEmpty()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("empty") << u"en_US"_s << QString();
-    QTest::newRow("words") << u"en_US"_s << u"next week"_s;
-    QTest::newRow("30 February") << u"en_US"_s << u"2/30/2001"_s;
-    // Never read as 1901.
-    QTest::newRow("two-digit year") << u"en_US"_s << u"3/14/01"_s;
-    QTest::newRow("another locale's form") << u"de_DE"_s << u"3/14/2001"_s;
-    QTest::newRow("month 14") << u"en_AU"_s << u"3/14/2001"_s;
-}
-
-void TestRecords::formatRecordDateOfNonDates()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, text);
-
-    QLocale::setDefault(QLocale(locale));
-    QCOMPARE(FormatRecordDate(text), QString());
+    QLocale::setDefault(QLocale(u"en_US"_s));
+    QCOMPARE(FormatRecordDate(QDate()), QString());
 }
 
 void TestRecords::isRecordValue_data()
@@ -330,6 +296,16 @@ void TestRecords::isRecordValue_data()
     QTest::newRow("carriage return") << u"\rA"_s << false;
     QTest::newRow("unit separator") << QString(QChar(31)) << false;
     QTest::newRow("DEL") << QString(QChar(127)) << false;
+    // The C1 controls, the five that Windows-1252 leaves undefined among them.
+    QTest::newRow("U+0080") << QString(QChar(0x80)) << false;
+    QTest::newRow("U+0081 (undefined in Windows-1252)") << u"A"_s + QChar(0x81) << false;
+    QTest::newRow("U+009D (undefined in Windows-1252)") << QString(QChar(0x9D)) << false;
+    QTest::newRow("U+009F") << QString(QChar(0x9F)) << false;
+    QTest::newRow("no-break space, first after the C1 controls") << QString(QChar(0xA0)) << true;
+    QTest::newRow("euro sign, byte 0x80") << u"€5"_s << true;
+    QTest::newRow("y with diaeresis, highest byte") << u"ÿ"_s << true;
+    QTest::newRow("omega, not in Windows-1252") << u"3000Ω"_s << false;
+    QTest::newRow("CJK, not in Windows-1252") << u"李"_s << false;
 }
 
 void TestRecords::isRecordValue()

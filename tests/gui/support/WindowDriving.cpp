@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace WindowTesting {
 
 namespace {
@@ -21,8 +23,51 @@ constexpr int kListEditorPollMs = 10;
 
 void scan(QLineEdit* box, const QString& text)
 {
-    QTest::keyClicks(box, text);
+    // Qt Test types ASCII only; other characters come in as a keyboard wedge or an input
+    // method delivers them, as text.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        QTest::keyClicks(box, text);
+    } else {
+        box->insert(text);
+    }
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+void scanIntoFocus(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "no control has the focus");
+    QTest::keyClicks(target, text);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+QStringList tabCycle(QWidget* start, bool forward, int maxSteps)
+{
+    // Keys reach the focus of the active window only.
+    QWidget* window = start->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        return {QStringLiteral("(window not active)")};
+    }
+    start->setFocus();
+    QStringList visited;
+    for (int step = 0; step < maxSteps; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) {
+            visited.append(QStringLiteral("(nothing)"));
+            break;
+        }
+        QTest::keyClick(focused, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        focused = QApplication::focusWidget();
+        visited.append(focused ? focused->objectName() : QStringLiteral("(nothing)"));
+        if (focused == start) {
+            break;
+        }
+    }
+    return visited;
 }
 
 void clickOption(QAbstractButton* option)

@@ -27,6 +27,12 @@ namespace WindowTesting {
 
 // Types a scan into a box and confirms it with Enter.
 void scan(QLineEdit* box, const QString& text);
+// What a scanner does: types the text and Enter into whatever control has the focus (a scan
+// that lands on anything but a scan box is lost, as at the desk).
+void scanIntoFocus(const QString& text);
+// The object names of the controls Tab (forward) or Shift+Tab visits from start, in order,
+// until the focus is back on start (included last) or after at most maxSteps keys.
+QStringList tabCycle(QWidget* start, bool forward, int maxSteps = 20);
 // Clicks an option button on its indicator, as the operator would.
 void clickOption(QAbstractButton* option);
 // The lines of a list, top to bottom.
