@@ -34,7 +34,7 @@ std::atomic<bool> g_failCutBacks{false};
 // for this long first. Stations that wait poll only now and then (see LockBackOff); without the
 // pause a station writing line after line would take the lock again every time, and the waiting
 // ones would run out of attempts. A station that scans at any human pace never pauses.
-constexpr std::chrono::microseconds kHandOver{200};
+constexpr std::chrono::microseconds kHandOver{150};
 std::atomic<std::chrono::steady_clock::rep> g_lastRelease{0};
 
 void noteRelease()

@@ -10,6 +10,7 @@
 #include "ui_DateChooser.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void duplicateItem();
     void nextPatronForgetsTheItems();
     void logInUse();
+    void logCannotBeOpened();
     void recordStampedWhenWritten();
     void repeatedItemWhoseAppendFailsAsksAgain();
     void receipts_data();
@@ -373,6 +375,35 @@ void TestCheckout::logInUse()
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron2,
                                                          u"D20010314140538001R"_s)});
     QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - 13 Apr 2001"_s});
+    QCOMPARE(desk.ui->CopyEnter->text(), QString());
+}
+
+// A log that cannot be opened for another reason than a station's lock: the reason, not "in
+// use"; the barcode stays and the retry writes once the cause is gone.
+void TestCheckout::logCannotBeOpened()
+{
+    Desk desk;
+    desk.open();
+    desk.acceptPatron();
+    QVERIFY(QDir(desk.ts.folder.path()).mkdir(u"LOG"_s));
+
+    desk.script.answerOk();
+    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.ts.clock.waits, 5);
+    QCOMPARE(boxesAsked(desk.script),
+             QStringList{box(u"Brenlowick"_s,
+                             u"Transaction could not be completed: the log file "_s +
+                                 desk.ts.logPath() +
+                                 u" could not be opened (Is a directory).\n\nNothing was written. "
+                                 u"Please check the log drive, then retry the transaction."_s,
+                             u"Ok"_s, u"exclamation"_s)});
+    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
+    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+
+    QVERIFY(QDir(desk.ts.folder.path()).rmdir(u"LOG"_s));
+    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+    QCOMPARE(desk.script.asked.size(), 1);
+    QCOMPARE(desk.ts.logLines().size(), 1);
     QCOMPARE(desk.ui->CopyEnter->text(), QString());
 }
 

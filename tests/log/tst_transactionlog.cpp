@@ -676,10 +676,13 @@ void TestTransactionLog::failedOpen()
         QCOMPARE(::mkfifo(QFile::encodeName(desk.logPath()).constData(), 0644), 0);
     }
     int builderCalls = 0;
+    MessageScript script;
     const LogOutcome outcome = desk.log.AppendLogRecord([&] {
         ++builderCalls;
         return u"record"_s;
     });
+    // The log only reports; the window tells.
+    QVERIFY(script.asked.isEmpty());
     QCOMPARE(builderCalls, 0);
     QCOMPARE(desk.clock.waits, 5);
     QCOMPARE(outcome.kind, LogOutcome::Kind::Unreachable);
@@ -687,7 +690,6 @@ void TestTransactionLog::failedOpen()
     const QString path = named.contains(u':') ? named : desk.path(named);
     QCOMPARE(outcome.path, path);
 
-    MessageScript script;
     script.answerOk();
     QVERIFY(!LogMessages::tell(outcome));
     QCOMPARE(script.asked.size(), 1);
@@ -820,10 +822,12 @@ void TestTransactionLog::tail()
     Desk desk;
     QVERIFY(TestFiles::write(desk.logPath(), before));
     int builderCalls = 0;
+    MessageScript script;
     const LogOutcome outcome = desk.log.AppendLogRecord([&] {
         ++builderCalls;
         return u"N^^O"_s;
     });
+    QVERIFY(script.asked.isEmpty());
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(TestFiles::read(desk.logPath()), after);
     const QString tornPath = desk.path(u"TORN"_s);

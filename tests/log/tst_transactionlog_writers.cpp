@@ -247,7 +247,7 @@ void TestTransactionLogWriters::checkLongLogCatchesDamage()
 void TestTransactionLogWriters::writersKilledInLongLines()
 {
     constexpr int kLongWriters = 3;
-    constexpr int kKills = 300;
+    constexpr int kKills = 400;
     QTemporaryDir drive;
     const QString folder = drive.path();
 
@@ -276,8 +276,8 @@ void TestTransactionLogWriters::writersKilledInLongLines()
         nextFirst[static_cast<std::size_t>(id)] = *seqs.rbegin() + 2;
         writer = LogHelperProcess::longWriter(folder, id, nextFirst[static_cast<std::size_t>(id)], 0);
     }
-    // Each writer's last run ends of itself after two lines, so the last line of the log is
-    // written by a station that lived.
+    // The last runs are killed too; then each writer writes two lines and ends of itself, so
+    // that the last lines of the log come from stations that lived (and repaired any torn tail).
     for (int id = 0; id < kLongWriters; ++id) {
         auto& writer = writers[static_cast<std::size_t>(id)];
         QVERIFY2(writer->waitForOutput("ack "), qPrintable(writer->describe()));
