@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
+#include "screens/BlockedPatron.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
 #include "screens/CheckinReserve.h"
@@ -110,6 +111,7 @@ void DeskApplication::continueStartup()
         endProgram(true);
         return;
     }
+    BlockedPatron::readAtStartup(m_station);
     m_dateChooser.load();
 
     // The library chooser's load closes the settings editor for good, without its question.

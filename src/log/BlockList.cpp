@@ -1,0 +1,321 @@
+#include "BlockList.h"
+
+#include "platform/Cp1252.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isSeparator(char c)
+{
+    return c == '\t' || c == ',' || c == ';';
+}
+
+// The part of [begin, end) left after blanks and double quotes are taken from both ends.
+void trim(const char* data, qsizetype& begin, qsizetype& end)
+{
+    while (begin < end && (isBlank(data[begin]) || data[begin] == '"')) {
+        ++begin;
+    }
+    while (end > begin && (isBlank(data[end - 1]) || data[end - 1] == '"')) {
+        --end;
+    }
+}
+
+bool holdsDigit(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// C0 controls, DEL and the C1 controls: in Windows-1252 the five undefined bytes, which decode to
+// C1 controls; in UTF-8 the two-byte forms of U+0080 to U+009F.
+bool holdsControl(QByteArrayView text, bool utf8)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b == 0x7F) {
+            return true;
+        }
+        if (utf8) {
+            if (b == 0xC2 && i + 1 < text.size()) {
+                const auto next = static_cast<unsigned char>(text[i + 1]);
+                if (next >= 0x80 && next <= 0x9F) {
+                    return true;
+                }
+            }
+        } else if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString decode(QByteArrayView bytes, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.toByteArray());
+}
+
+// A skipped line as the operator is shown it: control characters made visible, and cut short.
+QString shownLine(QByteArrayView bytes, bool utf8)
+{
+    constexpr qsizetype kShown = 80;
+    QString text = decode(bytes.first(std::min(bytes.size(), 4 * kShown)), utf8);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) {
+            c = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    if (text.size() > kShown) {
+        text = text.left(kShown) + QChar(0x2026);
+    }
+    return text;
+}
+
+} // namespace
+
+void BlockList::setFile(const QString& path, BarcodeCheck check)
+{
+    m_path = path;
+    m_check = std::move(check);
+    m_table = {};
+    m_stamp.reset();
+}
+
+std::optional<BlockList::Stamp> BlockList::stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+BlockList::ReadOutcome BlockList::read()
+{
+    ReadOutcome outcome;
+    m_table = {};
+    m_stamp.reset();
+    const auto stamp = m_path.isEmpty() ? std::nullopt : stampOf(m_path);
+    if (!stamp) {
+        return outcome;
+    }
+    outcome.found = true;
+    Table table;
+    if (load(table, outcome)) {
+        m_table = std::move(table);
+        m_stamp = stamp;
+    }
+    return outcome;
+}
+
+bool BlockList::refresh()
+{
+    if (m_path.isEmpty()) {
+        return false;
+    }
+    // The stamp is taken before the read: a file still being written when it was read differs
+    // from it at the next look and is read again then.
+    const auto stamp = stampOf(m_path);
+    if (!stamp || stamp == m_stamp) {
+        return false;
+    }
+    Table table;
+    ReadOutcome outcome;
+    outcome.found = true;
+    if (!load(table, outcome)) {
+        return false;
+    }
+    m_table = std::move(table);
+    m_stamp = stamp;
+    return true;
+}
+
+bool BlockList::load(Table& table, ReadOutcome& outcome) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.error = file.errorString();
+        return false;
+    }
+    // Entries hold 32-bit offsets; no export comes near 4 GiB.
+    if (file.size() > std::numeric_limits<quint32>::max()) {
+        outcome.error = QStringLiteral("File too large");
+        return false;
+    }
+    table.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        outcome.error = file.errorString();
+        return false;
+    }
+    outcome.readable = true;
+    parse(table, m_check, outcome);
+    return true;
+}
+
+void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outcome)
+{
+    const char* data = table.bytes.constData();
+    const qsizetype size = table.bytes.size();
+    qsizetype pos = 0;
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        table.utf8 = true;
+        pos = 3;
+    }
+
+    qsizetype lines = 0;
+    for (const char* p = data + pos; (p = static_cast<const char*>(std::memchr(
+                                          p, '\n', static_cast<size_t>(data + size - p))));
+         ++p) {
+        ++lines;
+    }
+    table.entries.reserve(static_cast<size_t>(lines + 1));
+
+    qsizetype lineNumber = 0;
+    bool headerPossible = true;
+    while (pos < size) {
+        ++lineNumber;
+        const auto* newline =
+            static_cast<const char*>(std::memchr(data + pos, '\n', static_cast<size_t>(size - pos)));
+        const qsizetype next = newline ? newline - data + 1 : size;
+        qsizetype lineEnd = newline ? newline - data : size;
+        if (lineEnd > pos && data[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+        const qsizetype lineStart = pos;
+        pos = next;
+
+        qsizetype first = lineStart;
+        while (first < lineEnd && isBlank(data[first])) {
+            ++first;
+        }
+        if (first == lineEnd || data[first] == '#') {
+            continue;
+        }
+
+        qsizetype keyEnd = lineStart;
+        while (keyEnd < lineEnd && !isSeparator(data[keyEnd])) {
+            ++keyEnd;
+        }
+        qsizetype keyStart = lineStart;
+        qsizetype reasonStart = keyEnd < lineEnd ? keyEnd + 1 : lineEnd;
+        qsizetype reasonEnd = lineEnd;
+        trim(data, keyStart, keyEnd);
+        trim(data, reasonStart, reasonEnd);
+        const QByteArrayView key(data + keyStart, keyEnd - keyStart);
+
+        if (headerPossible) {
+            headerPossible = false;
+            if (!holdsDigit(key)) {
+                continue;
+            }
+        }
+
+        LineProblem problem = LineProblem::None;
+        if (key.isEmpty()) {
+            problem = LineProblem::EmptyBarcode;
+        } else if (holdsControl(key, table.utf8)) {
+            problem = LineProblem::ControlCharacter;
+        } else if (check && !check(decode(key, table.utf8))) {
+            problem = LineProblem::InvalidBarcode;
+        }
+        if (problem != LineProblem::None) {
+            if (outcome.skipped++ == 0) {
+                outcome.firstSkippedLine = lineNumber;
+                outcome.firstSkippedText =
+                    shownLine(QByteArrayView(data + lineStart, lineEnd - lineStart), table.utf8);
+                outcome.firstProblem = problem;
+            }
+            continue;
+        }
+        table.entries.push_back({static_cast<quint32>(keyStart), static_cast<quint32>(key.size()),
+                                 static_cast<quint32>(reasonStart),
+                                 static_cast<quint32>(reasonEnd - reasonStart)});
+    }
+    index(table);
+    outcome.patrons = static_cast<qsizetype>(table.entries.size());
+}
+
+QByteArrayView BlockList::keyOf(const Table& table, const Entry& entry)
+{
+    return QByteArrayView(table.bytes.constData() + entry.key, entry.keyLength);
+}
+
+// Open addressing with linear probing, at most half full. A barcode listed twice keeps its first
+// line, or the first reason given for it.
+void BlockList::index(Table& table)
+{
+    std::size_t capacity = 16;
+    while (capacity < 2 * table.entries.size()) {
+        capacity *= 2;
+    }
+    table.slots.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const Entry entry = table.entries[i];
+        const QByteArrayView key = keyOf(table, entry);
+        std::size_t slot = qHash(key) & mask;
+        bool duplicate = false;
+        while (table.slots[slot] != 0) {
+            Entry& other = table.entries[table.slots[slot] - 1];
+            if (keyOf(table, other) == key) {
+                if (other.reasonLength == 0) {
+                    other.reason = entry.reason;
+                    other.reasonLength = entry.reasonLength;
+                }
+                duplicate = true;
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
+        if (!duplicate) {
+            table.entries[kept] = entry;
+            table.slots[slot] = static_cast<quint32>(++kept);
+        }
+    }
+    table.entries.resize(kept);
+    table.entries.shrink_to_fit();
+}
+
+std::optional<QString> BlockList::reasonFor(const QString& barcode) const
+{
+    if (m_table.entries.empty()) {
+        return std::nullopt;
+    }
+    const QString trimmed = barcode.trimmed();
+    QByteArray key;
+    if (m_table.utf8) {
+        key = trimmed.toUtf8();
+    } else if (auto encoded = Cp1252::encode(trimmed)) {
+        key = std::move(*encoded);
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t mask = m_table.slots.size() - 1;
+    for (std::size_t slot = qHash(QByteArrayView(key)) & mask; m_table.slots[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const Entry& entry = m_table.entries[m_table.slots[slot] - 1];
+        if (keyOf(m_table, entry) == QByteArrayView(key)) {
+            return decode(QByteArrayView(m_table.bytes.constData() + entry.reason,
+                                         entry.reasonLength),
+                          m_table.utf8);
+        }
+    }
+    return std::nullopt;
+}
