@@ -10,6 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 bool isBlank(char c)
@@ -68,7 +72,33 @@ bool holdsControl(QByteArrayView text, bool utf8)
 
 QString decode(QByteArrayView bytes, bool utf8)
 {
-    return utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.toByteArray());
+    if (utf8) {
+        return QString::fromUtf8(bytes);
+    }
+    // Below 0x80 Windows-1252 is ASCII, and barcodes nearly always are.
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return Cp1252::decode(bytes.toByteArray());
+        }
+    }
+    return QString::fromLatin1(bytes);
+}
+
+// The same into a text whose buffer is used again: no allocation per line of a long list.
+const QString& decodeInto(QString& text, QByteArrayView bytes, bool utf8)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            text = decode(bytes, utf8);
+            return text;
+        }
+    }
+    text.resize(bytes.size());
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        *out++ = QLatin1Char(c);
+    }
+    return text;
 }
 
 // A skipped line as the operator is shown it: control characters made visible, and cut short.
@@ -92,18 +122,30 @@ QString shownLine(QByteArrayView bytes, bool utf8)
 void BlockList::setFile(const QString& path, BarcodeCheck check)
 {
     m_path = path;
+    m_encodedPath = QFile::encodeName(path);
     m_check = std::move(check);
     m_table = {};
     m_stamp.reset();
 }
 
-std::optional<BlockList::Stamp> BlockList::stampOf(const QString& path)
+// The file is looked at for every patron scanned, so the look is one system call where there
+// is one: QFileInfo's modification time costs a conversion to local time on top.
+std::optional<BlockList::Stamp> BlockList::stampOf() const
 {
-    const QFileInfo info(path);
+#ifdef Q_OS_LINUX
+    struct stat status = {};
+    if (::stat(m_encodedPath.constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return Stamp{static_cast<qint64>(status.st_size),
+                 static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+#else
+    const QFileInfo info(m_path);
     if (!info.exists()) {
         return std::nullopt;
     }
-    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
+#endif
 }
 
 BlockList::ReadOutcome BlockList::read()
@@ -111,7 +153,7 @@ BlockList::ReadOutcome BlockList::read()
     ReadOutcome outcome;
     m_table = {};
     m_stamp.reset();
-    const auto stamp = m_path.isEmpty() ? std::nullopt : stampOf(m_path);
+    const auto stamp = m_path.isEmpty() ? std::nullopt : stampOf();
     if (!stamp) {
         return outcome;
     }
@@ -131,7 +173,7 @@ bool BlockList::refresh()
     }
     // The stamp is taken before the read: a file still being written when it was read differs
     // from it at the next look and is read again then.
-    const auto stamp = stampOf(m_path);
+    const auto stamp = stampOf();
     if (!stamp || stamp == m_stamp) {
         return false;
     }
@@ -188,6 +230,7 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
 
     qsizetype lineNumber = 0;
     bool headerPossible = true;
+    QString barcode; // each barcode for the check, in one buffer used again and again
     while (pos < size) {
         ++lineNumber;
         const auto* newline =
@@ -231,7 +274,7 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
             problem = LineProblem::EmptyBarcode;
         } else if (holdsControl(key, table.utf8)) {
             problem = LineProblem::ControlCharacter;
-        } else if (check && !check(decode(key, table.utf8))) {
+        } else if (check && !check(decodeInto(barcode, key, table.utf8))) {
             problem = LineProblem::InvalidBarcode;
         }
         if (problem != LineProblem::None) {
@@ -250,6 +293,27 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
     index(table);
     outcome.patrons = static_cast<qsizetype>(table.entries.size());
 }
+
+// A slot holds the entry's number plus one in its low half (0: a free slot) and the upper half
+// of the key's hash in its high half, so that a probe passes other keys without reading them.
+namespace {
+
+quint64 slotValue(std::size_t hash, std::size_t entry)
+{
+    return (static_cast<quint64>(hash >> 32) << 32) | static_cast<quint64>(entry + 1);
+}
+
+bool sameHash(quint64 slot, std::size_t hash)
+{
+    return (slot >> 32) == static_cast<quint64>(hash >> 32);
+}
+
+std::size_t entryOf(quint64 slot)
+{
+    return static_cast<std::size_t>(slot & 0xFFFFFFFFu) - 1;
+}
+
+} // namespace
 
 QByteArrayView BlockList::keyOf(const Table& table, const Entry& entry)
 {
@@ -270,10 +334,14 @@ void BlockList::index(Table& table)
     for (std::size_t i = 0; i < table.entries.size(); ++i) {
         const Entry entry = table.entries[i];
         const QByteArrayView key = keyOf(table, entry);
-        std::size_t slot = qHash(key) & mask;
+        const std::size_t hash = qHash(key);
+        std::size_t slot = hash & mask;
         bool duplicate = false;
-        while (table.slots[slot] != 0) {
-            Entry& other = table.entries[table.slots[slot] - 1];
+        for (; table.slots[slot] != 0; slot = (slot + 1) & mask) {
+            if (!sameHash(table.slots[slot], hash)) {
+                continue;
+            }
+            Entry& other = table.entries[entryOf(table.slots[slot])];
             if (keyOf(table, other) == key) {
                 if (other.reasonLength == 0) {
                     other.reason = entry.reason;
@@ -282,11 +350,11 @@ void BlockList::index(Table& table)
                 duplicate = true;
                 break;
             }
-            slot = (slot + 1) & mask;
         }
         if (!duplicate) {
             table.entries[kept] = entry;
-            table.slots[slot] = static_cast<quint32>(++kept);
+            table.slots[slot] = slotValue(hash, kept);
+            ++kept;
         }
     }
     table.entries.resize(kept);
@@ -308,9 +376,12 @@ std::optional<QString> BlockList::reasonFor(const QString& barcode) const
         return std::nullopt;
     }
     const std::size_t mask = m_table.slots.size() - 1;
-    for (std::size_t slot = qHash(QByteArrayView(key)) & mask; m_table.slots[slot] != 0;
-         slot = (slot + 1) & mask) {
-        const Entry& entry = m_table.entries[m_table.slots[slot] - 1];
+    const std::size_t hash = qHash(QByteArrayView(key));
+    for (std::size_t slot = hash & mask; m_table.slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (!sameHash(m_table.slots[slot], hash)) {
+            continue;
+        }
+        const Entry& entry = m_table.entries[entryOf(m_table.slots[slot])];
         if (keyOf(m_table, entry) == QByteArrayView(key)) {
             return decode(QByteArrayView(m_table.bytes.constData() + entry.reason,
                                          entry.reasonLength),

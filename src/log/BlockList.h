@@ -66,15 +66,15 @@ private:
         QByteArray bytes; // the file as read; entries point into it
         bool utf8 = false;
         std::vector<Entry> entries;
-        std::vector<quint32> slots; // entry index + 1, or 0 for a free slot; a power of two
+        std::vector<quint64> slots; // a power of two of them, at most half used
     };
     struct Stamp {
         qint64 size = -1;
-        qint64 modifiedMs = 0;
+        qint64 modifiedNs = 0;
         bool operator==(const Stamp&) const = default;
     };
 
-    static std::optional<Stamp> stampOf(const QString& path);
+    std::optional<Stamp> stampOf() const;
     // Reads and parses the file into a new table; false (with the outcome's error) when the file
     // cannot be read.
     bool load(Table& table, ReadOutcome& outcome) const;
@@ -83,6 +83,7 @@ private:
     static QByteArrayView keyOf(const Table& table, const Entry& entry);
 
     QString m_path;
+    QByteArray m_encodedPath;
     BarcodeCheck m_check;
     Table m_table;
     // The stamp of the file as last read; none while no file was read.
