@@ -101,13 +101,16 @@ const QString& decodeInto(QString& text, QByteArrayView bytes, bool utf8)
     return text;
 }
 
-// A skipped line as the operator is shown it: control characters made visible, and cut short.
+// A skipped line as the operator is shown it: a tab as a blank, other control characters made
+// visible, and cut short.
 QString shownLine(QByteArrayView bytes, bool utf8)
 {
     constexpr qsizetype kShown = 80;
     QString text = decode(bytes.first(std::min(bytes.size(), 4 * kShown)), utf8);
     for (QChar& c : text) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) {
+        if (c == u'\t') {
+            c = u' ';
+        } else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) {
             c = QChar(QChar::ReplacementCharacter);
         }
     }

@@ -127,9 +127,9 @@ void TestBlockList::listFiles_data()
                                       << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
                                       << int(Problem::ControlCharacter) << u"1\uFFFD2"_s;
     QTest::newRow("invalid barcodes, check digits on")
-        << kB1 + "\n" + kWrongDigit + ",wrong digit\n" + kItem + "\n" << true
+        << kB1 + "\n" + kWrongDigit + "\twrong digit\n" + kItem + "\n" << true
         << QStringList{s(kB1) + u"="_s} << QStringList{s(kWrongDigit), s(kItem)} << 2 << 2
-        << int(Problem::InvalidBarcode) << s(kWrongDigit) + u",wrong digit"_s;
+        << int(Problem::InvalidBarcode) << s(kWrongDigit) + u" wrong digit"_s;
     QTest::newRow("the same, check digits off")
         << kB1 + "\n" + kWrongDigit + ",wrong digit\n" + kItem + "\n" << false
         << QStringList{s(kB1) + u"="_s, s(kWrongDigit) + u"=wrong digit"_s, s(kItem) + u"="_s}
