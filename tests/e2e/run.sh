@@ -996,7 +996,7 @@ say "session 4 passed"
 # checkout (a scan's Enter on it says No; Yes takes the patron), a new export dropped in while
 # the program runs, and the question at add-patron.
 session_blocked_patrons() {
-    say "session 5: a list of blocked patrons on the shared drive"
+    say "blocked-patrons session: a list of blocked patrons on the shared drive"
     library=MAIN
     local shared="$WORK/blocks-shared" today due log question checkout menu addpatron added from
     local expected=()
@@ -1101,6 +1101,6 @@ session_blocked_patrons() {
     stop_station blocks
     keep "$log" log-blocks.txt
     check_log "$log" 001 "$from" "$(date +%s)" "${expected[@]}"
-    say "session 5 passed"
+    say "blocked-patrons session passed"
 }
 session_blocked_patrons
