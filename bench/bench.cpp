@@ -2,13 +2,16 @@
 // printed as a ratio, so that a noisy shared machine shifts both alike.
 //
 //   brenlowick_bench [FIGURE...]      all figures, or those named: scan writers startup largelog
+//                                     blocks
 //   brenlowick_bench --writer MODE DIR COUNT ID      (internal) one writer process
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
+//   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
 
 #include "app/DeskApplication.h"
 #include "app/LibChooser.h"
 #include "app/LogMessages.h"
 #include "app/Station.h"
+#include "barcode/Barcode.h"
 #include "log/Records.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
@@ -397,6 +400,199 @@ void largeLog()
         withLarge <= 1.2 * withSmall);
 }
 
+// --- the list of blocked patrons ----------------------------------------------------------
+
+// A valid patron barcode (type character 2) for a number.
+QString patronBarcode(qint64 n)
+{
+    const QString body = u"2"_s + QString::number(n).rightJustified(12, u'0');
+    return body + ComputeCheckDigit(body);
+}
+
+// A list as a central system's export gives it: a header, then one patron a line, every
+// third with a reason.
+void writeBlockList(const QString& path, int patrons)
+{
+    QByteArray bytes = "Barcode,Reason\r\n";
+    bytes.reserve(patrons * 30);
+    for (int n = 0; n < patrons; ++n) {
+        bytes += patronBarcode(n * 7).toLatin1();
+        if (n % 3 == 0) {
+            bytes += ",Lost card";
+        }
+        bytes += "\r\n";
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// The resident and peak memory of this process in KiB, from /proc/self/status.
+std::pair<long, long> memoryKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    status.open(QIODevice::ReadOnly);
+    long rss = 0, peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            rss = line.mid(6).trimmed().split(' ').first().toLong();
+        } else if (line.startsWith("VmHWM:")) {
+            peak = line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return {rss, peak};
+}
+
+// One read in a fresh process: "list" reads the list as the start-up does (check digits on),
+// "bytes" only the file's bytes. Prints the nanoseconds, then the memory added while reading
+// (peak) and still held after it, in KiB.
+int blocksProcess(const QString& mode, const QString& folder)
+{
+    QElapsedTimer timer;
+    qint64 ns = 0;
+    qsizetype held = 0;
+    SystemClock clock;
+    RecordingReceiptPrinter printer;
+    Station station(folder, clock, printer);
+    prepareStation(station);
+    station.settings().UseCheckDigits = u"1"_s;
+    QByteArray bytes;
+    const auto rssBefore = memoryKiB();
+    const auto cpuNs = [] {
+        struct rusage usage = {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return (static_cast<qint64>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000000 +
+               (static_cast<qint64>(usage.ru_utime.tv_usec) + usage.ru_stime.tv_usec) * 1000;
+    };
+    const qint64 cpuBefore = cpuNs();
+    timer.start();
+    if (mode == u"list"_s) {
+        held = station.readBlockList().patrons;
+    } else {
+        QFile file(QDir(folder).filePath(u"BLOCKS"_s));
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+        held = bytes.size();
+    }
+    ns = timer.nsecsElapsed();
+    const qint64 cpu = cpuNs() - cpuBefore;
+    const auto after = memoryKiB();
+    std::printf("%lld %lld %ld %ld %lld\n", static_cast<long long>(ns), static_cast<long long>(cpu),
+                after.second - rssBefore.first, after.first - rssBefore.first,
+                static_cast<long long>(held));
+    return 0;
+}
+
+void blockFigures()
+{
+    constexpr int kPatrons = 1000000;
+    QTemporaryDir folder(QDir::currentPath() + u"/bench-blocks-XXXXXX"_s);
+    writeBlockList(folder.filePath(u"BLOCKS"_s), kPatrons);
+    // The drive check needs an ordinary file, and the list is one.
+
+    // Each read in a process of its own, so that its memory is its own; bytes and list in turn.
+    std::vector<double> listMs, bytesMs, listCpuMs, bytesCpuMs;
+    long listPeak = 0, listHeld = 0, bytesPeak = 0, bytesHeld = 0;
+    long long patrons = 0;
+    for (int round = 0; round < 7; ++round) {
+        for (const QString& mode : {u"list"_s, u"bytes"_s}) {
+            QProcess process;
+            process.start(QCoreApplication::applicationFilePath(),
+                          {u"--blocks"_s, mode, folder.path()});
+            process.waitForFinished(-1);
+            const QList<QByteArray> out = process.readAllStandardOutput().trimmed().split(' ');
+            if (out.size() != 5) {
+                std::printf("  (the %s read failed)\n", qPrintable(mode));
+                return;
+            }
+            const double ms = out[0].toDouble() / 1e6;
+            const double cpuMs = out[1].toDouble() / 1e6;
+            if (mode == u"list"_s) {
+                listMs.push_back(ms);
+                listCpuMs.push_back(cpuMs);
+                listPeak = std::max(listPeak, out[2].toLong());
+                listHeld = std::max(listHeld, out[3].toLong());
+                patrons = out[4].toLongLong();
+            } else {
+                bytesMs.push_back(ms);
+                bytesCpuMs.push_back(cpuMs);
+                bytesPeak = std::max(bytesPeak, out[2].toLong());
+                bytesHeld = std::max(bytesHeld, out[3].toLong());
+            }
+        }
+    }
+    const double fileMiB = static_cast<double>(QFileInfo(folder.filePath(u"BLOCKS"_s)).size()) /
+                           (1024.0 * 1024.0);
+    // On a shared machine the wall clock counts the time other processes had the cores; the
+    // processor time of the read is what the read itself costs.
+    row("blocked list, 1,000,000 lines, read (CPU)", median(listCpuMs), median(bytesCpuMs), "ms",
+        "<= 1000 ms", median(listCpuMs) <= 1000);
+    row("  the same, wall clock", median(listMs), median(bytesMs), "ms", "<= 1000 ms",
+        median(listMs) <= 1000);
+    row("  memory added while reading (peak)", listPeak / 1024.0, bytesPeak / 1024.0, "MiB",
+        "<= 100 MiB", listPeak / 1024.0 <= 100);
+    row("  memory held by the list afterwards", listHeld / 1024.0, bytesHeld / 1024.0, "MiB", "-",
+        true);
+    std::printf("  %lld patrons on the list (all %d must be), file %.1f MiB\n", patrons, kPatrons,
+                fileMiB);
+
+    // The patron step of the checkout screen, with the list beside the log and without one, in
+    // turn: validation, the file check, the lookup, the controls.
+    QTemporaryDir bare(QDir::currentPath() + u"/bench-noblocks-XXXXXX"_s);
+    QFile(bare.filePath(u"README"_s)).open(QIODevice::WriteOnly);
+    SystemClock clock;
+    RecordingReceiptPrinter printer;
+    Answers answers;
+    MessageBox::setPresenter(&answers);
+    struct Desk {
+        std::unique_ptr<Station> station;
+        std::unique_ptr<DialogSlot<DateChooser>> dates;
+        std::unique_ptr<Checkout> checkout;
+        QLineEdit* patronEnter = nullptr;
+        QPushButton* nextPatron = nullptr;
+    };
+    const auto makeDesk = [&](const QString& path) {
+        Desk desk;
+        desk.station = std::make_unique<Station>(path, clock, printer);
+        prepareStation(*desk.station);
+        desk.station->settings().UseCheckDigits = u"1"_s;
+        desk.station->readBlockList();
+        Station& station = *desk.station;
+        desk.dates = std::make_unique<DialogSlot<DateChooser>>(
+            [&station] { return new DateChooser(station); });
+        desk.dates->load();
+        static const bool receipts = false;
+        desk.checkout = std::make_unique<Checkout>(station, receipts, *desk.dates);
+        desk.checkout->show();
+        desk.patronEnter = desk.checkout->findChild<QLineEdit*>(u"PatronEnter"_s);
+        desk.nextPatron = desk.checkout->findChild<QPushButton*>(u"NextPatron"_s);
+        return desk;
+    };
+    Desk withList = makeDesk(folder.path());
+    Desk without = makeDesk(bare.path());
+    const qsizetype listed = withList.station->blocks().size();
+    std::vector<double> with, plain;
+    QElapsedTimer timer;
+    constexpr int kPatronScans = 3000;
+    for (int n = 0; n < kPatronScans; ++n) {
+        // A patron not on the list (odd numbers are not on it): the step goes through.
+        const QString patron = patronBarcode(n * 14 + 1);
+        for (Desk* desk : {&withList, &without}) {
+            desk->patronEnter->setText(patron);
+            timer.start();
+            QTest::keyClick(desk->patronEnter, Qt::Key_Return);
+            (desk == &withList ? with : plain)
+                .push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+            desk->nextPatron->click();
+        }
+    }
+    MessageBox::setPresenter(nullptr);
+    row("patron step, million-entry list present", median(with), median(plain), "us", "<= 1.2x",
+        median(with) <= 1.2 * median(plain));
+    std::printf("  %lld on the list at the desk; %d message boxes came up (0 expected)\n",
+                static_cast<long long>(listed), answers.asked);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -414,6 +610,10 @@ int main(int argc, char* argv[])
     if (args.size() == 5 && args[0] == u"--writer"_s) {
         QCoreApplication application(argc, argv);
         return writer(args[1], args[2], args[3].toInt(), args[4].toInt());
+    }
+    if (args.size() == 3 && args[0] == u"--blocks"_s) {
+        QCoreApplication application(argc, argv);
+        return blocksProcess(args[1], args[2]);
     }
     if (args.size() == 3 && args[0] == u"--startup"_s) {
         return startup(argc, argv, args[1], args[2]);
@@ -434,6 +634,9 @@ int main(int argc, char* argv[])
     }
     if (wanted(u"largelog"_s)) {
         largeLog();
+    }
+    if (wanted(u"blocks"_s)) {
+        blockFigures();
     }
     return 0;
 }

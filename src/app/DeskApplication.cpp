@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
+#include "screens/BlockedPatron.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
 #include "screens/CheckinReserve.h"
@@ -122,6 +123,7 @@ void DeskApplication::continueStartup()
         endProgram(true);
         return;
     }
+    BlockedPatron::readAtStartup(m_station);
     m_dateChooser.load();
 
     // The library chooser's load closes the settings editor for good, without its question.

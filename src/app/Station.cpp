@@ -1,5 +1,11 @@
 #include "Station.h"
 
+#include "barcode/Barcode.h"
+#include "settings/TextLists.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
     : m_clock(clock)
     , m_log(m_store.settings(), m_drives, clock)
@@ -12,4 +18,19 @@ Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
 void Station::loadDrives()
 {
     m_drives = DriveMap(settings().AppPath, m_store.DrivesSection());
+}
+
+BlockList::ReadOutcome Station::readBlockList()
+{
+    const QString logPath = m_log.logPath();
+    BlockList::BarcodeCheck check;
+    if (LeadingNumber(settings().UseCheckDigits) == 1) {
+        check = [this](const QString& barcode) {
+            return IsValidBarcode(barcode, settings().PatronCode, settings());
+        };
+    }
+    m_blocks.setFile(logPath.isEmpty() ? QString()
+                                       : QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS")),
+                     std::move(check));
+    return m_blocks.read();
 }

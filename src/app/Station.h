@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/BlockList.h"
 #include "log/TransactionLog.h"
 #include "platform/Drives.h"
 #include "receipt/Receipt.h"
@@ -26,9 +27,13 @@ public:
     TransactionLog& log() { return m_log; }
     ReceiptPrinting& receipts() { return m_receipts; }
     const DriveMap& drives() const { return m_drives; }
+    BlockList& blocks() { return m_blocks; }
 
     // Reads the [Drives] section of the settings file; done once the settings are loaded.
     void loadDrives();
+    // Reads the list of blocked patrons, BLOCKS beside the log; done once the log is prepared.
+    // With check digits on, a listed barcode must be a valid patron barcode.
+    BlockList::ReadOutcome readBlockList();
 
     // The library policy the operator confirmed in the library chooser; every screen copies it
     // when it loads.
@@ -42,4 +47,5 @@ private:
     DriveMap m_drives;
     TransactionLog m_log;
     ReceiptPrinting m_receipts;
+    BlockList m_blocks;
 };

@@ -11,59 +11,56 @@ int digitValue(QChar c)
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
 }
 
-// Twice a decimal number given as its digits, digit by digit, so that a body of any length
-// is handled without overflow.
-QString doubled(const QString& digits)
+// The digit sum that one digit adds to twice a decimal number: doubling keeps 2d, or carries 1
+// and keeps 2d - 10 when d is 5 or more, so that 2d - 9 is left either way.
+int doubledDigitSum(int digit)
 {
-    QString result;
-    int carry = 0;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        const int value = 2 * digitValue(digits.at(i)) + carry;
-        result.prepend(QChar(u'0' + value % 10));
-        carry = value / 10;
+    return digit < 5 ? 2 * digit : 2 * digit - 9;
+}
+
+// The check digit of a body, worked out without building any text: the same every barcode
+// check and every line of a long list of barcodes goes through.
+QChar checkDigitOf(QStringView body)
+{
+    qsizetype places = 0;
+    for (const QChar c : body) {
+        places += c != u' ';
     }
-    if (carry > 0) {
-        result.prepend(QChar(u'0' + carry));
+    // Blanks are left out. Counted from the right, starting at 1: odd places form group A,
+    // even places group B; each keeps the body's left-to-right order. Group A is read as a
+    // decimal number, its leading digits, and doubled: S1 is the digit sum of the result. S2 is
+    // the sum of group B's digits (anything else counts 0).
+    int sum = 0;
+    bool leadingDigitsOfA = true;
+    qsizetype placeFromRight = places;
+    for (const QChar c : body) {
+        if (c == u' ') {
+            continue;
+        }
+        if (placeFromRight % 2 == 1) {
+            leadingDigitsOfA = leadingDigitsOfA && c >= u'0' && c <= u'9';
+            if (leadingDigitsOfA) {
+                sum += doubledDigitSum(digitValue(c));
+            }
+        } else {
+            sum += digitValue(c);
+        }
+        --placeFromRight;
     }
-    return result;
+    const int remainder = sum % 10;
+    return QChar(u'0' + (remainder == 0 ? 0 : 10 - remainder));
 }
 
 } // namespace
 
 QString ComputeCheckDigit(const QString& body)
 {
-    QString compact = body;
-    compact.remove(u' ');
-
-    // Counted from the right, starting at 1: odd places form group A, even places group B;
-    // each keeps the body's left-to-right order.
-    QString groupA;
-    QString groupB;
-    for (qsizetype i = 0; i < compact.size(); ++i) {
-        const qsizetype placeFromRight = compact.size() - i;
-        (placeFromRight % 2 == 1 ? groupA : groupB) += compact.at(i);
-    }
-
-    // Group A is read as a decimal number: its leading digits.
-    qsizetype leadingDigits = 0;
-    while (leadingDigits < groupA.size() && groupA.at(leadingDigits) >= u'0' &&
-           groupA.at(leadingDigits) <= u'9') {
-        ++leadingDigits;
-    }
-    int sum = 0;
-    for (const QChar c : doubled(groupA.left(leadingDigits))) {
-        sum += digitValue(c);
-    }
-    for (const QChar c : groupB) {
-        sum += digitValue(c);
-    }
-    const int remainder = sum % 10;
-    return QString(QChar(u'0' + (remainder == 0 ? 0 : 10 - remainder)));
+    return QString(checkDigitOf(body));
 }
 
 bool HasValidCheckDigit(const QString& text)
 {
-    return text.size() == 14 && text.mid(13, 1) == ComputeCheckDigit(text.left(13));
+    return text.size() == 14 && text.at(13) == checkDigitOf(QStringView(text).left(13));
 }
 
 bool IsValidBarcode(const QString& text, const QString& typeCharacter,
@@ -77,5 +74,5 @@ bool IsValidBarcode(const QString& text, const QString& typeCharacter,
     if (LeadingNumber(settings.UseCheckDigits) != 1) {
         return true;
     }
-    return !text.isEmpty() && text.left(1) == typeCharacter && HasValidCheckDigit(text);
+    return !text.isEmpty() && QStringView(text).left(1) == typeCharacter && HasValidCheckDigit(text);
 }

@@ -8,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "screens/BlockedPatron.h"
 #include "settings/ListEditor.h"
 #include "settings/TextLists.h"
 #include "ui_CreateUser.h"
@@ -207,6 +208,14 @@ void CreateUser::addPatron()
     if (last.isEmpty() || first.isEmpty()) {
         MessageBox::inform(kRequiredFields);
         (last.isEmpty() ? m_ui->NameLast : m_ui->NameFirst)->setFocus();
+        return;
+    }
+
+    // Registering a barcode on the list of blocked patrons goes on only on Yes; No empties
+    // the barcode box for another card.
+    if (!BlockedPatron::confirm(m_station, barcode, BlockedPatron::Step::Registration)) {
+        m_ui->UserBarcode->clear();
+        m_ui->UserBarcode->setFocus();
         return;
     }
 

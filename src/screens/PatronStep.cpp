@@ -1,5 +1,6 @@
 #include "PatronStep.h"
 
+#include "BlockedPatron.h"
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "platform/MessageBox.h"
@@ -21,6 +22,12 @@ bool PatronStep::accept()
     const StationSettings& settings = m_station.settings();
     if (!IsValidBarcode(patron, settings.PatronCode, settings)) {
         MessageBox::inform(patron + u" is not a valid barcode."_s);
+        m_controls.enter->clear();
+        m_controls.enter->setFocus();
+        return false;
+    }
+    // A patron on the list of blocked patrons is taken only when the operator says Yes.
+    if (!BlockedPatron::confirm(m_station, patron, BlockedPatron::Step::Checkout)) {
         m_controls.enter->clear();
         m_controls.enter->setFocus();
         return false;

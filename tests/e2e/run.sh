@@ -1080,3 +1080,117 @@ check_receipt "$ARTIFACTS/receipt-en-gb.pdf" "MAIN LIBRARY" "Checkout Receipt" \
     "PATRON BARCODE: $P1" "Item barcode: $I1" "DUE DATE: $(date -d "$today +30 days" +%d/%m/%Y)" \
     "TOTAL ITEMS: 1" "${footer[@]}"
 say "session 5 passed: the en_GB desk's receipt shows $(date -d "$today" +%d/%m/%Y), its records month-first dates ($(record_date "$today") today)"
+
+# A list of blocked patrons on the shared log drive, made from the central system's patron
+# export as the README shows: the start-up message about its one unusable line, the question at
+# checkout (a scan's Enter on it says No; Yes takes the patron), a new export dropped in while
+# the program runs, and the question at add-patron.
+session_blocked_patrons() {
+    say "blocked-patrons session: a list of blocked patrons on the shared drive"
+    library=MAIN
+    local shared="$WORK/blocks-shared" today due log question checkout menu addpatron added from
+    local expected=()
+    today=$(date +%F)
+    due=$(date -d "$today +30 days" +%F)
+    log="$shared/LOG"
+    mkdir "$shared" || fail "cannot create $shared"
+    # The export: barcode, name, status, note; one row carries a mistyped barcode.
+    {
+        printf 'barcode,name,status,note\r\n'
+        printf '%s,Smith John,BLOCKED,Lost card\r\n' "$P1"
+        printf '%s,Doe Jane,OK,\r\n' "$P2"
+        printf '%s,Roe Rick,BLOCKED,Unpaid fines\r\n' "${P3:0:13}X"
+    } >"$WORK/patrons.csv"
+    awk -F, '{ sub(/\r$/, "") } NR > 1 && $3 == "BLOCKED" { print $1 "\t" $4 }' "$WORK/patrons.csv" \
+        >"$shared/BLOCKS"
+    grep -qx "$P1	Lost card" "$shared/BLOCKS" || fail "the README's one-liner made: $(cat -A "$shared/BLOCKS")"
+
+    settings_text DisplayProperties=0 Libraries=MAIN 'LogDrive=N:\' CheckinReceipt=0 \
+        CheckoutReceipt=0 RenewReceipt=0 "[Drives]N=$shared" >"$WORK/blocks.ini"
+    start_station blocks "$WORK/blocks.ini"
+    wait_window blocks '^Brenlowick$' "the message about the list's unusable line"
+    shot blocks-startup-message
+    expect_no_window blocks '^Library Chooser$' "the library chooser (before the message is answered)"
+    press "$WIN" Return
+    wait_window blocks '^Library Chooser$' "the library chooser"
+    press "$WIN" Return
+    wait_window blocks '^Brenlowick$' "the confirmation of the library"
+    question=$WIN
+    press "$question" Return
+    wait_gone "$question" "the confirmation of the library"
+    wait_window blocks '^Brenlowick$' "the main menu" "$question"
+    menu=$WIN
+    from=$(date +%s)
+
+    press "$menu" alt+o
+    wait_window blocks '^Brenlowick - Checkout$' "the checkout screen"
+    checkout=$WIN
+    scan "$checkout" "$P1"
+    wait_window blocks '^Brenlowick$' "the question about the blocked patron $P1" "$menu"
+    question=$WIN
+    shot blocks-checkout-question
+    # The next patron's card scanned while the question is open: its Enter must not say Yes.
+    scan "$question" "$P2"
+    wait_gone "$question" "the question about the blocked patron"
+    [ "$(log_lines "$log")" -eq 0 ] || fail "a line was written for the refused blocked patron"
+    # The patron box was emptied: the next scan is a patron of its own.
+    scan "$checkout" "$P2"
+    scan "$checkout" "$I1"
+    expected+=("$(record CV "NQ$I1^CF$(record_date "$due")^UO$P2^")")
+    wait_log "$log" ${#expected[@]} "checkout of $I1 to $P2 after the refused blocked patron"
+
+    press "$checkout" alt+n
+    settle
+    scan "$checkout" "$P1"
+    wait_window blocks '^Brenlowick$' "the question about the blocked patron $P1" "$menu"
+    press "$WIN" alt+y
+    wait_gone "$WIN" "the question about the blocked patron"
+    scan "$checkout" "$I2"
+    expected+=("$(record CV "NQ$I2^CF$(record_date "$due")^UO$P1^")")
+    wait_log "$log" ${#expected[@]} "checkout of $I2 to the blocked patron after Yes"
+
+    # A new export dropped into the folder takes effect at the next patron.
+    printf '%s\tLost card\n%s\tStolen card\n' "$P1" "$P2" >"$shared/BLOCKS.new"
+    mv "$shared/BLOCKS.new" "$shared/BLOCKS"
+    press "$checkout" alt+n
+    settle
+    scan "$checkout" "$P2"
+    wait_window blocks '^Brenlowick$' "the question about $P2, blocked by the new export" "$menu"
+    question=$WIN
+    press "$question" alt+n
+    wait_gone "$question" "the question about $P2"
+    expect_no_window blocks '^Brenlowick$' "a message box after No" "$menu"
+    press "$checkout" alt+d
+    wait_gone "$checkout" "the checkout screen"
+    wait_window blocks '^Brenlowick$' "the main menu after checkout"
+
+    press "$menu" alt+p
+    wait_window blocks '^Brenlowick - Add New Patron$' "the add-patron screen"
+    addpatron=$WIN
+    typein "$addpatron" "smith"
+    press "$addpatron" Tab
+    typein "$addpatron" "john"
+    press "$addpatron" Tab Tab
+    typein "$addpatron" "$P2"
+    press "$addpatron" Return Return # on to the profile box, then Add
+    wait_window blocks '^Brenlowick$' "the question about registering the blocked $P2" "$menu"
+    question=$WIN
+    shot blocks-add-patron-question
+    press "$question" alt+y
+    wait_gone "$question" "the question about registering $P2"
+    wait_window blocks '^Brenlowick$' "the message \"Patron Added.\"" "$menu"
+    added=$WIN
+    expected+=("$(record JY "UO$P2^UMMAIN^UASmith, John^UVNOACCESS^UXGENERIC^PEPUBLIC^UTCHECKEDOUT^")")
+    wait_log "$log" ${#expected[@]} "the new patron"
+    press "$added" Return
+    wait_gone "$added" "the message \"Patron Added.\""
+    press "$addpatron" alt+d
+    wait_gone "$addpatron" "the add-patron screen"
+    wait_window blocks '^Brenlowick$' "the main menu after adding a patron"
+    press "$menu" alt+x
+    stop_station blocks
+    keep "$log" log-blocks.txt
+    check_log "$log" 001 "$from" "$(date +%s)" "${expected[@]}"
+    say "blocked-patrons session passed"
+}
+session_blocked_patrons

@@ -6,3 +6,5 @@ add_window_test(tst_checkoutreserve)
 add_window_test(tst_checkinreserve)
 add_window_test(tst_datechooser)
 add_window_test(tst_checkindatechooser)
+# The list of blocked patrons at both checkout screens, add-patron and start-up.
+add_window_test(tst_blockedpatrons)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The list of blocked patrons: an optional file BLOCKS beside the log, exported from the
+// central system while it could still be reached, so that the desk can warn before lending to
+// a barred patron. One patron a line: the barcode, then optionally a tab, comma or semicolon and
+// a reason. Blank lines and lines starting with "#" are skipped, and so is a first line whose
+// barcode holds no digit (a column header). Windows-1252, or UTF-8 after a byte-order mark.
+//
+// A library system's export can hold a million patrons, so the list keeps the file's bytes as
+// they were read and one hash table of small entries pointing into them; nothing is decoded
+// until a reason is shown.
+class BlockList {
+public:
+    // Whether a barcode taken from the list can be a patron's; none accepts every barcode that
+    // is not empty and holds no control character.
+    using BarcodeCheck = std::function<bool(const QString&)>;
+
+    // Why a line was skipped.
+    enum class LineProblem { None, EmptyBarcode, ControlCharacter, InvalidBarcode };
+
+    // What reading the file found.
+    struct ReadOutcome {
+        bool found = false;    // there is a file at the path
+        bool readable = false; // and it was read (else error holds the system's reason)
+        QString error;
+        qsizetype patrons = 0; // distinct barcodes now on the list
+        qsizetype skipped = 0; // lines that could not be used
+        qsizetype firstSkippedLine = 0; // counted from 1
+        QString firstSkippedText;
+        LineProblem firstProblem = LineProblem::None;
+    };
+
+    BlockList() = default;
+
+    // The list file and the barcode test; the list read before is dropped.
+    void setFile(const QString& path, BarcodeCheck check = {});
+    QString path() const { return m_path; }
+
+    // Reads the file. No file, or one that cannot be read, leaves an empty list.
+    ReadOutcome read();
+    // Reads the file again when its size or modification time has changed since it was last
+    // read. A file that has vanished or cannot be read leaves the list in force. True when the
+    // list was read again.
+    bool refresh();
+
+    // The reason a barcode is on the list (empty when the line gives none), or nothing when it is
+    // not. Blanks around the barcode are ignored.
+    std::optional<QString> reasonFor(const QString& barcode) const;
+    qsizetype size() const { return static_cast<qsizetype>(m_table.entries.size()); }
+
+private:
+    struct Entry {
+        quint32 key;
+        quint32 keyLength;
+        quint32 reason;
+        quint32 reasonLength;
+    };
+    struct Table {
+        QByteArray bytes; // the file as read; entries point into it
+        bool utf8 = false;
+        std::vector<Entry> entries;
+        std::vector<quint64> slots; // a power of two of them, at most half used
+    };
+    struct Stamp {
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    std::optional<Stamp> stampOf() const;
+    // Reads and parses the file into a new table; false (with the outcome's error) when the file
+    // cannot be read.
+    bool load(Table& table, ReadOutcome& outcome) const;
+    static void parse(Table& table, const BarcodeCheck& check, ReadOutcome& outcome);
+    static void index(Table& table);
+    static QByteArrayView keyOf(const Table& table, const Entry& entry);
+
+    QString m_path;
+    QByteArray m_encodedPath;
+    BarcodeCheck m_check;
+    Table m_table;
+    // The stamp of the file as last read; none while no file was read.
+    std::optional<Stamp> m_stamp;
+};
