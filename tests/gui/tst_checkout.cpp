@@ -155,6 +155,7 @@ void TestCheckout::patronBarcode_data()
     QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
     QTest::newRow("empty, checks off") << u"0"_s << QString() << true;
     QTest::newRow("any text, checks off") << u"0"_s << u"guest 1"_s << true;
+    QTest::newRow("markup, checks off") << u"0"_s << u"<b>P&1</b>"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
 }
 
@@ -177,6 +178,8 @@ void TestCheckout::patronBarcode()
     if (accepted) {
         QVERIFY(desk.script.asked.isEmpty());
         QCOMPARE(ui->PatronDisp->text(), barcode);
+        // Shown as the text it is: "<b>P&1</b>" is no bold "P&1".
+        QCOMPARE(ui->PatronDisp->textFormat(), Qt::PlainText);
         QVERIFY(ui->PatronEnter->isHidden());
         QVERIFY(ui->PatronEnterL->isHidden());
         QVERIFY(!ui->PatronDisp->isHidden());

@@ -797,7 +797,10 @@ void TestSettingsStore::readIniAndWriteIni()
 
     // A value Windows-1252 cannot hold is refused, and the file stays as it was.
     const QByteArray before = TestFiles::read(settingsPath());
-    QVERIFY(!store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s));
+    const SettingsStore::SaveResult refused =
+        store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s);
+    QCOMPARE(refused.failure, SettingsStore::SaveResult::Failure::NotEncodable);
+    QCOMPARE(refused.reason, u"Б"_s);
     QCOMPARE(TestFiles::read(settingsPath()), before);
 }
 
