@@ -1,15 +1,15 @@
 #include "Forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QRadioButton>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -96,8 +96,7 @@ void fitText(QWidget* control)
     shrinkToFit(control, caption, room);
 }
 
-int dropDownRoom(const QComboBox* box)
-{
+int dropDownRoom(const QComboBox* box) {
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -110,8 +109,7 @@ int dropDownRoom(const QComboBox* box)
            2;
 }
 
-void fitDropDown(QComboBox* box)
-{
+void fitDropDown(QComboBox* box) {
     const auto widestEntry = [box] {
         QString widest;
         int width = 0;
@@ -143,8 +141,7 @@ void fitDropDown(QComboBox* box)
     }
 }
 
-void installProgramIcon()
-{
+void installProgramIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(u":/icons/brenlowick-%1.png"_s.arg(size), QSize(size, size));
@@ -175,7 +172,9 @@ void prepare(QWidget* window, Frame frame)
         }
         // Drop-down lists are filled after this: each fits its entries as they come.
         if (auto* box = qobject_cast<QComboBox*>(child)) {
-            const auto fit = [box] { fitDropDown(box); };
+            const auto fit = [box] {
+                fitDropDown(box);
+            };
             QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, fit);
             QObject::connect(box->model(), &QAbstractItemModel::dataChanged, box, fit);
             QObject::connect(box->model(), &QAbstractItemModel::modelReset, box, fit);

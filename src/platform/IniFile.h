@@ -67,12 +67,12 @@ public:
     // Why a present file is unreadable.
     enum class Problem {
         None,
-        Folder,      // a folder stands at the file's path
-        TooLarge,    // larger than kMaxSize
-        NulByte,     // holds a NUL byte: not a text
-        Utf16,       // starts with a UTF-16 byte-order mark
-        BadUtf8,     // starts with a UTF-8 byte-order mark but is no UTF-8 text
-        CannotRead,  // the system refused to open or read it (systemReason says why)
+        Folder,     // a folder stands at the file's path
+        TooLarge,   // larger than kMaxSize
+        NulByte,    // holds a NUL byte: not a text
+        Utf16,      // starts with a UTF-16 byte-order mark
+        BadUtf8,    // starts with a UTF-8 byte-order mark but is no UTF-8 text
+        CannotRead, // the system refused to open or read it (systemReason says why)
     };
 
     struct Status {
@@ -100,9 +100,9 @@ public:
     // Whether a value written would be read back unchanged.
     enum class Fit {
         Whole,
-        TooLong,      // longer than bufferSize - 1 characters
-        LosesBlanks,  // begins or ends with a blank or tab, which reading drops
-        LosesQuotes,  // wrapped in a matching pair of quotes, which reading drops
+        TooLong,     // longer than bufferSize - 1 characters
+        LosesBlanks, // begins or ends with a blank or tab, which reading drops
+        LosesQuotes, // wrapped in a matching pair of quotes, which reading drops
     };
     static Fit fit(const QString& value, int bufferSize = 255);
 

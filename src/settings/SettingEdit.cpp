@@ -225,10 +225,10 @@ void SettingEdit::accept()
     case IniFile::Fit::Whole:
         break;
     case IniFile::Fit::TooLong:
-        MessageBox::inform(MessageTexts::headerTooLong().arg(
-                               QString::number(header.size()),
-                               QString::number(SettingsStore::kMaxValueLength)),
-                           MessageBox::Icon::Exclamation);
+        MessageBox::inform(
+            MessageTexts::headerTooLong().arg(QString::number(header.size()),
+                                              QString::number(SettingsStore::kMaxValueLength)),
+            MessageBox::Icon::Exclamation);
         m_ui->edReceiptHeader->setFocus();
         return;
     case IniFile::Fit::LosesBlanks:

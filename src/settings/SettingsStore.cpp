@@ -115,8 +115,7 @@ QString normalisedCodeList(QString text, const QString& whenEmpty)
 
 // The whole codes among the first characters of a code list that a read keeps: a code cut in
 // the middle is dropped with its comma.
-QString wholeCodes(const QString& list)
-{
+QString wholeCodes(const QString& list) {
     const qsizetype kept = SettingsStore::kMaxValueLength;
     if (list.size() <= kept || list.at(kept) == u',') {
         return list.left(kept);
@@ -125,8 +124,7 @@ QString wholeCodes(const QString& list)
 }
 
 // Whether two code lists hold the same codes, in any order.
-bool sameCodes(const QString& a, const QString& b)
-{
+bool sameCodes(const QString& a, const QString& b) {
     QStringList left = a.split(u',');
     QStringList right = b.split(u',');
     left.sort();
@@ -167,8 +165,7 @@ QString SettingsStore::ReadIni(const QString& section, const QString& key,
 }
 
 SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const QString& key,
-                                                   const QString& value)
-{
+                                                  const QString& value) {
     if (leavesFileUntouched()) {
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
     }
@@ -176,8 +173,7 @@ SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const 
     return settingsFile.write(section, key, value);
 }
 
-QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue)
-{
+QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue) {
     std::optional<LongList>& longList =
         field == &StationSettings::Libraries ? m_longLibraries : m_longProfiles;
     const QString whole =
@@ -190,8 +186,7 @@ QString SettingsStore::readCodeList(QString StationSettings::*field, const QStri
     return wholeCodes(whole);
 }
 
-void SettingsStore::rememberKeptCodes()
-{
+void SettingsStore::rememberKeptCodes() {
     if (m_longLibraries) {
         m_longLibraries->keptValue = m_settings.Libraries;
     }
@@ -200,16 +195,15 @@ void SettingsStore::rememberKeptCodes()
     }
 }
 
-QString SettingsStore::valueToSave(QString StationSettings::*field) const
-{
+QString SettingsStore::valueToSave(QString StationSettings::*field) const {
     const QString& value = m_settings.*field;
     if (field == &StationSettings::StationNumber) {
         return wholeNumberText(value);
     }
-    const std::optional<LongList>* longList = field == &StationSettings::Libraries ? &m_longLibraries
-                                              : field == &StationSettings::Profiles
-                                                  ? &m_longProfiles
-                                                  : nullptr;
+    const std::optional<LongList>* longList =
+        field == &StationSettings::Libraries  ? &m_longLibraries
+        : field == &StationSettings::Profiles ? &m_longProfiles
+                                              : nullptr;
     if (longList && *longList && sameCodes(value, (*longList)->keptValue)) {
         return (*longList)->fileValue;
     }
@@ -242,7 +236,8 @@ void SettingsStore::ReadSettings()
         s.*entry.field = ReadIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
     }
     // A code list longer than a read keeps would be cut in the middle of a code.
-    for (QString StationSettings::*field : {&StationSettings::Libraries, &StationSettings::Profiles}) {
+    for (QString StationSettings::*field :
+         {&StationSettings::Libraries, &StationSettings::Profiles}) {
         s.*field = readCodeList(field, QString::fromUtf16(keyEntry(field).readDefault));
     }
 
@@ -293,7 +288,8 @@ void SettingsStore::MigrateSettings()
         const KeyEntry& entry = keyEntry(field);
         const bool codeList =
             field == &StationSettings::Libraries || field == &StationSettings::Profiles;
-        s.*field = codeList ? readCodeList(field, kAbsent) : ReadIni(kDefault, keyName(entry), kAbsent);
+        s.*field =
+            codeList ? readCodeList(field, kAbsent) : ReadIni(kDefault, keyName(entry), kAbsent);
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
         if (s.*field == kAbsent) {
@@ -313,8 +309,7 @@ void SettingsStore::MigrateSettings()
     file().replaceSection(kInternal, internalEntries);
 }
 
-SettingsStore::SaveResult SettingsStore::SaveSettings()
-{
+SettingsStore::SaveResult SettingsStore::SaveSettings() {
     if (leavesFileUntouched()) {
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
     }
@@ -325,8 +320,7 @@ SettingsStore::SaveResult SettingsStore::SaveSettings()
     });
 }
 
-SettingsStore::SaveResult SettingsStore::SaveAllSettings()
-{
+SettingsStore::SaveResult SettingsStore::SaveAllSettings() {
     m_settings.Libraries = JoinList(m_settings.LibraryList, u","_s);
     m_settings.Profiles = JoinList(m_settings.ProfileList, u","_s);
     return SaveSettings();

@@ -4,9 +4,9 @@
 #include "app/LibChooser.h"
 #include "platform/IniFile.h"
 #include "platform/MessageTexts.h"
-#include "settings/TextLists.h"
 #include "settings/EditList.h"
 #include "settings/ListEditor.h"
+#include "settings/TextLists.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>
@@ -84,8 +84,7 @@ private Q_SLOTS:
     void entryMakingListTooLongIsRefused();
 };
 
-void TestEditList::entryMakingListTooLongIsRefused_data()
-{
+void TestEditList::entryMakingListTooLongIsRefused_data() {
     QTest::addColumn<QStringList>("list");
     QTest::addColumn<bool>("added");
 
@@ -95,15 +94,15 @@ void TestEditList::entryMakingListTooLongIsRefused_data()
         codes.append(u"CODE%1"_s.arg(i, 5, 10, QChar(u'0')));
     }
     QTest::newRow("239 characters become 247") << codes << true;
-    QTest::newRow("246 characters become exactly 254") << (codes + QStringList{u"ABCDEF"_s}) << true;
-    QTest::newRow("247 characters would become 255") << (codes + QStringList{u"ABCDEFG"_s})
-                                                     << false;
+    QTest::newRow("246 characters become exactly 254")
+        << (codes + QStringList{u"ABCDEF"_s}) << true;
+    QTest::newRow("247 characters would become 255")
+        << (codes + QStringList{u"ABCDEFG"_s}) << false;
 }
 
 // The settings file gives back 254 characters of a list: an entry that would make the saved
 // list longer is refused, so that no code is lost at the next start.
-void TestEditList::entryMakingListTooLongIsRefused()
-{
+void TestEditList::entryMakingListTooLongIsRefused() {
     QFETCH(QStringList, list);
     QFETCH(bool, added);
 

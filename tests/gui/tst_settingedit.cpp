@@ -104,8 +104,7 @@ private Q_SLOTS:
     void dropDownsShowTheirValuesWhole();
 };
 
-void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data()
-{
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("refusal");
 
@@ -113,8 +112,8 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data()
     // Lines of 49 characters and their bars: five make 250 characters.
     const QString line = u"X"_s.repeated(49) + u'|';
     QTest::newRow("254 characters") << line.repeated(5) + u"ABC|"_s << QString();
-    QTest::newRow("255 characters") << line.repeated(5) + u"ABCD|"_s
-                                    << tooLong.arg(u"255"_s, u"254"_s);
+    QTest::newRow("255 characters")
+        << line.repeated(5) + u"ABCD|"_s << tooLong.arg(u"255"_s, u"254"_s);
     QTest::newRow("300 characters") << line.repeated(6) << tooLong.arg(u"300"_s, u"254"_s);
     QTest::newRow("leading blank") << u"  MAIN|"_s << MessageTexts::headerLosesEdges();
     QTest::newRow("blank inside a line") << u"MAIN  LIBRARY|"_s << QString();
@@ -122,8 +121,7 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data()
 
 // A header the settings file would not give back whole at the next start is refused: the
 // editor stays open and the setting keeps its value.
-void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
-{
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused() {
     QFETCH(QString, header);
     QFETCH(QString, refusal);
 
@@ -154,8 +152,7 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
     QVERIFY(editor->isVisible());
 }
 
-void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
-{
+void TestSettingEdit::dropDownsShowTheirValuesWhole_data() {
     QTest::addColumn<QString>("name");
 
     QTest::newRow("patron code") << u"edPatronCode"_s;
@@ -165,8 +162,7 @@ void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
 }
 
 // Each entry's text fits the room the closed drop-down gives it (66 shows as 66, not 6).
-void TestSettingEdit::dropDownsShowTheirValuesWhole()
-{
+void TestSettingEdit::dropDownsShowTheirValuesWhole() {
     QFETCH(QString, name);
 
     Editor e;
@@ -177,14 +173,13 @@ void TestSettingEdit::dropDownsShowTheirValuesWhole()
     const int room = Forms::dropDownRoom(box);
     for (int i = 0; i < box->count(); ++i) {
         const int width = box->fontMetrics().horizontalAdvance(box->itemText(i));
-        QVERIFY2(width <= room, qPrintable(u"\"%1\" needs %2 pixels, the box gives %3"_s.arg(
-                                    box->itemText(i), QString::number(width),
-                                    QString::number(room))));
+        QVERIFY2(width <= room,
+                 qPrintable(u"\"%1\" needs %2 pixels, the box gives %3"_s.arg(
+                     box->itemText(i), QString::number(width), QString::number(room))));
     }
     // The box still lies inside the window.
     QVERIFY(box->geometry().right() < editor->width());
 }
-
 
 void TestSettingEdit::stationNumberCorrectedOnFocusOut_data()
 {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -95,10 +96,28 @@ private Q_SLOTS:
     void unreadableSettingsAskBeforeAnyWindow();
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
+    void libraryListShowsTheWidestCodeWhole();
 };
 
-void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()
-{
+void TestStartup::libraryListShowsTheWidestCodeWhole() {
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=WWWWWWWWWW,MMMMMMMMMM,A"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    auto* list = control<QComboBox>(run.desk.libChooser(), u"LibList"_s);
+    for (int i = 0; i < list->count(); ++i) {
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <=
+                     Forms::dropDownRoom(list),
+                 qPrintable(list->itemText(i)));
+    }
+    QVERIFY(list->geometry().right() < run.desk.libChooser()->width());
+    // Its labels show text as it is, never as rich text.
+    for (const QLabel* label : run.desk.libChooser()->findChildren<QLabel*>()) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+}
+
+void TestStartup::unreadableSettingsAskBeforeAnyWindow_data() {
     QTest::addColumn<bool>("startOnDefaults");
 
     QTest::newRow("No ends the run") << false;
@@ -107,8 +126,7 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()
 
 // A settings file that is there but cannot be read is told before any window, and is never
 // written, whatever the answer.
-void TestStartup::unreadableSettingsAskBeforeAnyWindow()
-{
+void TestStartup::unreadableSettingsAskBeforeAnyWindow() {
     QFETCH(bool, startOnDefaults);
 
     DeskRun run;
@@ -163,8 +181,7 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
 }
 
 // The default-header write and the exit save each tell their failure once, with the reason.
-void TestStartup::failedSavesAreToldWithTheReason()
-{
+void TestStartup::failedSavesAreToldWithTheReason() {
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA"_s});
     MessageScript script;
@@ -190,12 +207,12 @@ void TestStartup::failedSavesAreToldWithTheReason()
     QVERIFY(QFileInfo(run.settingsFile()).isDir());
 }
 
-void TestStartup::everyWindowCarriesTheProgramIcon()
-{
+void TestStartup::everyWindowCarriesTheProgramIcon() {
     Forms::installProgramIcon();
     const QIcon icon = QApplication::windowIcon();
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         // Drawn, not blank: the blue cover fills the middle.
@@ -211,7 +228,6 @@ void TestStartup::everyWindowCarriesTheProgramIcon()
     QCOMPARE(box.windowIcon().cacheKey(), icon.cacheKey());
     QApplication::setWindowIcon(QIcon());
 }
-
 
 void TestStartup::firstStartShowsEditorAndPreparesLogAfterAccept()
 {

@@ -39,14 +39,14 @@ class ReadOnlyFolder {
 public:
     ReadOnlyFolder(const QString& base, const QByteArray& content, bool fileWritable)
         : m_folder(base + u"/station"_s)
-        , m_outside(base + u"/outside.ini"_s)
-    {
+        , m_outside(base + u"/outside.ini"_s) {
         if (!QDir().mkpath(m_folder) || !TestFiles::write(filePath(), content)) {
             return;
         }
         if (::geteuid() != 0) {
-            m_ready = ::chmod(QFile::encodeName(m_folder).constData(), 0555) == 0 &&
-                      (fileWritable || ::chmod(QFile::encodeName(filePath()).constData(), 0444) == 0);
+            m_ready =
+                ::chmod(QFile::encodeName(m_folder).constData(), 0555) == 0 &&
+                (fileWritable || ::chmod(QFile::encodeName(filePath()).constData(), 0444) == 0);
             return;
         }
         const QByteArray folder = QFile::encodeName(m_folder);
@@ -57,7 +57,8 @@ public:
         }
         m_mounted = true;
         if (!TestFiles::write(filePath(), content) ||
-            ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0) {
+            ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") !=
+                0) {
             return;
         }
         if (fileWritable) {
@@ -70,8 +71,7 @@ public:
         }
         m_ready = true;
     }
-    ~ReadOnlyFolder()
-    {
+    ~ReadOnlyFolder() {
         if (m_bound) {
             ::umount2(QFile::encodeName(filePath()).constData(), MNT_DETACH);
         }
@@ -86,8 +86,7 @@ public:
     bool ready() const { return m_ready; }
     const char* skipReason() const { return m_skip; }
     QString filePath() const { return m_folder + u"/settings.ini"_s; }
-    QStringList folderEntries() const
-    {
+    QStringList folderEntries() const {
         return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
@@ -284,8 +283,7 @@ void TestIniFile::readsEveryLineEnding()
     QCOMPARE(file.entries(u"First"_s), (IniEntries{{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}}));
 }
 
-void TestIniFile::utf8MarkIsReadAsUtf8()
-{
+void TestIniFile::utf8MarkIsReadAsUtf8() {
     const QString path = copyOf(u"bom.ini"_s);
     IniFile file(path);
 
@@ -510,10 +508,10 @@ void TestIniFile::writeFailsWhereFileCannotBeWritten_data()
     QTest::addColumn<QString>("reason");
 
     using Failure = IniFile::WriteResult::Failure;
-    QTest::newRow("missing folder") << u"missing folder"_s << Failure::System
-                                    << u"No such file or directory"_s;
-    QTest::newRow("folder is a regular file") << u"file as folder"_s << Failure::System
-                                              << u"Not a directory"_s;
+    QTest::newRow("missing folder")
+        << u"missing folder"_s << Failure::System << u"No such file or directory"_s;
+    QTest::newRow("folder is a regular file")
+        << u"file as folder"_s << Failure::System << u"Not a directory"_s;
     QTest::newRow("file is a folder") << u"folder as file"_s << Failure::Unreadable << QString();
     QTest::newRow("file holds a NUL byte") << u"nul"_s << Failure::Unreadable << QString();
     QTest::newRow("file over 1 MiB") << u"huge"_s << Failure::Unreadable << QString();
@@ -573,18 +571,18 @@ void TestIniFile::reportsState_data()
     QTest::newRow("exactly 1 MiB") << head + QByteArray(IniFile::kMaxSize - head.size(), ';')
                                    << true << State::Readable << Problem::None;
     QTest::newRow("1 MiB and one byte")
-        << head + QByteArray(IniFile::kMaxSize - head.size() + 1, ';') << true
-        << State::Unreadable << Problem::TooLarge;
-    QTest::newRow("NUL byte at the end") << head + QByteArray(1, '\0') << true
-                                         << State::Unreadable << Problem::NulByte;
-    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE[\0S\0]\0", 8) << true
-                                          << State::Unreadable << Problem::Utf16;
-    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0[\0S\0]", 8) << true
-                                       << State::Unreadable << Problem::Utf16;
-    QTest::newRow("UTF-8 mark, Windows-1252 text") << QByteArray("\xEF\xBB\xBF[S]\r\nK=B\xFC\r\n") << true
-                                                   << State::Unreadable << Problem::BadUtf8;
-    QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << true << State::Readable
-                                      << Problem::None;
+        << head + QByteArray(IniFile::kMaxSize - head.size() + 1, ';') << true << State::Unreadable
+        << Problem::TooLarge;
+    QTest::newRow("NUL byte at the end")
+        << head + QByteArray(1, '\0') << true << State::Unreadable << Problem::NulByte;
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray("\xFF\xFE[\0S\0]\0", 8) << true << State::Unreadable << Problem::Utf16;
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray("\xFE\xFF\0[\0S\0]", 8) << true << State::Unreadable << Problem::Utf16;
+    QTest::newRow("UTF-8 mark, Windows-1252 text") << QByteArray("\xEF\xBB\xBF[S]\r\nK=B\xFC\r\n")
+                                                   << true << State::Unreadable << Problem::BadUtf8;
+    QTest::newRow("UTF-8 mark alone")
+        << QByteArray("\xEF\xBB\xBF") << true << State::Readable << Problem::None;
 }
 
 void TestIniFile::reportsState()
@@ -606,23 +604,21 @@ void TestIniFile::reportsState()
     QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), expectedValue);
 }
 
-void TestIniFile::pathsThatAreNoFile_data()
-{
+void TestIniFile::pathsThatAreNoFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<IniFile::Problem>("problem");
     QTest::addColumn<QString>("systemReason");
 
     QTest::newRow("folder") << u"folder"_s << IniFile::Problem::Folder << QString();
-    QTest::newRow("symbolic link loop") << u"loop"_s << IniFile::Problem::CannotRead
-                                        << u"Too many levels of symbolic links"_s;
-    QTest::newRow("link to nothing") << u"dangling"_s << IniFile::Problem::CannotRead
-                                     << u"No such file or directory"_s;
+    QTest::newRow("symbolic link loop")
+        << u"loop"_s << IniFile::Problem::CannotRead << u"Too many levels of symbolic links"_s;
+    QTest::newRow("link to nothing")
+        << u"dangling"_s << IniFile::Problem::CannotRead << u"No such file or directory"_s;
 }
 
 // Something at the path that is no settings file is never taken for a missing file, which
 // the first save would create over it.
-void TestIniFile::pathsThatAreNoFile()
-{
+void TestIniFile::pathsThatAreNoFile() {
     QFETCH(QString, kind);
     QFETCH(IniFile::Problem, problem);
     QFETCH(QString, systemReason);
@@ -649,8 +645,7 @@ void TestIniFile::pathsThatAreNoFile()
     QCOMPARE(QFileInfo(path).isSymLink(), kind != u"folder"_s);
 }
 
-void TestIniFile::fitTellsWhatReadsBackWhole_data()
-{
+void TestIniFile::fitTellsWhatReadsBackWhole_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<IniFile::Fit>("fit");
 
@@ -665,8 +660,7 @@ void TestIniFile::fitTellsWhatReadsBackWhole_data()
     QTest::newRow("unmatched quotes") << u"\"MAIN'"_s << IniFile::Fit::Whole;
 }
 
-void TestIniFile::fitTellsWhatReadsBackWhole()
-{
+void TestIniFile::fitTellsWhatReadsBackWhole() {
     QFETCH(QString, value);
     QFETCH(IniFile::Fit, fit);
 
@@ -678,8 +672,7 @@ void TestIniFile::fitTellsWhatReadsBackWhole()
     QCOMPARE(file.read(u"S"_s, u"K"_s, kNone) == value, fit == IniFile::Fit::Whole);
 }
 
-void TestIniFile::readOnlyFolderIsWrittenInPlace()
-{
+void TestIniFile::readOnlyFolderIsWrittenInPlace() {
     const QByteArray before = "; kept\r\n[S]\r\nK=old value that is longer\r\n";
     ReadOnlyFolder folder(m_dir->path(), before, true);
     if (folder.skipReason()) {
@@ -696,8 +689,7 @@ void TestIniFile::readOnlyFolderIsWrittenInPlace()
     QCOMPARE(folder.folderEntries(), QStringList{u"settings.ini"_s});
 }
 
-void TestIniFile::readOnlyFileFailsWithSystemReason()
-{
+void TestIniFile::readOnlyFileFailsWithSystemReason() {
     const QByteArray before = "[S]\r\nK=old\r\n";
     ReadOnlyFolder folder(m_dir->path(), before, false);
     if (folder.skipReason()) {
@@ -844,8 +836,7 @@ void TestIniFile::cp1252RefusesCharactersWithoutByte()
     QVERIFY(!Cp1252::encode(text).has_value());
 }
 
-void TestIniFile::cp1252CaseStaysInsideWindows1252_data()
-{
+void TestIniFile::cp1252CaseStaysInsideWindows1252_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("upper");
 
@@ -858,8 +849,7 @@ void TestIniFile::cp1252CaseStaysInsideWindows1252_data()
     QTest::newRow("letters of the 0x80 row") << u"šžœ"_s << u"ŠŽŒ"_s;
 }
 
-void TestIniFile::cp1252CaseStaysInsideWindows1252()
-{
+void TestIniFile::cp1252CaseStaysInsideWindows1252() {
     QFETCH(QString, text);
     QFETCH(QString, upper);
 

@@ -812,9 +812,9 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten_data()
 
     QTest::newRow("NUL byte") << QByteArray("[Default]\r\nLogDrive=D:\\\r\n\0", 26) << false
                               << IniFile::Problem::NulByte;
-    QTest::newRow("over 1 MiB")
-        << "[Default]\r\nLogDrive=D:\\\r\n;" + QByteArray(IniFile::kMaxSize, '-') << false
-        << IniFile::Problem::TooLarge;
+    QTest::newRow("over 1 MiB") << "[Default]\r\nLogDrive=D:\\\r\n;" +
+                                       QByteArray(IniFile::kMaxSize, '-')
+                                << false << IniFile::Problem::TooLarge;
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0D\0]\0", 8) << false
                             << IniFile::Problem::Utf16;
     QTest::newRow("folder in its place") << QByteArray() << true << IniFile::Problem::Folder;
@@ -848,8 +848,7 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten()
 }
 
 // A file an editor saved as UTF-8 keeps its first section and is saved as Windows-1252.
-void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
-{
+void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252() {
     const QString text = u"[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
                          u"ReceiptHeader=Bücherei Mitte|\r\n"_s;
     QVERIFY(TestFiles::write(settingsPath(), "\xEF\xBB\xBF" + text.toUtf8()));
@@ -862,13 +861,13 @@ void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
 
     const QByteArray saved = TestFiles::read(settingsPath());
     QVERIFY2(saved.startsWith("[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
-                              "ReceiptHeader=B\xFC" "cherei Mitte|\r\n"),
+                              "ReceiptHeader=B\xFC"
+                              "cherei Mitte|\r\n"),
              saved.constData());
     QCOMPARE(saved.count("[Default]"), 1);
 }
 
-void TestSettingsStore::codeListsRoundTrip_data()
-{
+void TestSettingsStore::codeListsRoundTrip_data() {
     QTest::addColumn<QString>("libraries");
     QTest::addColumn<QStringList>("keptCodes");
 
@@ -877,7 +876,9 @@ void TestSettingsStore::codeListsRoundTrip_data()
         QString text = u"ABCDE,"_s.repeated((length - 1) / 6);
         return text + u"Z"_s.repeated(length - text.size());
     };
-    const auto codes = [](const QString& text) { return text.split(u','); };
+    const auto codes = [](const QString& text) {
+        return text.split(u',');
+    };
     QTest::newRow("250 characters") << list(250) << codes(list(250));
     QTest::newRow("254 characters") << list(254) << codes(list(254));
     // The 254th character falls inside the 43rd code: the 42 codes before it are kept.
@@ -890,8 +891,7 @@ void TestSettingsStore::codeListsRoundTrip_data()
 
 // A code list is read back whole codes only, and saved back as the file held it as long as the
 // station keeps its codes; profiles with letters whose capitals Windows-1252 lacks survive.
-void TestSettingsStore::codeListsRoundTrip()
-{
+void TestSettingsStore::codeListsRoundTrip() {
     QFETCH(QString, libraries);
     QFETCH(QStringList, keptCodes);
 
@@ -928,13 +928,12 @@ void TestSettingsStore::codeListsRoundTrip()
             QVERIFY(saved.contains("\r\nLibraries=" + JoinList(s.LibraryList, u","_s).toLatin1() +
                                    "\r\n"));
         }
-        QVERIFY(saved.contains("\r\nProfiles=" + *Cp1252::encode(profileCodes.join(u',')) +
-                               "\r\n"));
+        QVERIFY(
+            saved.contains("\r\nProfiles=" + *Cp1252::encode(profileCodes.join(u',')) + "\r\n"));
     }
 }
 
-void TestSettingsStore::editedLongListIsSavedAsEdited()
-{
+void TestSettingsStore::editedLongListIsSavedAsEdited() {
     const QString libraries = u"ABCD,"_s.repeated(60).chopped(1);
     QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
                                                  libraries.toLatin1() + "\r\n"));
