@@ -96,7 +96,8 @@ void fitText(QWidget* control)
     shrinkToFit(control, caption, room);
 }
 
-int dropDownRoom(const QComboBox* box) {
+int dropDownRoom(const QComboBox* box)
+{
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -109,7 +110,8 @@ int dropDownRoom(const QComboBox* box) {
            2;
 }
 
-void fitDropDown(QComboBox* box) {
+void fitDropDown(QComboBox* box)
+{
     const auto widestEntry = [box] {
         QString widest;
         int width = 0;
@@ -141,7 +143,8 @@ void fitDropDown(QComboBox* box) {
     }
 }
 
-void installProgramIcon() {
+void installProgramIcon()
+{
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(u":/icons/brenlowick-%1.png"_s.arg(size), QSize(size, size));

@@ -225,7 +225,8 @@ IniFile::IniFile(QString path)
 {
 }
 
-std::optional<IniDocument> IniFile::load(Status* status) const {
+std::optional<IniDocument> IniFile::load(Status* status) const
+{
     *status = Status{};
     const QFileInfo info(m_path);
     // A link that leads nowhere (or in a loop) is something at the path, not a missing file.
@@ -281,13 +282,15 @@ std::optional<IniDocument> IniFile::load(Status* status) const {
     return IniDocument::fromText(text);
 }
 
-IniFile::Status IniFile::status() const {
+IniFile::Status IniFile::status() const
+{
     Status status;
     load(&status);
     return status;
 }
 
-IniFile::Fit IniFile::fit(const QString& value, int bufferSize) {
+IniFile::Fit IniFile::fit(const QString& value, int bufferSize)
+{
     if (value.size() > bufferSize - 1) {
         return Fit::TooLong;
     }
@@ -326,7 +329,8 @@ IniEntries IniFile::entries(const QString& section) const
     return document ? document->entries(section) : IniEntries();
 }
 
-IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& change) {
+IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& change)
+{
     using Failure = WriteResult::Failure;
     WriteResult result;
     auto document = load(&result.status);
@@ -388,10 +392,12 @@ IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& chan
 }
 
 IniFile::WriteResult IniFile::write(const QString& section, const QString& key,
-                                    const QString& value) {
+                                    const QString& value)
+{
     return edit([&](IniDocument& document) { document.setValue(section, key, value); });
 }
 
-IniFile::WriteResult IniFile::replaceSection(const QString& section, const IniEntries& entries) {
+IniFile::WriteResult IniFile::replaceSection(const QString& section, const IniEntries& entries)
+{
     return edit([&](IniDocument& document) { document.replaceSection(section, entries); });
 }

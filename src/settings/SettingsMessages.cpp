@@ -7,7 +7,8 @@
 
 namespace SettingsMessages {
 
-QString describe(const IniFile::Status& status) {
+QString describe(const IniFile::Status& status)
+{
     switch (status.problem) {
     case IniFile::Problem::Folder:
         return MessageTexts::settingsFileIsFolder();
@@ -26,7 +27,8 @@ QString describe(const IniFile::Status& status) {
     return status.systemReason;
 }
 
-bool askStartOnDefaults(const SettingsStore& store) {
+bool askStartOnDefaults(const SettingsStore& store)
+{
     MessageBox::Request request;
     request.title = MessageBox::kTitle;
     request.text = MessageTexts::settingsUnreadable().arg(
@@ -37,7 +39,8 @@ bool askStartOnDefaults(const SettingsStore& store) {
     return MessageBox::show(request) == MessageBox::Answer::Yes;
 }
 
-void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result) {
+void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result)
+{
     using Failure = SettingsStore::SaveResult::Failure;
     QString reason;
     switch (result.failure) {
@@ -59,7 +62,8 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
                        MessageBox::Icon::Exclamation);
 }
 
-void saveAll(SettingsStore& store) {
+void saveAll(SettingsStore& store)
+{
     tellSaveFailure(store, store.SaveAllSettings());
 }
 

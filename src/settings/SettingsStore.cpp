@@ -115,7 +115,8 @@ QString normalisedCodeList(QString text, const QString& whenEmpty)
 
 // The whole codes among the first characters of a code list that a read keeps: a code cut in
 // the middle is dropped with its comma.
-QString wholeCodes(const QString& list) {
+QString wholeCodes(const QString& list)
+{
     const qsizetype kept = SettingsStore::kMaxValueLength;
     if (list.size() <= kept || list.at(kept) == u',') {
         return list.left(kept);
@@ -124,7 +125,8 @@ QString wholeCodes(const QString& list) {
 }
 
 // Whether two code lists hold the same codes, in any order.
-bool sameCodes(const QString& a, const QString& b) {
+bool sameCodes(const QString& a, const QString& b)
+{
     QStringList left = a.split(u',');
     QStringList right = b.split(u',');
     left.sort();
@@ -165,7 +167,8 @@ QString SettingsStore::ReadIni(const QString& section, const QString& key,
 }
 
 SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const QString& key,
-                                                  const QString& value) {
+                                                  const QString& value)
+{
     if (leavesFileUntouched()) {
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
     }
@@ -173,7 +176,8 @@ SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const 
     return settingsFile.write(section, key, value);
 }
 
-QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue) {
+QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue)
+{
     std::optional<LongList>& longList =
         field == &StationSettings::Libraries ? m_longLibraries : m_longProfiles;
     const QString whole =
@@ -186,7 +190,8 @@ QString SettingsStore::readCodeList(QString StationSettings::*field, const QStri
     return wholeCodes(whole);
 }
 
-void SettingsStore::rememberKeptCodes() {
+void SettingsStore::rememberKeptCodes()
+{
     if (m_longLibraries) {
         m_longLibraries->keptValue = m_settings.Libraries;
     }
@@ -195,7 +200,8 @@ void SettingsStore::rememberKeptCodes() {
     }
 }
 
-QString SettingsStore::valueToSave(QString StationSettings::*field) const {
+QString SettingsStore::valueToSave(QString StationSettings::*field) const
+{
     const QString& value = m_settings.*field;
     if (field == &StationSettings::StationNumber) {
         return wholeNumberText(value);
@@ -309,7 +315,8 @@ void SettingsStore::MigrateSettings()
     file().replaceSection(kInternal, internalEntries);
 }
 
-SettingsStore::SaveResult SettingsStore::SaveSettings() {
+SettingsStore::SaveResult SettingsStore::SaveSettings()
+{
     if (leavesFileUntouched()) {
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
     }
@@ -320,7 +327,8 @@ SettingsStore::SaveResult SettingsStore::SaveSettings() {
     });
 }
 
-SettingsStore::SaveResult SettingsStore::SaveAllSettings() {
+SettingsStore::SaveResult SettingsStore::SaveAllSettings()
+{
     m_settings.Libraries = JoinList(m_settings.LibraryList, u","_s);
     m_settings.Profiles = JoinList(m_settings.ProfileList, u","_s);
     return SaveSettings();

@@ -84,7 +84,8 @@ private Q_SLOTS:
     void entryMakingListTooLongIsRefused();
 };
 
-void TestEditList::entryMakingListTooLongIsRefused_data() {
+void TestEditList::entryMakingListTooLongIsRefused_data()
+{
     QTest::addColumn<QStringList>("list");
     QTest::addColumn<bool>("added");
 
@@ -102,7 +103,8 @@ void TestEditList::entryMakingListTooLongIsRefused_data() {
 
 // The settings file gives back 254 characters of a list: an entry that would make the saved
 // list longer is refused, so that no code is lost at the next start.
-void TestEditList::entryMakingListTooLongIsRefused() {
+void TestEditList::entryMakingListTooLongIsRefused()
+{
     QFETCH(QStringList, list);
     QFETCH(bool, added);
 

@@ -104,7 +104,8 @@ private Q_SLOTS:
     void dropDownsShowTheirValuesWhole();
 };
 
-void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data() {
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data()
+{
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("refusal");
 
@@ -121,7 +122,8 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data() {
 
 // A header the settings file would not give back whole at the next start is refused: the
 // editor stays open and the setting keeps its value.
-void TestSettingEdit::headerThatWouldNotComeBackIsRefused() {
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
+{
     QFETCH(QString, header);
     QFETCH(QString, refusal);
 
@@ -152,7 +154,8 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused() {
     QVERIFY(editor->isVisible());
 }
 
-void TestSettingEdit::dropDownsShowTheirValuesWhole_data() {
+void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
+{
     QTest::addColumn<QString>("name");
 
     QTest::newRow("patron code") << u"edPatronCode"_s;
@@ -162,7 +165,8 @@ void TestSettingEdit::dropDownsShowTheirValuesWhole_data() {
 }
 
 // Each entry's text fits the room the closed drop-down gives it (66 shows as 66, not 6).
-void TestSettingEdit::dropDownsShowTheirValuesWhole() {
+void TestSettingEdit::dropDownsShowTheirValuesWhole()
+{
     QFETCH(QString, name);
 
     Editor e;

@@ -99,7 +99,8 @@ private Q_SLOTS:
     void libraryListShowsTheWidestCodeWhole();
 };
 
-void TestStartup::libraryListShowsTheWidestCodeWhole() {
+void TestStartup::libraryListShowsTheWidestCodeWhole()
+{
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=WWWWWWWWWW,MMMMMMMMMM,A"_s});
     MessageScript script;
@@ -117,7 +118,8 @@ void TestStartup::libraryListShowsTheWidestCodeWhole() {
     }
 }
 
-void TestStartup::unreadableSettingsAskBeforeAnyWindow_data() {
+void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()
+{
     QTest::addColumn<bool>("startOnDefaults");
 
     QTest::newRow("No ends the run") << false;
@@ -126,7 +128,8 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow_data() {
 
 // A settings file that is there but cannot be read is told before any window, and is never
 // written, whatever the answer.
-void TestStartup::unreadableSettingsAskBeforeAnyWindow() {
+void TestStartup::unreadableSettingsAskBeforeAnyWindow()
+{
     QFETCH(bool, startOnDefaults);
 
     DeskRun run;
@@ -181,7 +184,8 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow() {
 }
 
 // The default-header write and the exit save each tell their failure once, with the reason.
-void TestStartup::failedSavesAreToldWithTheReason() {
+void TestStartup::failedSavesAreToldWithTheReason()
+{
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA"_s});
     MessageScript script;
@@ -207,7 +211,8 @@ void TestStartup::failedSavesAreToldWithTheReason() {
     QVERIFY(QFileInfo(run.settingsFile()).isDir());
 }
 
-void TestStartup::everyWindowCarriesTheProgramIcon() {
+void TestStartup::everyWindowCarriesTheProgramIcon()
+{
     Forms::installProgramIcon();
     const QIcon icon = QApplication::windowIcon();
     for (const int size : {16, 32, 48, 64, 128, 256}) {

@@ -283,7 +283,8 @@ void TestIniFile::readsEveryLineEnding()
     QCOMPARE(file.entries(u"First"_s), (IniEntries{{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}}));
 }
 
-void TestIniFile::utf8MarkIsReadAsUtf8() {
+void TestIniFile::utf8MarkIsReadAsUtf8()
+{
     const QString path = copyOf(u"bom.ini"_s);
     IniFile file(path);
 
@@ -604,7 +605,8 @@ void TestIniFile::reportsState()
     QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), expectedValue);
 }
 
-void TestIniFile::pathsThatAreNoFile_data() {
+void TestIniFile::pathsThatAreNoFile_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addColumn<IniFile::Problem>("problem");
     QTest::addColumn<QString>("systemReason");
@@ -618,7 +620,8 @@ void TestIniFile::pathsThatAreNoFile_data() {
 
 // Something at the path that is no settings file is never taken for a missing file, which
 // the first save would create over it.
-void TestIniFile::pathsThatAreNoFile() {
+void TestIniFile::pathsThatAreNoFile()
+{
     QFETCH(QString, kind);
     QFETCH(IniFile::Problem, problem);
     QFETCH(QString, systemReason);
@@ -645,7 +648,8 @@ void TestIniFile::pathsThatAreNoFile() {
     QCOMPARE(QFileInfo(path).isSymLink(), kind != u"folder"_s);
 }
 
-void TestIniFile::fitTellsWhatReadsBackWhole_data() {
+void TestIniFile::fitTellsWhatReadsBackWhole_data()
+{
     QTest::addColumn<QString>("value");
     QTest::addColumn<IniFile::Fit>("fit");
 
@@ -660,7 +664,8 @@ void TestIniFile::fitTellsWhatReadsBackWhole_data() {
     QTest::newRow("unmatched quotes") << u"\"MAIN'"_s << IniFile::Fit::Whole;
 }
 
-void TestIniFile::fitTellsWhatReadsBackWhole() {
+void TestIniFile::fitTellsWhatReadsBackWhole()
+{
     QFETCH(QString, value);
     QFETCH(IniFile::Fit, fit);
 
@@ -672,7 +677,8 @@ void TestIniFile::fitTellsWhatReadsBackWhole() {
     QCOMPARE(file.read(u"S"_s, u"K"_s, kNone) == value, fit == IniFile::Fit::Whole);
 }
 
-void TestIniFile::readOnlyFolderIsWrittenInPlace() {
+void TestIniFile::readOnlyFolderIsWrittenInPlace()
+{
     const QByteArray before = "; kept\r\n[S]\r\nK=old value that is longer\r\n";
     ReadOnlyFolder folder(m_dir->path(), before, true);
     if (folder.skipReason()) {
@@ -689,7 +695,8 @@ void TestIniFile::readOnlyFolderIsWrittenInPlace() {
     QCOMPARE(folder.folderEntries(), QStringList{u"settings.ini"_s});
 }
 
-void TestIniFile::readOnlyFileFailsWithSystemReason() {
+void TestIniFile::readOnlyFileFailsWithSystemReason()
+{
     const QByteArray before = "[S]\r\nK=old\r\n";
     ReadOnlyFolder folder(m_dir->path(), before, false);
     if (folder.skipReason()) {
@@ -836,7 +843,8 @@ void TestIniFile::cp1252RefusesCharactersWithoutByte()
     QVERIFY(!Cp1252::encode(text).has_value());
 }
 
-void TestIniFile::cp1252CaseStaysInsideWindows1252_data() {
+void TestIniFile::cp1252CaseStaysInsideWindows1252_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("upper");
 
@@ -849,7 +857,8 @@ void TestIniFile::cp1252CaseStaysInsideWindows1252_data() {
     QTest::newRow("letters of the 0x80 row") << u"šžœ"_s << u"ŠŽŒ"_s;
 }
 
-void TestIniFile::cp1252CaseStaysInsideWindows1252() {
+void TestIniFile::cp1252CaseStaysInsideWindows1252()
+{
     QFETCH(QString, text);
     QFETCH(QString, upper);
 

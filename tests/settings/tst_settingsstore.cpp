@@ -848,7 +848,8 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten()
 }
 
 // A file an editor saved as UTF-8 keeps its first section and is saved as Windows-1252.
-void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252() {
+void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
+{
     const QString text = u"[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
                          u"ReceiptHeader=Bücherei Mitte|\r\n"_s;
     QVERIFY(TestFiles::write(settingsPath(), "\xEF\xBB\xBF" + text.toUtf8()));
@@ -867,7 +868,8 @@ void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252() {
     QCOMPARE(saved.count("[Default]"), 1);
 }
 
-void TestSettingsStore::codeListsRoundTrip_data() {
+void TestSettingsStore::codeListsRoundTrip_data()
+{
     QTest::addColumn<QString>("libraries");
     QTest::addColumn<QStringList>("keptCodes");
 
@@ -891,7 +893,8 @@ void TestSettingsStore::codeListsRoundTrip_data() {
 
 // A code list is read back whole codes only, and saved back as the file held it as long as the
 // station keeps its codes; profiles with letters whose capitals Windows-1252 lacks survive.
-void TestSettingsStore::codeListsRoundTrip() {
+void TestSettingsStore::codeListsRoundTrip()
+{
     QFETCH(QString, libraries);
     QFETCH(QStringList, keptCodes);
 
@@ -933,7 +936,8 @@ void TestSettingsStore::codeListsRoundTrip() {
     }
 }
 
-void TestSettingsStore::editedLongListIsSavedAsEdited() {
+void TestSettingsStore::editedLongListIsSavedAsEdited()
+{
     const QString libraries = u"ABCD,"_s.repeated(60).chopped(1);
     QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
                                                  libraries.toLatin1() + "\r\n"));
