@@ -9,6 +9,13 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,6 +23,16 @@ namespace {
 const QString kLineBreak = u"\r\n"_s;
 // What an editor puts at the start of a file it saves as UTF-8.
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Makes what was written to the file durable, as QSaveFile does before it replaces a file.
+bool syncToDisk(QFile& file)
+{
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
 
 bool isBlank(QChar c)
 {
@@ -367,10 +384,16 @@ IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& chan
         if (!QFileInfo(target.absolutePath()).isWritable()) {
             // No temporary file can be made beside it: write the file itself, as Windows
             // does. The new text goes over the old one and the rest is cut off afterwards, so
-            // the file is never empty in between.
+            // the file is never empty in between; a write that fails puts the old text back.
+            const QByteArray original = existing.readAll();
+            existing.seek(0);
             if (existing.write(*bytes) != bytes->size() || !existing.resize(bytes->size()) ||
-                !existing.flush()) {
-                return systemFailure(existing.errorString());
+                !existing.flush() || !syncToDisk(existing)) {
+                const QString reason = existing.errorString();
+                existing.seek(0);
+                existing.write(original);
+                existing.resize(original.size());
+                return systemFailure(reason);
             }
             return result;
         }
