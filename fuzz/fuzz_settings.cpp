@@ -61,6 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(LeadingWholeNumber(s.SelectedProfile) >= 0, "negative profile index");
         require(s.ReceiptHeader.isEmpty() || s.ReceiptHeader.endsWith(u'|'),
                 "receipt header not closed by a bar");
+        // Code lists come back as whole codes within what a value can hold.
+        require(s.Libraries.size() <= SettingsStore::kMaxValueLength &&
+                    s.Profiles.size() <= SettingsStore::kMaxValueLength,
+                "code list longer than a value");
+    }
+
+    // A file that is no settings text is never written, not even by a save.
+    if (outcome == SettingsStore::LoadOutcome::Unreadable) {
+        require(!store.SaveAllSettings(), "save into an unreadable file");
+        QFile file(path);
+        require(file.open(QIODevice::ReadOnly) &&
+                    file.readAll() == QByteArray(reinterpret_cast<const char*>(data),
+                                                 static_cast<qsizetype>(size)),
+                "unreadable file changed");
     }
 
     // The lists split and join back to the same text.

@@ -65,7 +65,11 @@ bool save(QWidget* window, const QString& folder, const QString& name)
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.drawText(QRect(8, 0, framed.width() - 16, kTitleHeight),
+    // The window's icon at the left of its title bar, as a desktop shows it.
+    constexpr int kIconSize = 16;
+    painter.drawPixmap(6, (kTitleHeight - kIconSize) / 2,
+                       window->windowIcon().pixmap(kIconSize, kIconSize));
+    painter.drawText(QRect(6 + kIconSize + 6, 0, framed.width() - 34, kTitleHeight),
                      Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
     painter.end();
     const QString path = QDir(folder).filePath(name + u".png"_s);
@@ -96,6 +100,7 @@ int main(int argc, char* argv[])
     const QString output = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(output);
     Forms::installFontSubstitutes();
+    Forms::installProgramIcon();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     DefaultAnswers answers;
     MessageBox::setPresenter(&answers);

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/DateForms.h"
 #include "platform/Forms.h"
+#include "settings/SettingsMessages.h"
 #include "ui_Chooser.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,9 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
 
     if (s.ReceiptHeader == kDefaultReceiptHeader) {
         s.ReceiptHeader = m_station.Library + u" LIBRARY|"_s;
-        m_station.store().WriteIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader);
+        SettingsMessages::tellSaveFailure(
+            m_station.store(),
+            m_station.store().WriteIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
     }
 
     const struct {
@@ -138,7 +141,7 @@ void Chooser::exitProgram()
     if (!isVisible()) {
         return;
     }
-    m_station.store().SaveAllSettings();
+    SettingsMessages::saveAll(m_station.store());
     hide();
     Q_EMIT exitConfirmed();
 }

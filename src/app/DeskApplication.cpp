@@ -19,6 +19,7 @@
 #include "screens/Renew.h"
 #include "settings/EditList.h"
 #include "settings/SettingEdit.h"
+#include "settings/SettingsMessages.h"
 #include "settings/TextLists.h"
 
 
@@ -95,7 +96,13 @@ bool DeskApplication::start()
 
     StationSettings& settings = m_station.settings();
     settings.setStartupDefaults();
-    m_station.store().LoadSettings();
+    // A file that is there but cannot be read is told before any window; No ends the run
+    // without writing anything.
+    if (m_station.store().LoadSettings() == SettingsStore::LoadOutcome::Unreadable &&
+        !SettingsMessages::askStartOnDefaults(m_station.store())) {
+        m_ended = true;
+        return false;
+    }
     m_station.loadDrives();
     qint16 count = 0;
     SplitList(settings.Libraries, u","_s, settings.LibraryList, count);
@@ -153,7 +160,7 @@ void DeskApplication::endProgram(bool save)
     }
     m_ended = true;
     if (save) {
-        m_station.store().SaveAllSettings();
+        SettingsMessages::saveAll(m_station.store());
     }
     // Windows are unloaded hidden, so that none of them runs its own leaving steps.
     m_screens.checkin.unload();

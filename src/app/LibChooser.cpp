@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "settings/ListEditor.h"
+#include "settings/SettingsMessages.h"
 #include "settings/TextLists.h"
 #include "ui_LibChooser.h"
 
@@ -54,7 +55,7 @@ bool LibChooser::exitProgram()
                               MessageBox::Icon::Exclamation)) {
         return false;
     }
-    m_station.store().SaveAllSettings();
+    SettingsMessages::saveAll(m_station.store());
     hide();
     Q_EMIT exitConfirmed();
     return true;

@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
     // ends only by its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::installFontSubstitutes();
+    Forms::installProgramIcon();
 
     QtMessageBoxes messageBoxes;
     MessageBox::setPresenter(&messageBoxes);

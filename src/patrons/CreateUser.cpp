@@ -21,18 +21,12 @@ namespace {
 
 const QString kRequiredFields = u"Last Name & First Name are required fields"_s;
 
-// A character in capitals or small letters, unless that form has no Windows-1252 byte.
-QChar recordable(QChar original, QChar changed)
-{
-    return Cp1252::canEncode(changed) ? changed : original;
-}
-
 QString capitalised(const QString& name)
 {
     QString result;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name.at(i);
-        result += recordable(c, i == 0 ? c.toUpper() : c.toLower());
+        result += i == 0 ? Cp1252::toUpper(c) : Cp1252::toLower(c);
     }
     return result;
 }
@@ -125,7 +119,7 @@ QString CreateUser::ComposeName(const QString& last, const QString& first, const
 {
     QString name = capitalised(last) + u", "_s + capitalised(first);
     if (!middle.isEmpty()) {
-        name += u' ' + recordable(middle.at(0), middle.at(0).toUpper()) + u'.';
+        name += u' ' + Cp1252::toUpper(middle.at(0)) + u'.';
     }
     return name;
 }

@@ -69,4 +69,25 @@ bool canEncode(const QString& text)
     return true;
 }
 
+QChar toUpper(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return canEncode(upper) ? upper : c;
+}
+
+QChar toLower(QChar c)
+{
+    const QChar lower = c.toLower();
+    return canEncode(lower) ? lower : c;
+}
+
+QString toUpper(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        c = toUpper(c);
+    }
+    return result;
+}
+
 } // namespace Cp1252

@@ -21,4 +21,12 @@ std::optional<QByteArray> encode(const QString& text);
 bool canEncode(QChar c);
 bool canEncode(const QString& text);
 
+// Changes the case of one character at a time, one character in and one out, and keeps a
+// character whose other case Windows-1252 cannot write: "µ", "ƒ" and "ß" stay as they are
+// (never Greek "Μ" or "SS"), "ÿ" becomes "Ÿ". So a text that could be saved before can still be
+// saved afterwards, and its length does not change.
+QChar toUpper(QChar c);
+QChar toLower(QChar c);
+QString toUpper(const QString& text);
+
 } // namespace Cp1252

@@ -1,14 +1,18 @@
 #include "Forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +96,61 @@ void fitText(QWidget* control)
     shrinkToFit(control, caption, room);
 }
 
+int dropDownRoom(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // The label is drawn one pixel in from either side of the edit field.
+    return box->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+               .width() -
+           2;
+}
+
+void fitDropDown(QComboBox* box)
+{
+    const auto widestEntry = [box] {
+        QString widest;
+        int width = 0;
+        for (int i = 0; i < box->count(); ++i) {
+            const int entryWidth = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (entryWidth > width) {
+                width = entryWidth;
+                widest = box->itemText(i);
+            }
+        }
+        return std::pair{widest, width};
+    };
+    const int missing = widestEntry().second - dropDownRoom(box);
+    if (missing <= 0) {
+        return;
+    }
+    // Wider to the right, as far as the window's margin on the left allows.
+    int width = box->width() + missing;
+    if (const QWidget* parent = box->parentWidget()) {
+        width = std::min(width, parent->width() - std::max(box->x(), 0) - 7);
+    }
+    if (width > box->width()) {
+        box->resize(width, box->height());
+    }
+    // What still does not fit takes a smaller font.
+    const auto [widest, widestWidth] = widestEntry();
+    if (widestWidth > dropDownRoom(box)) {
+        shrinkToFit(box, widest, dropDownRoom(box));
+    }
+}
+
+void installProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(u":/icons/brenlowick-%1.png"_s.arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+}
 
 void installFontSubstitutes()
 {
@@ -110,6 +169,20 @@ void prepare(QWidget* window, Frame frame)
             child->setFont(formFont(size.toDouble()));
         }
         fitText(child);
+        // Labels show scanned and typed text too: never as rich text.
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            label->setTextFormat(Qt::PlainText);
+        }
+        // Drop-down lists are filled after this: each fits its entries as they come.
+        if (auto* box = qobject_cast<QComboBox*>(child)) {
+            const auto fit = [box] {
+                fitDropDown(box);
+            };
+            QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, fit);
+            QObject::connect(box->model(), &QAbstractItemModel::dataChanged, box, fit);
+            QObject::connect(box->model(), &QAbstractItemModel::modelReset, box, fit);
+            fitDropDown(box);
+        }
     }
 
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -14,7 +15,9 @@ enum class Frame {
     Sizable,     // ordinary resizable frame with minimise and maximise boxes
 };
 
-// Applies fonts and the frame; call right after setupUi().
+// Applies fonts and the frame, shows every label's text as plain text (labels show scanned and
+// typed text, never rich text) and lets every drop-down list fit its entries; call right after
+// setupUi().
 void prepare(QWidget* window, Frame frame);
 
 // Where a caption is wider than its control in the font at hand (the family substituted for
@@ -26,8 +29,18 @@ void fitText(QWidget* control);
 // come later).
 void fitSample(QWidget* control, const QString& sample);
 
+// The room a drop-down list gives the text of its entry.
+int dropDownRoom(const QComboBox* box);
+// Widens a drop-down list to the right until its widest entry fits (and, where the window ends
+// first, shrinks its font); never narrows it.
+void fitDropDown(QComboBox* box);
+
 // Moves a window to the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
+
+// Gives every window and message box the program's icon; call once per process, after the
+// application object exists.
+void installProgramIcon();
 
 // Font substitutes for "MS Sans Serif" where the family is missing; call once per process.
 void installFontSubstitutes();

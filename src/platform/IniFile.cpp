@@ -5,14 +5,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kLineBreak = u"\r\n"_s;
+// What an editor puts at the start of a file it saves as UTF-8.
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Makes what was written to the file durable, as QSaveFile does before it replaces a file.
+bool syncToDisk(QFile& file)
+{
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
 
 bool isBlank(QChar c)
 {
@@ -222,38 +242,90 @@ IniFile::IniFile(QString path)
 {
 }
 
-std::optional<IniDocument> IniFile::load(State* state) const
+std::optional<IniDocument> IniFile::load(Status* status) const
 {
-    QFile file(m_path);
-    if (!file.exists()) {
-        *state = State::Missing;
+    *status = Status{};
+    const QFileInfo info(m_path);
+    // A link that leads nowhere (or in a loop) is something at the path, not a missing file.
+    if (!info.exists() && !info.isSymLink()) {
         return IniDocument();
     }
-    *state = State::Unreadable;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSize) {
+    status->state = State::Unreadable;
+    if (info.isDir()) {
+        status->problem = Problem::Folder;
+        return std::nullopt;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        status->problem = Problem::CannotRead;
+        status->systemReason = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > kMaxSize) {
+        status->problem = Problem::TooLarge;
         return std::nullopt;
     }
     // At most one byte more than the file claims: enough to notice a file still growing.
     const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSize || bytes.contains('\0')) {
+    if (file.error() != QFileDevice::NoError) {
+        status->problem = Problem::CannotRead;
+        status->systemReason = file.errorString();
         return std::nullopt;
     }
-    *state = State::Readable;
-    return IniDocument::fromText(Cp1252::decode(bytes));
+    if (bytes.size() > kMaxSize) {
+        status->problem = Problem::TooLarge;
+        return std::nullopt;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        status->problem = Problem::Utf16;
+        return std::nullopt;
+    }
+    if (bytes.contains('\0')) {
+        status->problem = Problem::NulByte;
+        return std::nullopt;
+    }
+    QString text;
+    if (bytes.startsWith(kUtf8Mark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(QByteArrayView(bytes).sliced(kUtf8Mark.size()));
+        if (utf8.hasError()) {
+            status->problem = Problem::BadUtf8;
+            return std::nullopt;
+        }
+    } else {
+        text = Cp1252::decode(bytes);
+    }
+    status->state = State::Readable;
+    return IniDocument::fromText(text);
 }
 
-IniFile::State IniFile::state() const
+IniFile::Status IniFile::status() const
 {
-    State state = State::Missing;
-    load(&state);
-    return state;
+    Status status;
+    load(&status);
+    return status;
+}
+
+IniFile::Fit IniFile::fit(const QString& value, int bufferSize)
+{
+    if (value.size() > bufferSize - 1) {
+        return Fit::TooLong;
+    }
+    if (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()))) {
+        return Fit::LosesBlanks;
+    }
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return Fit::LosesQuotes;
+    }
+    return Fit::Whole;
 }
 
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue,
                       int bufferSize) const
 {
-    State state = State::Missing;
-    const auto document = load(&state);
+    Status status;
+    const auto document = load(&status);
     std::optional<QString> found;
     if (document) {
         found = document->value(section, key);
@@ -269,43 +341,86 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
 
 IniEntries IniFile::entries(const QString& section) const
 {
-    State state = State::Missing;
-    const auto document = load(&state);
+    Status status;
+    const auto document = load(&status);
     return document ? document->entries(section) : IniEntries();
 }
 
-bool IniFile::edit(const std::function<void(IniDocument&)>& change)
+IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& change)
 {
-    State state = State::Missing;
-    auto document = load(&state);
+    using Failure = WriteResult::Failure;
+    WriteResult result;
+    auto document = load(&result.status);
     if (!document) {
-        return false;
-    }
-    if (state == State::Readable && !QFileInfo(m_path).isWritable()) {
-        return false;
+        result.failure = Failure::Unreadable;
+        return result;
     }
     change(*document);
-    const auto bytes = Cp1252::encode(document->toText());
+    const QString text = document->toText();
+    const auto bytes = Cp1252::encode(text);
     if (!bytes) {
-        return false;
+        result.failure = Failure::NotEncodable;
+        for (const QChar c : text) {
+            if (!Cp1252::canEncode(c)) {
+                result.reason = c;
+                break;
+            }
+        }
+        return result;
     }
+    const auto systemFailure = [&result](const QString& reason) {
+        result.failure = Failure::System;
+        result.reason = reason;
+        return result;
+    };
+
+    if (result.status.state == State::Readable) {
+        // A file that cannot be written is refused before anything else is tried.
+        QFile existing(m_path);
+        if (!existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+            return systemFailure(existing.errorString());
+        }
+        const QFileInfo target(QFileInfo(m_path).canonicalFilePath());
+        if (!QFileInfo(target.absolutePath()).isWritable()) {
+            // No temporary file can be made beside it: write the file itself, as Windows
+            // does. The new text goes over the old one and the rest is cut off afterwards, so
+            // the file is never empty in between; a write that fails puts the old text back.
+            const QByteArray original = existing.readAll();
+            existing.seek(0);
+            if (existing.write(*bytes) != bytes->size() || !existing.resize(bytes->size()) ||
+                !existing.flush() || !syncToDisk(existing)) {
+                const QString reason = existing.errorString();
+                existing.seek(0);
+                existing.write(original);
+                existing.resize(original.size());
+                return systemFailure(reason);
+            }
+            return result;
+        }
+    }
+
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+        return systemFailure(file.errorString());
     }
     if (file.write(*bytes) != bytes->size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return systemFailure(reason);
     }
-    return file.commit();
+    if (!file.commit()) {
+        return systemFailure(file.errorString());
+    }
+    return result;
 }
 
-bool IniFile::write(const QString& section, const QString& key, const QString& value)
+IniFile::WriteResult IniFile::write(const QString& section, const QString& key,
+                                    const QString& value)
 {
     return edit([&](IniDocument& document) { document.setValue(section, key, value); });
 }
 
-bool IniFile::replaceSection(const QString& section, const IniEntries& entries)
+IniFile::WriteResult IniFile::replaceSection(const QString& section, const IniEntries& entries)
 {
     return edit([&](IniDocument& document) { document.replaceSection(section, entries); });
 }

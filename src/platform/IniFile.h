@@ -49,22 +49,68 @@ private:
     QList<Line> m_lines;
 };
 
-// The settings file on disk: read in Windows-1252 each time it is asked, written back whole
-// through a temporary file so that a failure or a power cut leaves the old file in place.
+// The settings file on disk: read in Windows-1252 each time it is asked (or in UTF-8 when it
+// starts with a UTF-8 byte-order mark, as an editor saves it), written back whole in
+// Windows-1252 without a mark, through a temporary file so that a failure or a power cut leaves
+// the old file in place. Where the folder cannot be written but the file can, the file is
+// written in place instead, as Windows' own functions do.
 class IniFile {
 public:
     enum class State {
         Missing,
         Readable,
-        // Present but not a settings text (holds NUL bytes, is unreasonably large, or cannot be
-        // read): it reads as if missing and is never overwritten.
+        // Present but not a settings text (see Problem): it reads as if missing and is never
+        // overwritten.
         Unreadable,
     };
+
+    // Why a present file is unreadable.
+    enum class Problem {
+        None,
+        Folder,     // a folder stands at the file's path
+        TooLarge,   // larger than kMaxSize
+        NulByte,    // holds a NUL byte: not a text
+        Utf16,      // starts with a UTF-16 byte-order mark
+        BadUtf8,    // starts with a UTF-8 byte-order mark but is no UTF-8 text
+        CannotRead, // the system refused to open or read it (systemReason says why)
+    };
+
+    struct Status {
+        State state = State::Missing;
+        Problem problem = Problem::None;
+        QString systemReason; // the system's words, for CannotRead
+    };
+
+    // What a write did.
+    struct WriteResult {
+        enum class Failure {
+            None,
+            Unreadable,    // the file is present but not a settings text (status says why)
+            NotEncodable,  // a value holds a character Windows-1252 cannot write (reason: it)
+            System,        // the system refused the write (reason: its words)
+            LeftUntouched, // the caller keeps its hands off this file (never tried)
+        };
+        Failure failure = Failure::None;
+        QString reason;
+        Status status;
+
+        explicit operator bool() const { return failure == Failure::None; }
+    };
+
+    // Whether a value written would be read back unchanged.
+    enum class Fit {
+        Whole,
+        TooLong,     // longer than bufferSize - 1 characters
+        LosesBlanks, // begins or ends with a blank or tab, which reading drops
+        LosesQuotes, // wrapped in a matching pair of quotes, which reading drops
+    };
+    static Fit fit(const QString& value, int bufferSize = 255);
 
     explicit IniFile(QString path);
 
     const QString& path() const { return m_path; }
-    State state() const;
+    State state() const { return status().state; }
+    Status status() const;
 
     // At most bufferSize - 1 characters come back; a missing file, section or key gives the
     // default without its trailing blanks, cut in the same way.
@@ -72,19 +118,19 @@ public:
                  int bufferSize = 255) const;
     IniEntries entries(const QString& section) const;
 
-    // Each returns false, and leaves the file as it was, when the file cannot be written (a
-    // missing or read-only folder, a read-only or unreadable file, a value that Windows-1252
-    // cannot hold).
-    bool write(const QString& section, const QString& key, const QString& value);
-    bool replaceSection(const QString& section, const IniEntries& entries);
+    // Each fails, and leaves the file as it was, when the file cannot be written (a missing or
+    // read-only folder with no file to write in place, a read-only or unreadable file, a value
+    // that Windows-1252 cannot hold).
+    WriteResult write(const QString& section, const QString& key, const QString& value);
+    WriteResult replaceSection(const QString& section, const IniEntries& entries);
     // Several changes in one rewrite of the file.
-    bool edit(const std::function<void(IniDocument&)>& change);
+    WriteResult edit(const std::function<void(IniDocument&)>& change);
 
     // Files larger than this are not settings files.
     static constexpr qint64 kMaxSize = 1024 * 1024;
 
 private:
-    std::optional<IniDocument> load(State* state) const;
+    std::optional<IniDocument> load(Status* status) const;
 
     QString m_path;
 };

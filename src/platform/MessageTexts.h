@@ -62,7 +62,28 @@
     /* One copy per station */                                                                  \
     X(alreadyRunning, u"Brenlowick is already running.")                                        \
     X(instanceNotChecked, u"Brenlowick cannot start: it could not check whether another copy "   \
-                          u"is running, because its lock file %1 could not be opened (%2).")
+                          u"is running, because its lock file %1 could not be opened (%2).") \
+    /* The settings file */                                                                      \
+    X(settingsUnreadable, u"The settings file %1 could not be read: %2.\n\n"                     \
+                          u"The file will be left untouched: this run neither reads nor writes " \
+                          u"it.\n\nStart on default settings?")                                  \
+    X(settingsFileIsFolder, u"a folder stands in its place")                                     \
+    X(settingsFileTooLarge, u"it is larger than 1 MiB, too large for a settings file")           \
+    X(settingsFileHasNul, u"it holds a NUL byte, so it is not a settings text")                  \
+    X(settingsFileUtf16, u"it is saved as UTF-16 text; settings files are Windows-1252 or "      \
+                         u"UTF-8 text")                                                          \
+    X(settingsFileBadUtf8, u"it is marked as UTF-8 text but is not UTF-8")                       \
+    X(settingsNotSaved, u"The settings could not be saved in the settings file %1: %2.\n\n"      \
+                        u"The file keeps the settings it held before.")                          \
+    X(settingsCharacterNotWritable, u"the character \"%1\" cannot be written in Windows-1252")   \
+    X(listTooLong, u"%1 cannot be added: the list would be longer than the %2 characters that "  \
+                   u"the settings file keeps.\n\nRemove a code that is no longer used first.")   \
+    X(headerTooLong, u"The receipt header has %1 characters; the settings file keeps at most "   \
+                     u"%2, so it would not come back whole at the next start.\n\n"               \
+                     u"Shorten the header.")                                                     \
+    X(headerLosesEdges, u"The receipt header begins or ends with a blank, or is enclosed in "    \
+                        u"quotes, which the settings file does not keep.\n\n"                    \
+                        u"Remove them from the header.")
 
 namespace MessageTexts {
 

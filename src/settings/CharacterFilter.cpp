@@ -1,6 +1,7 @@
 #include "CharacterFilter.h"
 
 #include "TextLists.h"
+#include "platform/Cp1252.h"
 
 #include <QLineEdit>
 
@@ -36,7 +37,7 @@ QValidator::State CharacterFilter::validate(QString& input, int& position) const
         if (m_kind == Kind::Digits) {
             allowed = c >= u'0' && c <= u'9';
         } else {
-            c = c.toUpper();
+            c = Cp1252::toUpper(c);
             allowed = IsPolicyCodeCharacter(c);
         }
         if (allowed) {

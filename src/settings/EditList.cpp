@@ -1,8 +1,11 @@
 #include "EditList.h"
 
 #include "CharacterFilter.h"
+#include "SettingsStore.h"
+#include "TextLists.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "ui_EditList.h"
 
 #include <QCloseEvent>
@@ -46,6 +49,16 @@ void EditList::add()
 {
     const QString entry = m_ui->AddElement->text().trimmed();
     if (!entry.isEmpty()) {
+        // The settings file gives back at most this many characters of a list: a longer one
+        // would lose its last codes at the next start.
+        if (JoinList(entries() << entry, u","_s).size() > SettingsStore::kMaxValueLength) {
+            MessageBox::inform(MessageTexts::listTooLong().arg(
+                                   entry, QString::number(SettingsStore::kMaxValueLength)),
+                               MessageBox::Icon::Exclamation);
+            m_ui->AddElement->selectAll();
+            m_ui->AddElement->setFocus();
+            return;
+        }
         m_ui->CurrentElements->addItem(entry);
     }
     m_ui->AddElement->clear();

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "ui_SettingEdit.h"
 
 #include <QCloseEvent>
@@ -213,6 +214,30 @@ void SettingEdit::keepHeaderEncodable()
 
 void SettingEdit::accept()
 {
+    // The box without its ¶ line, every line break a bar: an unchanged box gives back exactly
+    // the header it was filled from.
+    QString header = m_ui->edReceiptHeader->toPlainText();
+    header.replace(u'\n', u"\r\n"_s);
+    header.chop(std::min<qsizetype>(3, header.size()));
+    header.replace(u"\r\n"_s, u"|"_s);
+    // A header the settings file would not give back whole at the next start is refused.
+    switch (IniFile::fit(header)) {
+    case IniFile::Fit::Whole:
+        break;
+    case IniFile::Fit::TooLong:
+        MessageBox::inform(
+            MessageTexts::headerTooLong().arg(QString::number(header.size()),
+                                              QString::number(SettingsStore::kMaxValueLength)),
+            MessageBox::Icon::Exclamation);
+        m_ui->edReceiptHeader->setFocus();
+        return;
+    case IniFile::Fit::LosesBlanks:
+    case IniFile::Fit::LosesQuotes:
+        MessageBox::inform(MessageTexts::headerLosesEdges(), MessageBox::Icon::Exclamation);
+        m_ui->edReceiptHeader->setFocus();
+        return;
+    }
+
     correctStationNumber();
     StationSettings& s = m_station.settings();
     s.StationNumber = m_ui->edStationNumber->text();
@@ -222,16 +247,11 @@ void SettingEdit::accept()
     s.UseCheckDigits = flag(m_ui->edUseCheckDigits->isChecked());
     s.EnableListEdit = flag(m_ui->edEnableListEdit->isChecked());
 
-    // The box without its ¶ line, every line break a bar: an unchanged box gives back exactly
-    // the header it was filled from.
-    QString header = m_ui->edReceiptHeader->toPlainText();
-    header.replace(u'\n', u"\r\n"_s);
-    header.chop(std::min<qsizetype>(3, header.size()));
-    s.ReceiptHeader = header.replace(u"\r\n"_s, u"|"_s);
+    s.ReceiptHeader = header;
 
     s.FeedLines = QString::number(m_ui->edFeedLines->currentIndex());
     s.ImmediatePrint = flag(m_ui->edImmediatePrint->isChecked());
-    s.LogDrive = (m_ui->edLogDrive->currentText().left(2) + u'\\').toUpper();
+    s.LogDrive = Cp1252::toUpper(m_ui->edLogDrive->currentText().left(2) + u'\\');
     s.DisplayProperties = flag(m_ui->edDisplayProperties->isChecked());
     Q_EMIT accepted();
 }

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "TextLists.h"
+#include "platform/Cp1252.h"
 
 #include <QDir>
 
@@ -99,7 +100,7 @@ QString firstCharacter(const QString& text, const char16_t* readDefault)
 
 QString normalisedCodeList(QString text, const QString& whenEmpty)
 {
-    text = text.toUpper();
+    text = Cp1252::toUpper(text);
     if (text.isEmpty()) {
         text = whenEmpty;
     }
@@ -110,6 +111,27 @@ QString normalisedCodeList(QString text, const QString& whenEmpty)
         text.remove(0, 1);
     }
     return text;
+}
+
+// The whole codes among the first characters of a code list that a read keeps: a code cut in
+// the middle is dropped with its comma.
+QString wholeCodes(const QString& list)
+{
+    const qsizetype kept = SettingsStore::kMaxValueLength;
+    if (list.size() <= kept || list.at(kept) == u',') {
+        return list.left(kept);
+    }
+    return list.left(std::max<qsizetype>(0, list.lastIndexOf(u',', kept - 1)));
+}
+
+// Whether two code lists hold the same codes, in any order.
+bool sameCodes(const QString& a, const QString& b)
+{
+    QStringList left = a.split(u',');
+    QStringList right = b.split(u',');
+    left.sort();
+    right.sort();
+    return left == right;
 }
 
 // A list index: the whole number it holds, 0 when it is negative or not a number.
@@ -144,15 +166,63 @@ QString SettingsStore::ReadIni(const QString& section, const QString& key,
     return file().read(section, key, defaultValue, 255);
 }
 
-bool SettingsStore::WriteIni(const QString& section, const QString& key, const QString& value)
+SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const QString& key,
+                                                  const QString& value)
 {
+    if (leavesFileUntouched()) {
+        return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
+    }
     IniFile settingsFile = file();
     return settingsFile.write(section, key, value);
 }
 
+QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue)
+{
+    std::optional<LongList>& longList =
+        field == &StationSettings::Libraries ? m_longLibraries : m_longProfiles;
+    const QString whole =
+        file().read(kDefault, keyName(keyEntry(field)), defaultValue, IniFile::kMaxSize + 1);
+    if (whole.size() <= kMaxValueLength) {
+        longList.reset();
+        return whole;
+    }
+    longList = LongList{whole, QString()};
+    return wholeCodes(whole);
+}
+
+void SettingsStore::rememberKeptCodes()
+{
+    if (m_longLibraries) {
+        m_longLibraries->keptValue = m_settings.Libraries;
+    }
+    if (m_longProfiles) {
+        m_longProfiles->keptValue = m_settings.Profiles;
+    }
+}
+
+QString SettingsStore::valueToSave(QString StationSettings::*field) const
+{
+    const QString& value = m_settings.*field;
+    if (field == &StationSettings::StationNumber) {
+        return wholeNumberText(value);
+    }
+    const std::optional<LongList>* longList =
+        field == &StationSettings::Libraries  ? &m_longLibraries
+        : field == &StationSettings::Profiles ? &m_longProfiles
+                                              : nullptr;
+    if (longList && *longList && sameCodes(value, (*longList)->keptValue)) {
+        return (*longList)->fileValue;
+    }
+    return value;
+}
+
 SettingsStore::LoadOutcome SettingsStore::LoadSettings()
 {
-    if (file().state() != IniFile::State::Readable) {
+    m_fileStatus = file().status();
+    if (m_fileStatus.state == IniFile::State::Unreadable) {
+        return LoadOutcome::Unreadable;
+    }
+    if (m_fileStatus.state == IniFile::State::Missing) {
         SaveSettings();
         return LoadOutcome::Created;
     }
@@ -171,12 +241,18 @@ void SettingsStore::ReadSettings()
     for (const KeyEntry& entry : kKeys) {
         s.*entry.field = ReadIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
     }
+    // A code list longer than a read keeps would be cut in the middle of a code.
+    for (QString StationSettings::*field :
+         {&StationSettings::Libraries, &StationSettings::Profiles}) {
+        s.*field = readCodeList(field, QString::fromUtf16(keyEntry(field).readDefault));
+    }
 
     s.StationNumber = clampedNumber(wholeNumberText(s.StationNumber), 1, 999);
     s.StationUser = CleanPolicyCode(s.StationUser);
     s.FcValue = CleanPolicyCode(s.FcValue);
     s.Libraries = normalisedCodeList(s.Libraries, u"ORMIK"_s);
     s.Profiles = normalisedCodeList(s.Profiles, u"PUBLIC"_s);
+    rememberKeptCodes();
 
     if (s.ReceiptHeader.isEmpty()) {
         s.ReceiptHeader = kDefaultReceiptHeader;
@@ -216,7 +292,10 @@ void SettingsStore::MigrateSettings()
     StationSettings& s = m_settings;
     for (QString StationSettings::*field : kConvertedKeys) {
         const KeyEntry& entry = keyEntry(field);
-        s.*field = ReadIni(kDefault, keyName(entry), kAbsent);
+        const bool codeList =
+            field == &StationSettings::Libraries || field == &StationSettings::Profiles;
+        s.*field =
+            codeList ? readCodeList(field, kAbsent) : ReadIni(kDefault, keyName(entry), kAbsent);
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
         if (s.*field == kAbsent) {
@@ -224,34 +303,31 @@ void SettingsStore::MigrateSettings()
         }
     }
 
+    rememberKeptCodes();
+
     IniEntries defaultEntries;
     IniEntries internalEntries;
     for (const KeyEntry& entry : kKeys) {
-        QString value = s.*entry.field;
-        if (entry.field == &StationSettings::StationNumber) {
-            value = wholeNumberText(value);
-        }
         (*entry.section == kDefault ? defaultEntries : internalEntries)
-            .append({keyName(entry), value});
+            .append({keyName(entry), valueToSave(entry.field)});
     }
     file().replaceSection(kDefault, defaultEntries);
     file().replaceSection(kInternal, internalEntries);
 }
 
-bool SettingsStore::SaveSettings()
+SettingsStore::SaveResult SettingsStore::SaveSettings()
 {
+    if (leavesFileUntouched()) {
+        return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
+    }
     return file().edit([this](IniDocument& document) {
         for (const KeyEntry& entry : kKeys) {
-            QString value = m_settings.*entry.field;
-            if (entry.field == &StationSettings::StationNumber) {
-                value = wholeNumberText(value);
-            }
-            document.setValue(*entry.section, keyName(entry), value);
+            document.setValue(*entry.section, keyName(entry), valueToSave(entry.field));
         }
     });
 }
 
-bool SettingsStore::SaveAllSettings()
+SettingsStore::SaveResult SettingsStore::SaveAllSettings()
 {
     m_settings.Libraries = JoinList(m_settings.LibraryList, u","_s);
     m_settings.Profiles = JoinList(m_settings.ProfileList, u","_s);

@@ -1,5 +1,7 @@
 #include "TextLists.h"
 
+#include "platform/Cp1252.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -109,7 +111,7 @@ bool IsPolicyCodeCharacter(QChar c)
 QString CleanPolicyCode(const QString& text)
 {
     QString code;
-    for (const QChar c : text.toUpper()) {
+    for (const QChar c : Cp1252::toUpper(text)) {
         if (IsPolicyCodeCharacter(c)) {
             code += c;
             if (code.size() == 10) {

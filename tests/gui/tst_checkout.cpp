@@ -175,6 +175,7 @@ void TestCheckout::patronBarcode_data()
     QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
     QTest::newRow("blanks, checks off") << u"0"_s << u"   "_s << false;
     QTest::newRow("any text, checks off") << u"0"_s << u"guest 1"_s << true;
+    QTest::newRow("markup, checks off") << u"0"_s << u"<b>P&1</b>"_s << true;
     QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
     QTest::newRow("omega, checks off") << u"0"_s << u"2000Ω"_s << false;
     QTest::newRow("C1 control, checks off") << u"0"_s << u"2000\u0090"_s << false;
@@ -199,6 +200,8 @@ void TestCheckout::patronBarcode()
     if (accepted) {
         QVERIFY(desk.script.asked.isEmpty());
         QCOMPARE(ui->PatronDisp->text(), barcode);
+        // Shown as the text it is: "<b>P&1</b>" is no bold "P&1".
+        QCOMPARE(ui->PatronDisp->textFormat(), Qt::PlainText);
         QVERIFY(ui->PatronEnter->isHidden());
         QVERIFY(ui->PatronEnterL->isHidden());
         QVERIFY(!ui->PatronDisp->isHidden());

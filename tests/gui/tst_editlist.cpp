@@ -3,8 +3,10 @@
 
 #include "app/LibChooser.h"
 #include "platform/IniFile.h"
+#include "platform/MessageTexts.h"
 #include "settings/EditList.h"
 #include "settings/ListEditor.h"
+#include "settings/TextLists.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>
@@ -78,7 +80,60 @@ private Q_SLOTS:
     void libraryChooserSelectionFollowsEditedList();
     void libraryChooserButtonFollowsListEditSetting_data();
     void libraryChooserButtonFollowsListEditSetting();
+    void entryMakingListTooLongIsRefused_data();
+    void entryMakingListTooLongIsRefused();
 };
+
+void TestEditList::entryMakingListTooLongIsRefused_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<bool>("added");
+
+    // 24 codes of nine characters: 239 characters with their commas; NEWCODE adds 8.
+    QStringList codes;
+    for (int i = 0; i < 24; ++i) {
+        codes.append(u"CODE%1"_s.arg(i, 5, 10, QChar(u'0')));
+    }
+    QTest::newRow("239 characters become 247") << codes << true;
+    QTest::newRow("246 characters become exactly 254")
+        << (codes + QStringList{u"ABCDEF"_s}) << true;
+    QTest::newRow("247 characters would become 255")
+        << (codes + QStringList{u"ABCDEFG"_s}) << false;
+}
+
+// The settings file gives back 254 characters of a list: an entry that would make the saved
+// list longer is refused, so that no code is lost at the next start.
+void TestEditList::entryMakingListTooLongIsRefused()
+{
+    QFETCH(QStringList, list);
+    QFETCH(bool, added);
+
+    EditList editor;
+    editor.setEntries(list);
+    editor.show();
+    const int before = static_cast<int>(JoinList(editor.entries(), u","_s).size());
+
+    MessageScript script;
+    if (!added) {
+        script.answerOk();
+    }
+    typeAndAdd(&editor, u"NEWCODE"_s);
+
+    const QString joined = JoinList(editor.entries(), u","_s);
+    if (added) {
+        QVERIFY(script.asked.isEmpty());
+        QVERIFY(editor.entries().contains(u"NEWCODE"_s));
+        QCOMPARE(joined.size(), before + 8);
+        QVERIFY(joined.size() <= 254);
+        return;
+    }
+    QCOMPARE(script.asked.size(), 1);
+    QCOMPARE(script.asked.first().text, MessageTexts::listTooLong().arg(u"NEWCODE"_s, u"254"_s));
+    QVERIFY(!editor.entries().contains(u"NEWCODE"_s));
+    QCOMPARE(joined.size(), before);
+    // What was typed stays in the box.
+    QCOMPARE(addElement(&editor)->text(), u"NEWCODE"_s);
+}
 
 void TestEditList::typedAndPastedCodesFilteredAlike_data()
 {

@@ -1,6 +1,8 @@
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
+#include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 
 #include "settings/EditList.h"
 #include "settings/ListEditor.h"
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -95,8 +98,92 @@ private Q_SLOTS:
     void restoreKeepsDriveWhenNoneMatches();
     void closeBoxAsksAndEndsWithoutSaving_data();
     void closeBoxAsksAndEndsWithoutSaving();
+    void headerThatWouldNotComeBackIsRefused_data();
+    void headerThatWouldNotComeBackIsRefused();
+    void dropDownsShowTheirValuesWhole_data();
+    void dropDownsShowTheirValuesWhole();
 };
 
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("refusal");
+
+    const QString tooLong = MessageTexts::headerTooLong();
+    // Lines of 49 characters and their bars: five make 250 characters.
+    const QString line = u"X"_s.repeated(49) + u'|';
+    QTest::newRow("254 characters") << line.repeated(5) + u"ABC|"_s << QString();
+    QTest::newRow("255 characters")
+        << line.repeated(5) + u"ABCD|"_s << tooLong.arg(u"255"_s, u"254"_s);
+    QTest::newRow("300 characters") << line.repeated(6) << tooLong.arg(u"300"_s, u"254"_s);
+    QTest::newRow("leading blank") << u"  MAIN|"_s << MessageTexts::headerLosesEdges();
+    QTest::newRow("blank inside a line") << u"MAIN  LIBRARY|"_s << QString();
+}
+
+// A header the settings file would not give back whole at the next start is refused: the
+// editor stays open and the setting keeps its value.
+void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, refusal);
+
+    Editor e;
+    SettingEdit* editor = e.build();
+    editor->show();
+    QSignalSpy accepted(editor, &SettingEdit::accepted);
+    QString box = header;
+    box.replace(u'|', u'\n');
+    e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->setPlainText(box + kMark + u"\n"_s);
+
+    MessageScript script;
+    if (!refusal.isEmpty()) {
+        script.answerOk();
+    }
+    e.accept();
+    if (refusal.isEmpty()) {
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(e.settings().ReceiptHeader, header);
+        QVERIFY(script.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(script.asked.size(), 1);
+    QCOMPARE(script.asked.first().text, refusal);
+    QCOMPARE(script.asked.first().icon, MessageBox::Icon::Exclamation);
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(e.settings().ReceiptHeader, u"ORMIK LIBRARY|"_s);
+    QVERIFY(editor->isVisible());
+}
+
+void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("patron code") << u"edPatronCode"_s;
+    QTest::newRow("item code") << u"edItemCode"_s;
+    QTest::newRow("lines to feed") << u"edFeedLines"_s;
+    QTest::newRow("log drive") << u"edLogDrive"_s;
+}
+
+// Each entry's text fits the room the closed drop-down gives it (66 shows as 66, not 6).
+void TestSettingEdit::dropDownsShowTheirValuesWhole()
+{
+    QFETCH(QString, name);
+
+    Editor e;
+    SettingEdit* editor = e.build();
+    editor->show();
+    auto* box = e.get<QComboBox>(name);
+    QVERIFY(box->count() > 0);
+    const int room = Forms::dropDownRoom(box);
+    for (int i = 0; i < box->count(); ++i) {
+        const int width = box->fontMetrics().horizontalAdvance(box->itemText(i));
+        QVERIFY2(width <= room,
+                 qPrintable(u"\"%1\" needs %2 pixels, the box gives %3"_s.arg(
+                     box->itemText(i), QString::number(width), QString::number(room))));
+    }
+    // The box still lies inside the window.
+    QVERIFY(box->geometry().right() < editor->width());
+}
 
 void TestSettingEdit::stationNumberCorrectedOnFocusOut_data()
 {

@@ -5,7 +5,9 @@
 #include "app/Chooser.h"
 #include "app/DeskApplication.h"
 #include "app/LibChooser.h"
+#include "platform/Forms.h"
 #include "platform/IniFile.h"
+#include "platform/MessageTexts.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
@@ -16,6 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,8 +95,147 @@ private Q_SLOTS:
     void secondCopyIsRefusedAndTouchesNothing();
     void lockFolderUnusable_data();
     void lockFolderUnusable();
+    void unreadableSettingsAskBeforeAnyWindow_data();
+    void unreadableSettingsAskBeforeAnyWindow();
+    void failedSavesAreToldWithTheReason();
+    void everyWindowCarriesTheProgramIcon();
+    void libraryListShowsTheWidestCodeWhole();
 };
 
+void TestStartup::libraryListShowsTheWidestCodeWhole()
+{
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=WWWWWWWWWW,MMMMMMMMMM,A"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    auto* list = control<QComboBox>(run.desk.libChooser(), u"LibList"_s);
+    for (int i = 0; i < list->count(); ++i) {
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <=
+                     Forms::dropDownRoom(list),
+                 qPrintable(list->itemText(i)));
+    }
+    QVERIFY(list->geometry().right() < run.desk.libChooser()->width());
+    // Its labels show text as it is, never as rich text.
+    for (const QLabel* label : run.desk.libChooser()->findChildren<QLabel*>()) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+}
+
+void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()
+{
+    QTest::addColumn<bool>("startOnDefaults");
+
+    QTest::newRow("No ends the run") << false;
+    QTest::newRow("Yes runs on defaults") << true;
+}
+
+// A settings file that is there but cannot be read is told before any window, and is never
+// written, whatever the answer.
+void TestStartup::unreadableSettingsAskBeforeAnyWindow()
+{
+    QFETCH(bool, startOnDefaults);
+
+    DeskRun run;
+    const QByteArray content("[Default]\r\nStationNumber=12\r\nLogDrive=N:\\\r\n\0", 44);
+    QVERIFY(TestFiles::write(run.settingsFile(), content));
+    const QDateTime modified = QFileInfo(run.settingsFile()).lastModified();
+
+    MessageScript script;
+    bool windowShownWhenAsked = false;
+    script.onAsked = [&](const MessageBox::Request&) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            windowShownWhenAsked = windowShownWhenAsked || window->isVisible();
+        }
+    };
+    script.answer(startOnDefaults ? Answer::Yes : Answer::No);
+    QCOMPARE(run.desk.start(), startOnDefaults);
+
+    QCOMPARE(script.asked.size(), 1);
+    const MessageBox::Request& box = script.asked.first();
+    compareRequest(box,
+                   MessageTexts::settingsUnreadable().arg(run.settingsFile(),
+                                                          MessageTexts::settingsFileHasNul()),
+                   Buttons::YesNo, Icon::Exclamation);
+    QVERIFY(box.text.startsWith(u"The settings file "_s + run.settingsFile() +
+                                u" could not be read: it holds a NUL byte"_s));
+    QCOMPARE(box.defaultAnswer, Answer::No);
+    QVERIFY(!windowShownWhenAsked);
+
+    if (!startOnDefaults) {
+        QVERIFY(run.desk.hasEnded());
+        QVERIFY(!run.desk.settingEdit());
+        QVERIFY(!QFileInfo::exists(run.t.logPath()));
+    } else {
+        // The start-up defaults, the settings editor first; through to the end of the run
+        // nothing is written to the file and no failed save is told.
+        QCOMPARE(run.t.station.settings().StationNumber, u"1"_s);
+        SettingEdit* editor = run.desk.settingEdit();
+        QVERIFY(editor && editor->isVisible());
+        script.onAsked = nullptr;
+        control<QPushButton>(editor, u"Accept"_s)->click();
+        LibChooser* chooser = run.desk.libChooser();
+        QVERIFY(chooser && chooser->isVisible());
+        script.answerYes();
+        control<QPushButton>(chooser, u"Ok"_s)->click();
+        QVERIFY(run.desk.chooser() && run.desk.chooser()->isVisible());
+        control<QPushButton>(run.desk.chooser(), u"Exit"_s)->click();
+        QVERIFY(run.desk.hasEnded());
+        QCOMPARE(script.asked.size(), 2);
+    }
+    QCOMPARE(TestFiles::read(run.settingsFile()), content);
+    QCOMPARE(QFileInfo(run.settingsFile()).lastModified(), modified);
+}
+
+// The default-header write and the exit save each tell their failure once, with the reason.
+void TestStartup::failedSavesAreToldWithTheReason()
+{
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    // The settings file gives way to a folder while the station runs.
+    QVERIFY(QFile::remove(run.settingsFile()));
+    QVERIFY(QDir().mkdir(run.settingsFile()));
+    const QString told = MessageTexts::settingsNotSaved().arg(run.settingsFile(),
+                                                              MessageTexts::settingsFileIsFolder());
+
+    script.answerYes(); // the library
+    script.answerOk();  // the header could not be saved
+    control<QPushButton>(run.desk.libChooser(), u"Ok"_s)->click();
+    QCOMPARE(script.asked.size(), 2);
+    compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
+    QCOMPARE(run.t.station.settings().ReceiptHeader, u"ALPHA LIBRARY|"_s);
+
+    script.answerOk(); // the exit save could not be saved either
+    control<QPushButton>(run.desk.chooser(), u"Exit"_s)->click();
+    QVERIFY(run.desk.hasEnded());
+    QCOMPARE(script.asked.size(), 3);
+    compareRequest(script.asked.at(2), told, Buttons::Ok, Icon::Exclamation);
+    QVERIFY(QFileInfo(run.settingsFile()).isDir());
+}
+
+void TestStartup::everyWindowCarriesTheProgramIcon()
+{
+    Forms::installProgramIcon();
+    const QIcon icon = QApplication::windowIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        // Drawn, not blank: the blue cover fills the middle.
+        const QColor middle = image.pixelColor(size / 4, size / 2);
+        QVERIFY2(middle.alpha() == 255 && middle.blue() > middle.red(), qPrintable(middle.name()));
+    }
+    DeskRun run;
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    QCOMPARE(run.desk.settingEdit()->windowIcon().cacheKey(), icon.cacheKey());
+    // A real message box carries it too.
+    QMessageBox box;
+    QCOMPARE(box.windowIcon().cacheKey(), icon.cacheKey());
+    QApplication::setWindowIcon(QIcon());
+}
 
 void TestStartup::firstStartShowsEditorAndPreparesLogAfterAccept()
 {

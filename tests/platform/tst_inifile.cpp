@@ -3,8 +3,13 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +32,73 @@ QString digitPattern(qsizetype length)
 
 const QString kNone = u"<none>"_s;
 
+// A folder that cannot be written, holding settings.ini with the given bytes. Root writes
+// through file modes, so for root the folder is a read-only tmpfs; a writable file in it is a
+// file of the test's own folder bound over the path.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const QString& base, const QByteArray& content, bool fileWritable)
+        : m_folder(base + u"/station"_s)
+        , m_outside(base + u"/outside.ini"_s) {
+        if (!QDir().mkpath(m_folder) || !TestFiles::write(filePath(), content)) {
+            return;
+        }
+        if (::geteuid() != 0) {
+            m_ready =
+                ::chmod(QFile::encodeName(m_folder).constData(), 0555) == 0 &&
+                (fileWritable || ::chmod(QFile::encodeName(filePath()).constData(), 0444) == 0);
+            return;
+        }
+        const QByteArray folder = QFile::encodeName(m_folder);
+        const QByteArray file = QFile::encodeName(filePath());
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_skip = "mounting a tmpfs failed";
+            return;
+        }
+        m_mounted = true;
+        if (!TestFiles::write(filePath(), content) ||
+            ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") !=
+                0) {
+            return;
+        }
+        if (fileWritable) {
+            if (!TestFiles::write(m_outside, content) ||
+                ::mount(QFile::encodeName(m_outside).constData(), file.constData(), nullptr,
+                        MS_BIND, nullptr) != 0) {
+                return;
+            }
+            m_bound = true;
+        }
+        m_ready = true;
+    }
+    ~ReadOnlyFolder() {
+        if (m_bound) {
+            ::umount2(QFile::encodeName(filePath()).constData(), MNT_DETACH);
+        }
+        if (m_mounted) {
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        }
+        ::chmod(QFile::encodeName(m_folder).constData(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool ready() const { return m_ready; }
+    const char* skipReason() const { return m_skip; }
+    QString filePath() const { return m_folder + u"/settings.ini"_s; }
+    QStringList folderEntries() const {
+        return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QString m_folder;
+    QString m_outside;
+    bool m_ready = false;
+    bool m_mounted = false;
+    bool m_bound = false;
+    const char* m_skip = nullptr;
+};
+
 } // namespace
 
 class TestIniFile : public QObject {
@@ -41,7 +113,7 @@ private Q_SLOTS:
     void defaultLosesTrailingBlanksOnly();
     void readsEveryLineEnding_data();
     void readsEveryLineEnding();
-    void byteOrderMarkHidesFirstSection();
+    void utf8MarkIsReadAsUtf8();
     void cutsLongValuesAndDefaults_data();
     void cutsLongValuesAndDefaults();
     void entriesListsFirstOfEachKey();
@@ -56,6 +128,12 @@ private Q_SLOTS:
     void writeFailsWhereFileCannotBeWritten();
     void reportsState_data();
     void reportsState();
+    void pathsThatAreNoFile_data();
+    void pathsThatAreNoFile();
+    void fitTellsWhatReadsBackWhole_data();
+    void fitTellsWhatReadsBackWhole();
+    void readOnlyFolderIsWrittenInPlace();
+    void readOnlyFileFailsWithSystemReason();
 
     void readsWindows1252();
     void writesWindows1252();
@@ -67,6 +145,8 @@ private Q_SLOTS:
     void cp1252DecodesHighBytes();
     void cp1252RefusesCharactersWithoutByte_data();
     void cp1252RefusesCharactersWithoutByte();
+    void cp1252CaseStaysInsideWindows1252_data();
+    void cp1252CaseStaysInsideWindows1252();
 
 private:
     // A writable copy of a fixture in the test's own folder.
@@ -203,19 +283,21 @@ void TestIniFile::readsEveryLineEnding()
     QCOMPARE(file.entries(u"First"_s), (IniEntries{{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}}));
 }
 
-void TestIniFile::byteOrderMarkHidesFirstSection()
+void TestIniFile::utf8MarkIsReadAsUtf8()
 {
     const QString path = copyOf(u"bom.ini"_s);
-    const QByteArray before = TestFiles::read(path);
     IniFile file(path);
 
-    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), kNone);
+    QCOMPARE(file.state(), IniFile::State::Readable);
+    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), u"Bücherei µ €"_s);
     QCOMPARE(file.read(u"Other"_s, u"Key"_s, kNone), u"other"_s);
 
-    // Writing to the hidden section adds a new one at the end; the marked line stays as it was.
-    QVERIFY(file.write(u"Default"_s, u"Key"_s, u"new"_s));
-    QCOMPARE(TestFiles::read(path), before + "[Default]\r\nKey=new\r\n");
-    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), u"new"_s);
+    // Saved in the program's own form: Windows-1252, no mark, the first section changed in
+    // place instead of a second one appended.
+    QVERIFY(file.write(u"Default"_s, u"Key"_s, u"new ÿ"_s));
+    QCOMPARE(TestFiles::read(path), QByteArray("[Default]\r\nKey=new \xFF\r\n"
+                                               "[Other]\r\nKey=other\r\n"));
+    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), u"new ÿ"_s);
 }
 
 void TestIniFile::cutsLongValuesAndDefaults_data()
@@ -423,16 +505,24 @@ void TestIniFile::replacesSection()
 void TestIniFile::writeFailsWhereFileCannotBeWritten_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing folder") << u"missing folder"_s;
-    QTest::newRow("folder is a regular file") << u"file as folder"_s;
-    QTest::newRow("file is a folder") << u"folder as file"_s;
-    QTest::newRow("file holds a NUL byte") << u"nul"_s;
-    QTest::newRow("file over 1 MiB") << u"huge"_s;
+    QTest::addColumn<IniFile::WriteResult::Failure>("failure");
+    QTest::addColumn<QString>("reason");
+
+    using Failure = IniFile::WriteResult::Failure;
+    QTest::newRow("missing folder")
+        << u"missing folder"_s << Failure::System << u"No such file or directory"_s;
+    QTest::newRow("folder is a regular file")
+        << u"file as folder"_s << Failure::System << u"Not a directory"_s;
+    QTest::newRow("file is a folder") << u"folder as file"_s << Failure::Unreadable << QString();
+    QTest::newRow("file holds a NUL byte") << u"nul"_s << Failure::Unreadable << QString();
+    QTest::newRow("file over 1 MiB") << u"huge"_s << Failure::Unreadable << QString();
 }
 
 void TestIniFile::writeFailsWhereFileCannotBeWritten()
 {
     QFETCH(QString, kind);
+    QFETCH(IniFile::WriteResult::Failure, failure);
+    QFETCH(QString, reason);
 
     // Each case is one that even root cannot write, so the test holds for any user.
     QString path = m_dir->filePath(u"settings.ini"_s);
@@ -454,7 +544,9 @@ void TestIniFile::writeFailsWhereFileCannotBeWritten()
     }
 
     IniFile file(path);
-    QVERIFY(!file.write(u"S"_s, u"K"_s, u"new"_s));
+    const IniFile::WriteResult result = file.write(u"S"_s, u"K"_s, u"new"_s);
+    QCOMPARE(result.failure, failure);
+    QVERIFY2(result.reason.contains(reason, Qt::CaseInsensitive), qPrintable(result.reason));
     QVERIFY(!file.replaceSection(u"S"_s, {{u"K"_s, u"new"_s}}));
     QCOMPARE(TestFiles::read(path), content);
     if (kind == u"folder as file"_s) {
@@ -469,18 +561,29 @@ void TestIniFile::reportsState_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("create");
     QTest::addColumn<IniFile::State>("expected");
+    QTest::addColumn<IniFile::Problem>("problem");
 
     const QByteArray head = "[S]\r\nK=v\r\n";
-    QTest::newRow("missing") << QByteArray() << false << IniFile::State::Missing;
-    QTest::newRow("empty") << QByteArray() << true << IniFile::State::Readable;
-    QTest::newRow("settings text") << head << true << IniFile::State::Readable;
+    using State = IniFile::State;
+    using Problem = IniFile::Problem;
+    QTest::newRow("missing") << QByteArray() << false << State::Missing << Problem::None;
+    QTest::newRow("empty") << QByteArray() << true << State::Readable << Problem::None;
+    QTest::newRow("settings text") << head << true << State::Readable << Problem::None;
     QTest::newRow("exactly 1 MiB") << head + QByteArray(IniFile::kMaxSize - head.size(), ';')
-                                   << true << IniFile::State::Readable;
+                                   << true << State::Readable << Problem::None;
     QTest::newRow("1 MiB and one byte")
-        << head + QByteArray(IniFile::kMaxSize - head.size() + 1, ';') << true
-        << IniFile::State::Unreadable;
-    QTest::newRow("NUL byte at the end") << head + QByteArray(1, '\0') << true
-                                         << IniFile::State::Unreadable;
+        << head + QByteArray(IniFile::kMaxSize - head.size() + 1, ';') << true << State::Unreadable
+        << Problem::TooLarge;
+    QTest::newRow("NUL byte at the end")
+        << head + QByteArray(1, '\0') << true << State::Unreadable << Problem::NulByte;
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray("\xFF\xFE[\0S\0]\0", 8) << true << State::Unreadable << Problem::Utf16;
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray("\xFE\xFF\0[\0S\0]", 8) << true << State::Unreadable << Problem::Utf16;
+    QTest::newRow("UTF-8 mark, Windows-1252 text") << QByteArray("\xEF\xBB\xBF[S]\r\nK=B\xFC\r\n")
+                                                   << true << State::Unreadable << Problem::BadUtf8;
+    QTest::newRow("UTF-8 mark alone")
+        << QByteArray("\xEF\xBB\xBF") << true << State::Readable << Problem::None;
 }
 
 void TestIniFile::reportsState()
@@ -488,6 +591,7 @@ void TestIniFile::reportsState()
     QFETCH(QByteArray, content);
     QFETCH(bool, create);
     QFETCH(IniFile::State, expected);
+    QFETCH(IniFile::Problem, problem);
 
     const QString path = m_dir->filePath(u"settings.ini"_s);
     if (create) {
@@ -495,9 +599,117 @@ void TestIniFile::reportsState()
     }
     const IniFile file(path);
     QCOMPARE(file.state(), expected);
+    QCOMPARE(file.status().problem, problem);
     const QString expectedValue =
-        expected == IniFile::State::Readable && !content.isEmpty() ? u"v"_s : kNone;
+        expected == IniFile::State::Readable && content.contains("K=v") ? u"v"_s : kNone;
     QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), expectedValue);
+}
+
+void TestIniFile::pathsThatAreNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<IniFile::Problem>("problem");
+    QTest::addColumn<QString>("systemReason");
+
+    QTest::newRow("folder") << u"folder"_s << IniFile::Problem::Folder << QString();
+    QTest::newRow("symbolic link loop")
+        << u"loop"_s << IniFile::Problem::CannotRead << u"Too many levels of symbolic links"_s;
+    QTest::newRow("link to nothing")
+        << u"dangling"_s << IniFile::Problem::CannotRead << u"No such file or directory"_s;
+}
+
+// Something at the path that is no settings file is never taken for a missing file, which
+// the first save would create over it.
+void TestIniFile::pathsThatAreNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(IniFile::Problem, problem);
+    QFETCH(QString, systemReason);
+
+    const QString path = m_dir->filePath(u"settings.ini"_s);
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"settings.ini"_s));
+    } else if (kind == u"loop"_s) {
+        QVERIFY(QFile::link(path, path));
+    } else {
+        QVERIFY(QFile::link(m_dir->filePath(u"absent.ini"_s), path));
+    }
+
+    IniFile file(path);
+    const IniFile::Status status = file.status();
+    QCOMPARE(status.state, IniFile::State::Unreadable);
+    QCOMPARE(status.problem, problem);
+    QVERIFY2(status.systemReason.contains(systemReason, Qt::CaseInsensitive),
+             qPrintable(status.systemReason));
+    const IniFile::WriteResult result = file.write(u"S"_s, u"K"_s, u"v"_s);
+    QCOMPARE(result.failure, IniFile::WriteResult::Failure::Unreadable);
+    QCOMPARE(result.status.problem, problem);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"absent.ini"_s)));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != u"folder"_s);
+}
+
+void TestIniFile::fitTellsWhatReadsBackWhole_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<IniFile::Fit>("fit");
+
+    QTest::newRow("empty") << QString() << IniFile::Fit::Whole;
+    QTest::newRow("254 characters") << digitPattern(254) << IniFile::Fit::Whole;
+    QTest::newRow("255 characters") << digitPattern(255) << IniFile::Fit::TooLong;
+    QTest::newRow("blank inside") << u"A B|"_s << IniFile::Fit::Whole;
+    QTest::newRow("leading blank") << u" MAIN|"_s << IniFile::Fit::LosesBlanks;
+    QTest::newRow("trailing tab") << u"MAIN\t"_s << IniFile::Fit::LosesBlanks;
+    QTest::newRow("double quotes") << u"\"MAIN\""_s << IniFile::Fit::LosesQuotes;
+    QTest::newRow("single quotes") << u"'MAIN'"_s << IniFile::Fit::LosesQuotes;
+    QTest::newRow("unmatched quotes") << u"\"MAIN'"_s << IniFile::Fit::Whole;
+}
+
+void TestIniFile::fitTellsWhatReadsBackWhole()
+{
+    QFETCH(QString, value);
+    QFETCH(IniFile::Fit, fit);
+
+    QCOMPARE(IniFile::fit(value), fit);
+    // What fit calls whole comes back unchanged from the file.
+    const QString path = m_dir->filePath(u"settings.ini"_s);
+    IniFile file(path);
+    QVERIFY(file.write(u"S"_s, u"K"_s, value));
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone) == value, fit == IniFile::Fit::Whole);
+}
+
+void TestIniFile::readOnlyFolderIsWrittenInPlace()
+{
+    const QByteArray before = "; kept\r\n[S]\r\nK=old value that is longer\r\n";
+    ReadOnlyFolder folder(m_dir->path(), before, true);
+    if (folder.skipReason()) {
+        QSKIP(folder.skipReason());
+    }
+    QVERIFY(folder.ready());
+
+    IniFile file(folder.filePath());
+    QVERIFY(file.write(u"S"_s, u"K"_s, u"new"_s));
+    QCOMPARE(TestFiles::read(folder.filePath()), QByteArray("; kept\r\n[S]\r\nK=new\r\n"));
+    QVERIFY(file.write(u"S"_s, u"L"_s, u"a longer file than before"_s));
+    QCOMPARE(TestFiles::read(folder.filePath()),
+             QByteArray("; kept\r\n[S]\r\nK=new\r\nL=a longer file than before\r\n"));
+    QCOMPARE(folder.folderEntries(), QStringList{u"settings.ini"_s});
+}
+
+void TestIniFile::readOnlyFileFailsWithSystemReason()
+{
+    const QByteArray before = "[S]\r\nK=old\r\n";
+    ReadOnlyFolder folder(m_dir->path(), before, false);
+    if (folder.skipReason()) {
+        QSKIP(folder.skipReason());
+    }
+    QVERIFY(folder.ready());
+
+    IniFile file(folder.filePath());
+    const IniFile::WriteResult result = file.write(u"S"_s, u"K"_s, u"new"_s);
+    QCOMPARE(result.failure, IniFile::WriteResult::Failure::System);
+    const QString expected = ::geteuid() == 0 ? u"Read-only file system"_s : u"Permission denied"_s;
+    QVERIFY2(result.reason.contains(expected, Qt::CaseInsensitive), qPrintable(result.reason));
+    QCOMPARE(TestFiles::read(folder.filePath()), before);
 }
 
 void TestIniFile::readsWindows1252()
@@ -629,6 +841,32 @@ void TestIniFile::cp1252RefusesCharactersWithoutByte()
     QFETCH(QString, text);
     QVERIFY(!Cp1252::canEncode(text));
     QVERIFY(!Cp1252::encode(text).has_value());
+}
+
+void TestIniFile::cp1252CaseStaysInsideWindows1252_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+
+    QTest::newRow("ASCII") << u"public-1_a"_s << u"PUBLIC-1_A"_s;
+    QTest::newRow("Latin-1 letters") << u"éàöñçå"_s << u"ÉÀÖÑÇÅ"_s;
+    QTest::newRow("micro sign stays") << u"µg"_s << u"µG"_s;
+    QTest::newRow("f with hook stays") << u"ƒx"_s << u"ƒX"_s;
+    QTest::newRow("sharp s stays one letter") << u"straße"_s << u"STRAßE"_s;
+    QTest::newRow("y with diaeresis") << u"ÿ"_s << u"Ÿ"_s;
+    QTest::newRow("letters of the 0x80 row") << u"šžœ"_s << u"ŠŽŒ"_s;
+}
+
+void TestIniFile::cp1252CaseStaysInsideWindows1252()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+
+    QCOMPARE(Cp1252::toUpper(text), upper);
+    QVERIFY(Cp1252::encode(Cp1252::toUpper(text)).has_value());
+    for (const QChar c : upper) {
+        QVERIFY(Cp1252::canEncode(Cp1252::toLower(c)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

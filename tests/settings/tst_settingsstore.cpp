@@ -1,5 +1,7 @@
 #include "common/TestFiles.h"
+#include "platform/Cp1252.h"
 #include "settings/SettingsStore.h"
+#include "settings/TextLists.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -137,6 +139,10 @@ private Q_SLOTS:
     void unreadableFileIsNeverOverwritten_data();
     void unreadableFileIsNeverOverwritten();
     void unwritableFolderKeepsMemory();
+    void utf8MarkedFileIsReadAndSavedAsWindows1252();
+    void codeListsRoundTrip_data();
+    void codeListsRoundTrip();
+    void editedLongListIsSavedAsEdited();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"brenlowk.ini"_s); }
@@ -667,8 +673,8 @@ void TestSettingsStore::longValuesAreCut()
                                                  user.toLatin1() + "\r\n"));
     auto store = newStore();
     QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
-    QCOMPARE(store->settings().Libraries, libraries.left(254));
-    QVERIFY(store->settings().Libraries.endsWith(u",AB"_s));
+    // The code cut in the middle is dropped with its comma.
+    QCOMPARE(store->settings().Libraries, u"ABCDE,"_s.repeated(42).chopped(1));
     QCOMPARE(store->settings().ReceiptHeader, digitPattern(254) + u'|');
     QCOMPARE(store->settings().StationUser, u"A012345678"_s);
     QCOMPARE(store->ReadIni(kDefault, u"Libraries"_s, QString()).size(), 254);
@@ -791,7 +797,10 @@ void TestSettingsStore::readIniAndWriteIni()
 
     // A value Windows-1252 cannot hold is refused, and the file stays as it was.
     const QByteArray before = TestFiles::read(settingsPath());
-    QVERIFY(!store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s));
+    const SettingsStore::SaveResult refused =
+        store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s);
+    QCOMPARE(refused.failure, SettingsStore::SaveResult::Failure::NotEncodable);
+    QCOMPARE(refused.reason, u"Б"_s);
     QCOMPARE(TestFiles::read(settingsPath()), before);
 }
 
@@ -799,17 +808,23 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("folder");
+    QTest::addColumn<IniFile::Problem>("problem");
 
-    QTest::newRow("NUL byte") << QByteArray("[Default]\r\nLogDrive=D:\\\r\n\0", 26) << false;
-    QTest::newRow("over 1 MiB")
-        << "[Default]\r\nLogDrive=D:\\\r\n;" + QByteArray(IniFile::kMaxSize, '-') << false;
-    QTest::newRow("folder in its place") << QByteArray() << true;
+    QTest::newRow("NUL byte") << QByteArray("[Default]\r\nLogDrive=D:\\\r\n\0", 26) << false
+                              << IniFile::Problem::NulByte;
+    QTest::newRow("over 1 MiB") << "[Default]\r\nLogDrive=D:\\\r\n;" +
+                                       QByteArray(IniFile::kMaxSize, '-')
+                                << false << IniFile::Problem::TooLarge;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0D\0]\0", 8) << false
+                            << IniFile::Problem::Utf16;
+    QTest::newRow("folder in its place") << QByteArray() << true << IniFile::Problem::Folder;
 }
 
 void TestSettingsStore::unreadableFileIsNeverOverwritten()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, folder);
+    QFETCH(IniFile::Problem, problem);
 
     if (folder) {
         QVERIFY(QDir(m_dir->path()).mkdir(u"brenlowk.ini"_s));
@@ -818,15 +833,124 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten()
     }
 
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Unreadable);
+    QCOMPARE(store->fileStatus().problem, problem);
+    QVERIFY(store->leavesFileUntouched());
     compareValues(store->settings(), kStartupValues);
-    QVERIFY(!store->SaveSettings());
-    QVERIFY(!store->SaveAllSettings());
-    QVERIFY(!store->WriteIni(kDefault, u"LogDrive"_s, u"E:\\"_s));
+    using Failure = SettingsStore::SaveResult::Failure;
+    QCOMPARE(store->SaveSettings().failure, Failure::LeftUntouched);
+    QCOMPARE(store->SaveAllSettings().failure, Failure::LeftUntouched);
+    QCOMPARE(store->WriteIni(kDefault, u"LogDrive"_s, u"E:\\"_s).failure, Failure::LeftUntouched);
     QCOMPARE(store->ReadIni(kDefault, u"LogDrive"_s, u"none"_s), u"none"_s);
 
     QCOMPARE(QFileInfo(settingsPath()).isDir(), folder);
     QCOMPARE(TestFiles::read(settingsPath()), content);
+}
+
+// A file an editor saved as UTF-8 keeps its first section and is saved as Windows-1252.
+void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
+{
+    const QString text = u"[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
+                         u"ReceiptHeader=Bücherei Mitte|\r\n"_s;
+    QVERIFY(TestFiles::write(settingsPath(), "\xEF\xBB\xBF" + text.toUtf8()));
+
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->settings().StationNumber, u"7"_s);
+    QCOMPARE(store->settings().ReceiptHeader, u"Bücherei Mitte|"_s);
+    QVERIFY(store->SaveSettings());
+
+    const QByteArray saved = TestFiles::read(settingsPath());
+    QVERIFY2(saved.startsWith("[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
+                              "ReceiptHeader=B\xFC"
+                              "cherei Mitte|\r\n"),
+             saved.constData());
+    QCOMPARE(saved.count("[Default]"), 1);
+}
+
+void TestSettingsStore::codeListsRoundTrip_data()
+{
+    QTest::addColumn<QString>("libraries");
+    QTest::addColumn<QStringList>("keptCodes");
+
+    // Codes of five characters and a comma, then one code that brings the list to its length.
+    const auto list = [](int length) {
+        QString text = u"ABCDE,"_s.repeated((length - 1) / 6);
+        return text + u"Z"_s.repeated(length - text.size());
+    };
+    const auto codes = [](const QString& text) {
+        return text.split(u',');
+    };
+    QTest::newRow("250 characters") << list(250) << codes(list(250));
+    QTest::newRow("254 characters") << list(254) << codes(list(254));
+    // The 254th character falls inside the 43rd code: the 42 codes before it are kept.
+    QTest::newRow("300 characters") << list(300) << codes(u"ABCDE,"_s.repeated(42).chopped(1));
+    // The 254th character ends a code: that code is whole.
+    QTest::newRow("300, cut at a comma")
+        << u"ABCD,"_s.repeated(50) + u"LAST,"_s + u"X"_s.repeated(45)
+        << codes(u"ABCD,"_s.repeated(50) + u"LAST"_s);
+}
+
+// A code list is read back whole codes only, and saved back as the file held it as long as the
+// station keeps its codes; profiles with letters whose capitals Windows-1252 lacks survive.
+void TestSettingsStore::codeListsRoundTrip()
+{
+    QFETCH(QString, libraries);
+    QFETCH(QStringList, keptCodes);
+
+    const QString profiles = u"PUBLIC,µg,ƒx,ßy,ÿ"_s;
+    const QStringList profileCodes = {u"PUBLIC"_s, u"µG"_s, u"ƒX"_s, u"ßY"_s, u"Ÿ"_s};
+    const QByteArray file = "[Default]\r\nLogDrive=C:\\\r\nLibraries=" + libraries.toLatin1() +
+                            "\r\nProfiles=" + *Cp1252::encode(profiles) + "\r\n";
+    QVERIFY(TestFiles::write(settingsPath(), file));
+
+    for (int start = 1; start <= 2; ++start) {
+        auto store = newStore();
+        QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+        StationSettings& s = store->settings();
+        qint16 count = 0;
+        SplitList(s.Libraries, u","_s, s.LibraryList, count);
+        count = 0;
+        SplitList(s.Profiles, u","_s, s.ProfileList, count);
+        // The second start reads the list in the order the first one saved it.
+        QStringList libraryCodes = s.LibraryList;
+        QStringList expectedCodes = keptCodes;
+        libraryCodes.sort();
+        expectedCodes.sort();
+        QCOMPARE(libraryCodes, expectedCodes);
+        QCOMPARE(s.ProfileList, profileCodes);
+        QVERIFY(s.Libraries.size() <= SettingsStore::kMaxValueLength);
+
+        // The same codes in another order (as the list editor sorts them) are no edit.
+        std::reverse(s.LibraryList.begin(), s.LibraryList.end());
+        QVERIFY(store->SaveAllSettings());
+        const QByteArray saved = TestFiles::read(settingsPath());
+        if (libraries.size() > SettingsStore::kMaxValueLength) {
+            QVERIFY(saved.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\n"));
+        } else {
+            QVERIFY(saved.contains("\r\nLibraries=" + JoinList(s.LibraryList, u","_s).toLatin1() +
+                                   "\r\n"));
+        }
+        QVERIFY(
+            saved.contains("\r\nProfiles=" + *Cp1252::encode(profileCodes.join(u',')) + "\r\n"));
+    }
+}
+
+void TestSettingsStore::editedLongListIsSavedAsEdited()
+{
+    const QString libraries = u"ABCD,"_s.repeated(60).chopped(1);
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
+                                                 libraries.toLatin1() + "\r\n"));
+    auto store = newStore();
+    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    StationSettings& s = store->settings();
+    qint16 count = 0;
+    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    s.LibraryList.removeLast();
+    s.LibraryList.append(u"NEW"_s);
+    QVERIFY(store->SaveAllSettings());
+    QCOMPARE(store->ReadIni(kDefault, u"Libraries"_s, QString()), s.Libraries);
+    QVERIFY(s.Libraries.endsWith(u",ABCD,NEW"_s));
 }
 
 void TestSettingsStore::unwritableFolderKeepsMemory()
@@ -840,7 +964,9 @@ void TestSettingsStore::unwritableFolderKeepsMemory()
 
     store->settings().StationNumber = u"12"_s;
     store->settings().LibraryList = {u"MAIN"_s};
-    QVERIFY(!store->SaveAllSettings());
+    const SettingsStore::SaveResult result = store->SaveAllSettings();
+    QCOMPARE(result.failure, SettingsStore::SaveResult::Failure::System);
+    QVERIFY2(result.reason.contains(u"Not a directory"_s), qPrintable(result.reason));
     QVERIFY(!store->WriteIni(kDefault, u"StationNumber"_s, u"12"_s));
     QCOMPARE(store->settings().StationNumber, u"12"_s);
     QCOMPARE(store->settings().Libraries, u"MAIN"_s);
