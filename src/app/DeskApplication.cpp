@@ -3,9 +3,13 @@
 #include "Chooser.h"
 #include "LibChooser.h"
 #include "Station.h"
+#include "log/ClockGuard.h"
 #include "patrons/CreateUser.h"
+#include "platform/Clock.h"
+#include "platform/DateForms.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
 #include "screens/Checkin.h"
 #include "screens/CheckinDateChooser.h"
@@ -110,6 +114,7 @@ void DeskApplication::continueStartup()
         endProgram(true);
         return;
     }
+    warnWhenClockIsBehindLog();
     m_dateChooser.load();
 
     // The library chooser's load closes the settings editor for good, without its question.
@@ -120,6 +125,17 @@ void DeskApplication::continueStartup()
     connect(m_libChooser, &LibChooser::exitConfirmed, this, [this] { endProgram(false); });
     m_libChooser->show();
     Forms::centreOnScreen(m_libChooser);
+}
+
+void DeskApplication::warnWhenClockIsBehindLog()
+{
+    const QDateTime now = m_station.clock().now();
+    if (const auto newest = NewestRecordAheadOfClock(m_station.log().logPath(), now)) {
+        MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
+                                                              DateForms::generalDate(newest->stamp),
+                                                              newest->station),
+                           MessageBox::Icon::Exclamation);
+    }
 }
 
 void DeskApplication::showMainMenu()
