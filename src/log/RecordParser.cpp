@@ -305,14 +305,18 @@ bool isKnownKind(QByteArrayView kind)
     return findKind(kind) != nullptr;
 }
 
-QString describe(const Outcome& outcome)
+QString describe(const Outcome& outcome, QByteArrayView line)
 {
     const QString code = QString::fromLatin1(outcome.expected);
     switch (outcome.problem) {
     case Problem::None:
         return QString();
     case Problem::BadByte:
-        return MessageTexts::logToolBadByte().arg(outcome.offset + 1);
+        return MessageTexts::logToolBadByte().arg(
+            QString::number(outcome.offset + 1),
+            QString::number(static_cast<unsigned char>(line[outcome.offset]), 16)
+                .toUpper()
+                .rightJustified(2, u'0'));
     case Problem::BadStamp:
         return MessageTexts::logToolBadStamp();
     case Problem::NotARealDateTime:

@@ -103,7 +103,7 @@ RecordDate readRecordDate(QByteArrayView text);
 // The record kinds the builders write ("CV", "EV", "RV", "CX", "JY").
 bool isKnownKind(QByteArrayView kind);
 
-// A short English name of a problem, for reports.
-QString describe(const Outcome& outcome);
+// A short English description of a problem found in the line, for reports.
+QString describe(const Outcome& outcome, QByteArrayView line);
 
 } // namespace RecordParser

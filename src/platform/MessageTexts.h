@@ -25,7 +25,8 @@
     X(logToolTornTail, u"line not ended by CR LF (torn tail)")                                  \
     X(logToolLfOnly, u"line ended by LF alone, not CR LF")                                      \
     X(logToolLineTooLong, u"line longer than %1 bytes, not a record")                           \
-    X(logToolBadByte, u"byte %1 is a control character or a byte Windows-1252 leaves undefined") \
+    X(logToolBadByte, u"column %1 holds byte 0x%2, a control character or a byte Windows-1252 " \
+                      u"leaves undefined")                                                      \
     X(logToolBadStamp, u"line does not begin with a stamp (D, 14 digits, station, R, blank)")   \
     X(logToolNotARealDateTime, u"stamp is not a real date and time")                           \
     X(logToolNoRequest, u"no request (^S01) after the stamp")                                  \
@@ -46,7 +47,7 @@
     X(logToolCannotRead, u"cannot read %1: %2")                                                 \
     X(logToolUsage, u"%1\nTry 'brenlowick-log %2 --help'.")                                      \
     X(logToolBackwards, u"station %1: stamp %2 is earlier than %3 on line %4 before it")        \
-    X(logToolInFuture, u"stamp %1 is later than now (%2)")                                      \
+    X(logToolInFuture, u"stamp %1 is later than now")                                           \
     X(logToolDuplicateLine, u"duplicate of %1:%2")                                              \
     X(logToolCheckedOutTwice, u"item %1 checked out to patron %2 again, with no check-in "     \
                               u"since %3:%4")                                                   \

@@ -228,7 +228,7 @@ void TestRecordParser::problems()
     const RecordParser::Outcome outcome = RecordParser::parse(line, record);
     QCOMPARE(int(outcome.problem), problem);
     QCOMPARE(outcome.expected.toByteArray(), expected);
-    QVERIFY(!RecordParser::describe(outcome).isEmpty() || problem == int(Problem::None));
+    QVERIFY(!RecordParser::describe(outcome, line).isEmpty() || problem == int(Problem::None));
 }
 
 void TestRecordParser::badBytes_data()
