@@ -407,6 +407,7 @@ void largeLog()
 
 struct ChildRun {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system
     double peakMiB = 0;
     int status = -1;
 };
@@ -449,8 +450,11 @@ ChildRun runChild(const QStringList& command)
                 }
             }
         }
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        struct rusage usage = {};
+        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) {
+            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             break;
         }
         ::usleep(1000);
@@ -507,7 +511,7 @@ void logCheck()
     const QString wc = u"/usr/bin/wc"_s;
     // Both read the file from the page cache: one run of each first to warm it.
     runChild({wc, u"-l"_s, path});
-    std::vector<double> toolTimes, wcTimes;
+    std::vector<double> toolTimes, wcTimes, toolCpu, wcCpu;
     double toolPeak = 0, wcPeak = 0;
     int status = 0;
     for (int round = 0; round < 5; ++round) {
@@ -515,12 +519,17 @@ void logCheck()
         const ChildRun b = runChild({wc, u"-l"_s, path});
         toolTimes.push_back(a.seconds);
         wcTimes.push_back(b.seconds);
+        toolCpu.push_back(a.cpuSeconds);
+        wcCpu.push_back(b.cpuSeconds);
         toolPeak = std::max(toolPeak, a.peakMiB);
         wcPeak = std::max(wcPeak, b.peakMiB);
         status = std::max(status, a.status);
     }
     row("brenlowick-log check of a 1 GiB log", median(toolTimes) * 1000, median(wcTimes) * 1000,
         "ms", "<= 3x wc -l", median(toolTimes) <= 3 * median(wcTimes));
+    // The processor time of each, which other work on a shared machine disturbs less.
+    row("  processor time (user + system)", median(toolCpu) * 1000, median(wcCpu) * 1000, "ms",
+        "-", true);
     row("  peak memory of check against wc -l", toolPeak, wcPeak, "MiB", "< 64 MiB",
         toolPeak < 64);
     std::printf("  check's exit status %d (0: every line a whole record)\n", status);

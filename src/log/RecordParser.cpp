@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace RecordParser {
 
 namespace {
@@ -38,7 +42,6 @@ constexpr std::array<KindRule, 5> kKinds = {{
      7},
 }};
 
-constexpr QByteArrayView kEnding = "OM^^O";
 
 // Bytes a record line may hold: everything from the blank up, but DEL and the five bytes
 // Windows-1252 leaves undefined.
@@ -55,6 +58,24 @@ struct ByteTable {
     }
 };
 constexpr ByteTable kBytes;
+
+// Byte comparisons of a few bytes, inlined: QByteArrayView's operator== calls out of line,
+// which dominates the time a whole log takes.
+template <std::size_t N>
+bool equals(QByteArrayView bytes, const char (&literal)[N])
+{
+    return bytes.size() == qsizetype(N - 1) && std::memcmp(bytes.data(), literal, N - 1) == 0;
+}
+
+bool sameCode(const char* a, const char* b)
+{
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+bool isEnding(QByteArrayView rest)
+{
+    return equals(rest, "OM^^O");
+}
 
 bool isDigit(char c)
 {
@@ -88,8 +109,11 @@ bool isRealDate(int year, int month, int day)
 
 const KindRule* findKind(QByteArrayView kind)
 {
+    if (kind.size() != 2) {
+        return nullptr;
+    }
     for (const KindRule& rule : kKinds) {
-        if (kind == QByteArrayView(rule.kind, 2)) {
+        if (sameCode(kind.data(), rule.kind)) {
             return &rule;
         }
     }
@@ -99,12 +123,12 @@ const KindRule* findKind(QByteArrayView kind)
 bool isFieldOf(const KindRule& kind, QByteArrayView code)
 {
     for (const FieldRule& rule : kCommon) {
-        if (code == QByteArrayView(rule.code, 2)) {
+        if (sameCode(code.data(), rule.code)) {
             return true;
         }
     }
     for (int i = 0; i < kind.ownCount; ++i) {
-        if (code == QByteArrayView(kind.own[static_cast<std::size_t>(i)].code, 2)) {
+        if (sameCode(code.data(), kind.own[static_cast<std::size_t>(i)].code)) {
             return true;
         }
     }
@@ -116,7 +140,7 @@ bool comesLater(QByteArrayView line, qsizetype from, QByteArrayView code)
 {
     qsizetype at = from;
     while (at + 2 <= line.size()) {
-        if (line.sliced(at, 2) == code) {
+        if (sameCode(line.data() + at, code.data())) {
             return true;
         }
         const qsizetype caret = line.indexOf('^', at);
@@ -144,7 +168,7 @@ qint64 Stamp::key() const
 QByteArrayView Record::value(QByteArrayView code) const
 {
     for (int i = 0; i < fieldCount; ++i) {
-        if (fields[static_cast<std::size_t>(i)].code == code) {
+        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
             return fields[static_cast<std::size_t>(i)].value;
         }
     }
@@ -154,7 +178,7 @@ QByteArrayView Record::value(QByteArrayView code) const
 bool Record::has(QByteArrayView code) const
 {
     for (int i = 0; i < fieldCount; ++i) {
-        if (fields[static_cast<std::size_t>(i)].code == code) {
+        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
             return true;
         }
     }
@@ -166,40 +190,95 @@ bool isRecordByte(unsigned char byte)
     return kBytes.ok[byte];
 }
 
-qsizetype firstBadByte(QByteArrayView bytes)
+namespace {
+
+// Where the carets of a line are, found in the same pass as its bad bytes. A record has about
+// fifteen; a line with more is read with memchr instead.
+struct Carets {
+    static constexpr int kCapacity = 32;
+    std::array<qsizetype, kCapacity> at{};
+    int count = 0;
+    bool overflow = false;
+
+    void add(qsizetype position)
+    {
+        if (count < kCapacity) {
+            at[static_cast<std::size_t>(count++)] = position;
+        } else {
+            overflow = true;
+        }
+    }
+};
+
+// One pass over the bytes: the first that a record may not hold (or -1), and, when asked, the
+// carets before it. Sixteen bytes at a time where SSE2 is there: checking a log of a gigabyte
+// is decided here.
+qsizetype scan(QByteArrayView bytes, Carets* carets)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
-    // Eight bytes at a time while they are all plain ASCII from the blank to "~": the common
-    // case, and the one that decides how fast a whole log is checked.
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, 8);
-        constexpr quint64 ones = 0x0101010101010101ULL;
-        constexpr quint64 highs = 0x8080808080808080ULL;
-        // A byte below 0x20, or 0x7F and above, sets its high bit in one of these.
-        const quint64 below = word - ones * 0x20;
-        const quint64 atLeastDel = word + ones * 0x01;
-        if (((below | atLeastDel | word) & highs) != 0) {
-            break;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i caret = _mm_set1_epi8('^');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Signed, bytes of 0x80 and above are below the blank too: each is looked at alone.
+        unsigned suspect = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, del))));
+        qsizetype bad = -1;
+        while (suspect != 0) {
+            const int bit = __builtin_ctz(suspect);
+            if (!kBytes.ok[data[i + bit]]) {
+                bad = i + bit;
+                break;
+            }
+            suspect &= suspect - 1;
+        }
+        if (carets) {
+            unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, caret)));
+            while (found != 0) {
+                const qsizetype position = i + __builtin_ctz(found);
+                if (bad >= 0 && position > bad) {
+                    break;
+                }
+                carets->add(position);
+                found &= found - 1;
+            }
+        }
+        if (bad >= 0) {
+            return bad;
         }
     }
+#endif
     for (; i < size; ++i) {
         if (!kBytes.ok[data[i]]) {
             return i;
         }
+        if (carets && data[i] == '^') {
+            carets->add(i);
+        }
     }
     return -1;
+}
+
+} // namespace
+
+qsizetype firstBadByte(QByteArrayView bytes)
+{
+    return scan(bytes, nullptr);
 }
 
 Outcome parse(QByteArrayView line, Record& record)
 {
     record.fieldCount = 0;
     record.kind = {};
-    if (const qsizetype bad = firstBadByte(line); bad >= 0) {
+    Carets carets;
+    if (const qsizetype bad = scan(line, &carets); bad >= 0) {
         return {Problem::BadByte, bad, {}};
     }
+    int nextCaret = 0;
     if (line.size() < 20 || line[0] != 'D' || line[18] != 'R' || line[19] != ' ') {
         return {Problem::BadStamp, 0, {}};
     }
@@ -222,7 +301,7 @@ Outcome parse(QByteArrayView line, Record& record)
     }
 
     qsizetype at = 20;
-    if (line.size() < at + 4 || line.sliced(at, 4) != QByteArrayView("^S01")) {
+    if (line.size() < at + 4 || !equals(line.sliced(at, 4), "^S01")) {
         return {Problem::NoRequest, at, {}};
     }
     at += 4;
@@ -236,7 +315,7 @@ Outcome parse(QByteArrayView line, Record& record)
     const auto readField = [&](const FieldRule& rule) -> Outcome {
         const QByteArrayView code(rule.code, 2);
         const QByteArrayView rest = line.sliced(at);
-        const bool here = rest.size() >= 2 && rest.first(2) == code && rest != kEnding;
+        const bool here = rest.size() >= 2 && sameCode(rest.data(), rule.code) && !isEnding(rest);
         if (rule.optional && !here) {
             return {}; // what follows is judged as the record's end
         }
@@ -251,16 +330,30 @@ Outcome parse(QByteArrayView line, Record& record)
             }
             return {problem, at, code};
         }
-        const qsizetype caret = line.indexOf('^', at + 2);
-        if (caret < 0) {
+        const char* start = line.data() + at + 2;
+        const char* caret = nullptr;
+        if (!carets.overflow) {
+            while (nextCaret < carets.count &&
+                   carets.at[static_cast<std::size_t>(nextCaret)] < at + 2) {
+                ++nextCaret;
+            }
+            if (nextCaret < carets.count) {
+                caret = line.data() + carets.at[static_cast<std::size_t>(nextCaret)];
+            }
+        } else {
+            caret = static_cast<const char*>(
+                std::memchr(start, '^', static_cast<std::size_t>(line.size() - at - 2)));
+        }
+        if (!caret) {
             return {Problem::MissingField, at, code};
         }
-        const QByteArrayView value = line.sliced(at + 2, caret - at - 2);
-        if (rule.fixed && value != QByteArrayView(rule.fixed)) {
+        const QByteArrayView value(start, caret - start);
+        if (rule.fixed && (value.size() != qsizetype(std::strlen(rule.fixed)) ||
+                           std::memcmp(value.data(), rule.fixed, std::strlen(rule.fixed)) != 0)) {
             return {Problem::WrongFixedValue, at, code};
         }
         record.fields[static_cast<std::size_t>(record.fieldCount++)] = {code, value};
-        at = caret + 1;
+        at = caret - line.data() + 1;
         return {};
     };
     for (const FieldRule& rule : kCommon) {
@@ -274,7 +367,7 @@ Outcome parse(QByteArrayView line, Record& record)
             return outcome;
         }
     }
-    if (line.sliced(at) != kEnding) {
+    if (!isEnding(line.sliced(at))) {
         return {Problem::BadEnding, at, {}};
     }
     return {};

@@ -106,9 +106,11 @@ bool Checker::checkFile(const QString& path, QString& error)
         }
         for (int i = 0; i < record.fieldCount; ++i) {
             const RecordParser::Field& field = record.fields[static_cast<std::size_t>(i)];
-            if (field.code == QByteArrayView("NQ") || field.code == QByteArrayView("UO")) {
+            const char a = field.code[0];
+            const char b = field.code[1];
+            if ((a == 'N' && b == 'Q') || (a == 'U' && b == 'O')) {
                 checkBarcode(path, line.number, record.stamp.station, field.code, field.value);
-            } else if (field.code == QByteArrayView("CF") || field.code == QByteArrayView("CO")) {
+            } else if (a == 'C' && (b == 'F' || b == 'O')) {
                 checkDate(path, line.number, record.stamp.station, field.code, field.value);
             }
         }
@@ -127,12 +129,11 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
         problem(file, line, MessageTexts::logToolEmptyBarcode().arg(text(code)));
         return;
     }
-    for (const BarcodeRules& rules : m_rules) {
+    for (const BarcodeRules& rules : std::as_const(m_rules)) {
         if (!rules.station.isEmpty() && rules.station != station) {
             continue;
         }
-        const QString& type =
-            code == QByteArrayView("NQ") ? rules.settings.ItemCode : rules.settings.PatronCode;
+        const QString& type = code[0] == 'N' ? rules.settings.ItemCode : rules.settings.PatronCode;
         if (!IsValidBarcode(text(value), type, rules.settings)) {
             problem(file, line,
                     MessageTexts::logToolBarcodeRefused().arg(text(value), text(code),
@@ -153,7 +154,9 @@ void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station
     if (read.validMonthFirst == read.validDayFirst) {
         return; // either way round: says nothing about the station's order
     }
-    StationDates& dates = m_dates[station.toByteArray()];
+    const quint32 key = quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 |
+                        quint8(station[2]);
+    StationDates& dates = m_dates[key];
     const int fileIndex = static_cast<int>(m_files.size()) - 1;
     Place& mine = read.validMonthFirst ? dates.monthFirstOnly : dates.dayFirstOnly;
     const Place& other = read.validMonthFirst ? dates.dayFirstOnly : dates.monthFirstOnly;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 #include <optional>
 
 // The barcode rules a station applies: its type characters and whether check digits are on.
@@ -58,5 +59,6 @@ private:
     Reporter m_reporter;
     qint64 m_problems = 0;
     QStringList m_files;
-    QHash<QByteArray, StationDates> m_dates;
+    // By the stamp's three station bytes.
+    std::unordered_map<quint32, StationDates> m_dates;
 };
