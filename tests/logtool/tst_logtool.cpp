@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void summaryJson();
     void summaryHtmlIsSelfContained();
-    void noProgressLineOnPipe();
+    void progressLineOnlyOnTerminal();
 };
 
 void TestLogTool::fixtures_data()
@@ -349,8 +349,10 @@ void TestLogTool::summaryHtmlIsSelfContained()
     QVERIFY(html.contains("<td>2025-12-14</td><td>007</td><td class=\"n\">5</td>"));
 }
 
-// Progress goes to a terminal only: a large input read through pipes prints none.
-void TestLogTool::noProgressLineOnPipe()
+// Progress goes to a terminal only, for inputs over 100 MB: read through pipes, a large input
+// prints none; on a terminal (script(1) gives the tool one) it shows up to 100%, while a small
+// input still shows nothing.
+void TestLogTool::progressLineOnlyOnTerminal()
 {
     Workspace workspace;
     QFile large(workspace.path(u"large.log"_s));
@@ -369,6 +371,21 @@ void TestLogTool::noProgressLineOnPipe()
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.isEmpty());
+
+    const auto onTerminal = [&](const QString& file) {
+        QProcess script;
+        script.setWorkingDirectory(workspace.folder.path());
+        script.start(u"script"_s, {u"-qec"_s, kTool + u" check "_s + file, u"/dev/null"_s});
+        script.waitForFinished(60000);
+        return std::make_pair(script.exitCode(), script.readAllStandardOutput());
+    };
+    const auto [largeStatus, largeShown] = onTerminal(u"large.log"_s);
+    QCOMPARE(largeStatus, 0);
+    QVERIFY2(largeShown.contains("large.log 100% (115 of 115 MB)"), largeShown.right(200).constData());
+    QVERIFY(largeShown.contains("large.log   1% ("));
+    const auto [smallStatus, smallShown] = onTerminal(u"whole.log"_s);
+    QCOMPARE(smallStatus, 0);
+    QVERIFY2(!smallShown.contains('%'), smallShown.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLogTool)

@@ -22,7 +22,7 @@ public:
     ~Progress();
     void update(qint64 done)
     {
-        if (m_active && done >= m_next) {
+        if (m_active && (done >= m_next || done == m_size)) {
             show(done);
         }
     }
