@@ -196,7 +196,7 @@ namespace {
 // fifteen; a line with more is read with memchr instead.
 struct Carets {
     static constexpr int kCapacity = 32;
-    std::array<qsizetype, kCapacity> at{};
+    std::array<qsizetype, kCapacity> at; // only the first count are set: filling all costs a fifth of a parse
     int count = 0;
     bool overflow = false;
 
@@ -263,6 +263,47 @@ qsizetype scan(QByteArrayView bytes, Carets* carets)
     return -1;
 }
 
+// The fields of a whole record, read from its carets alone: a record of F fields has F + 3 of
+// them (the one of "^S01", one closing each field, two in "OM^^O"). False, with nothing to
+// say, when the line is not a whole record of this kind; the caller then reads it field by
+// field to say why.
+bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& carets,
+                     Record& record)
+{
+    const int fieldCount = carets.count - 3;
+    const int required = 3 + kind.ownCount - (kind.own[static_cast<std::size_t>(kind.ownCount - 1)].optional ? 1 : 0);
+    if (fieldCount < required || fieldCount > 3 + kind.ownCount || carets.at[0] != 20) {
+        return false;
+    }
+    const char* data = line.data();
+    const qsizetype ending = carets.at[static_cast<std::size_t>(fieldCount + 1)];
+    if (ending != line.size() - 3 || carets.at[static_cast<std::size_t>(fieldCount + 2)] != ending + 1 ||
+        data[ending - 2] != 'O' || data[ending - 1] != 'M' || data[ending + 2] != 'O' ||
+        carets.at[static_cast<std::size_t>(fieldCount)] != ending - 3) {
+        return false;
+    }
+    qsizetype start = 26;
+    for (int i = 0; i < fieldCount; ++i) {
+        const FieldRule& rule = i < 3 ? kCommon[static_cast<std::size_t>(i)]
+                                      : kind.own[static_cast<std::size_t>(i - 3)];
+        const qsizetype end = carets.at[static_cast<std::size_t>(i + 1)];
+        if (end < start + 2 || !sameCode(data + start, rule.code)) {
+            return false;
+        }
+        const QByteArrayView value(data + start + 2, end - start - 2);
+        if (rule.fixed) {
+            const auto length = static_cast<qsizetype>(std::strlen(rule.fixed));
+            if (value.size() != length || std::memcmp(value.data(), rule.fixed, static_cast<std::size_t>(length)) != 0) {
+                return false;
+            }
+        }
+        record.fields[static_cast<std::size_t>(i)] = {QByteArrayView(data + start, 2), value};
+        start = end + 1;
+    }
+    record.fieldCount = fieldCount;
+    return true;
+}
+
 } // namespace
 
 qsizetype firstBadByte(QByteArrayView bytes)
@@ -311,7 +352,12 @@ Outcome parse(QByteArrayView line, Record& record)
     }
     record.kind = line.sliced(at, 2);
     at += 2;
+    if (!carets.overflow && readWholeFields(line, *kind, carets, record)) {
+        return {};
+    }
+    record.fieldCount = 0;
 
+    // Field by field, to say what is wrong and where.
     const auto readField = [&](const FieldRule& rule) -> Outcome {
         const QByteArrayView code(rule.code, 2);
         const QByteArrayView rest = line.sliced(at);
