@@ -2,7 +2,7 @@
 // printed as a ratio, so that a noisy shared machine shifts both alike.
 //
 //   brenlowick_bench [FIGURE...]      all figures, or those named: scan writers startup largelog
-//                                     blocks
+//                                     blocks logcheck
 //   brenlowick_bench --writer MODE DIR COUNT ID      (internal) one writer process
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
 //   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
@@ -12,6 +12,7 @@
 #include "app/LogMessages.h"
 #include "app/Station.h"
 #include "barcode/Barcode.h"
+#include "log/ClockGuard.h"
 #include "log/Records.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
@@ -36,7 +37,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -363,9 +366,15 @@ double preparation(const QString& folder, int rounds)
         prepareStation(station);
         QElapsedTimer timer;
         timer.start();
+        // What the start-up does with the log: prepare it, then compare its newest stamp with
+        // the clock.
         LogMessages::Questions questions;
         station.log().PrepareLogFile(questions);
+        const bool ahead = NewestRecordAheadOfClock(station.log().logPath(), clock.now()).has_value();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+        if (ahead) {
+            std::printf("  (warning: the clock guard found the log ahead of the clock)\n");
+        }
     }
     MessageBox::setPresenter(nullptr);
     return median(times);
@@ -377,7 +386,14 @@ void largeLog()
     QTemporaryDir large(QDir::currentPath() + u"/bench-large-XXXXXX"_s);
     QFile log(large.filePath(u"LOG"_s));
     log.open(QIODevice::WriteOnly);
-    log.resize(Q_INT64_C(1) << 30); // a sparse 1 GiB log
+    // A sparse 1 GiB log whose last line is a record, which the clock guard reads (the line
+    // end before it ends the zeros).
+    const QByteArray record =
+        "\r\nD20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001^"
+        "UO20000987654320^OM^^O\r\n";
+    log.resize((Q_INT64_C(1) << 30) - record.size());
+    log.seek(log.size());
+    log.write(record);
     log.close();
     for (int n = 1; n <= 999; ++n) {
         QFile archive(large.filePath(u"LOG20260101.%1"_s.arg(n, 3, 10, QChar(u'0'))));
@@ -388,16 +404,157 @@ void largeLog()
     QTemporaryDir small(QDir::currentPath() + u"/bench-small-XXXXXX"_s);
     QFile oneLine(small.filePath(u"LOG"_s));
     oneLine.open(QIODevice::WriteOnly);
-    oneLine.write("x\r\n");
+    oneLine.write(record.mid(2));
     oneLine.close();
+
+    // And against a log of no bytes at all, which is asked about just the same.
+    QTemporaryDir emptyLog(QDir::currentPath() + u"/bench-emptylog-XXXXXX"_s);
+    QFile noBytes(emptyLog.filePath(u"LOG"_s));
+    noBytes.open(QIODevice::WriteOnly);
+    noBytes.close();
 
     const double withLarge = preparation(large.path(), 51);
     const double withEmpty = preparation(empty.path(), 51);
+    const double withEmptyLog = preparation(emptyLog.path(), 51);
     const double withSmall = preparation(small.path(), 51);
-    row("log preparation, 1 GiB log + 999 archives", withLarge, withEmpty, "us", "<= 1.2x",
-        withLarge <= 1.2 * withEmpty);
+    row("log preparation + clock guard, 1 GiB log", withLarge, withEmptyLog, "us", "<= 1.2x",
+        withLarge <= 1.2 * withEmptyLog);
     row("  the same against a one-line log", withLarge, withSmall, "us", "<= 1.2x",
         withLarge <= 1.2 * withSmall);
+    // No log at all: no question and nothing for the clock guard to read.
+    row("  the same against a folder with no log", withLarge, withEmpty, "us", "-", true);
+}
+
+// --- the log tool's check of a 1 GiB log ----------------------------------------------------
+
+struct ChildRun {
+    double seconds = 0;
+    double cpuSeconds = 0; // user and system
+    double peakMiB = 0;
+    int status = -1;
+};
+
+// Runs a program with its output thrown away; its time and peak memory.
+ChildRun runChild(const QStringList& command)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString& arg : command) {
+        bytes.push_back(QFile::encodeName(arg));
+    }
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    ChildRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    // The child's own peak, from its VmHWM while it runs: the rusage of a process spawned
+    // from this one counts this one's memory too (it is the floor its exec starts from).
+    const QString statusPath = u"/proc/%1/status"_s.arg(pid);
+    int status = 0;
+    long peakKiB = 0;
+    for (;;) {
+        QFile file(statusPath);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:")) {
+                    peakKiB = std::max(peakKiB, line.mid(6).trimmed().split(' ').first().toLong());
+                }
+            }
+        }
+        struct rusage usage = {};
+        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) {
+            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            break;
+        }
+        ::usleep(1000);
+    }
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void logCheck()
+{
+    QTemporaryDir folder(QDir::currentPath() + u"/bench-logcheck-XXXXXX"_s);
+    const QString path = folder.filePath(u"LOG"_s);
+    // Records of every kind from twenty stations, varied barcodes, stamps moving on: 1 GiB.
+    {
+        QFile log(path);
+        log.open(QIODevice::WriteOnly);
+        SystemClock clock;
+        StationSettings settings;
+        settings.setStartupDefaults();
+        QByteArray block;
+        qint64 written = 0;
+        int n = 0;
+        const qint64 target = Q_INT64_C(1) << 30;
+        while (written < target) {
+            block.clear();
+            while (block.size() < (1 << 20)) {
+                ++n;
+                settings.StationNumber = QString::number(n % 20 + 1);
+                const QString item = u"3"_s + QString::number(n).rightJustified(13, u'0');
+                const QString patron = u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
+                QString line;
+                switch (n % 5) {
+                case 0: line = BuildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item, u"04/04/2027"_s); break;
+                case 1: line = BuildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s, n % 2 == 0); break;
+                case 2: line = BuildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s); break;
+                case 3: line = BuildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item); break;
+                default: line = BuildAddPatronRecord(settings, clock, u"MAIN"_s, patron, u"Doe, Jane Q."_s, u"PUBLIC"_s); break;
+                }
+                block += line.toLatin1() + "\r\n";
+            }
+            const qint64 take = std::min<qint64>(block.size(), target - written);
+            // Whole lines only: cut the last block at a line end.
+            const qint64 cut = take == block.size() ? take : block.lastIndexOf('\n', take - 1) + 1;
+            log.write(block.constData(), cut);
+            written += cut;
+            if (cut < block.size()) {
+                break;
+            }
+        }
+    }
+    const QString tool = QStringLiteral(BRENLOWICK_LOGTOOL);
+    const QString wc = u"/usr/bin/wc"_s;
+    // Both read the file from the page cache: one run of each first to warm it.
+    runChild({wc, u"-l"_s, path});
+    std::vector<double> toolTimes, wcTimes, toolCpu, wcCpu;
+    double toolPeak = 0, wcPeak = 0;
+    int status = 0;
+    for (int round = 0; round < 5; ++round) {
+        const ChildRun a = runChild({tool, u"check"_s, path});
+        const ChildRun b = runChild({wc, u"-l"_s, path});
+        toolTimes.push_back(a.seconds);
+        wcTimes.push_back(b.seconds);
+        toolCpu.push_back(a.cpuSeconds);
+        wcCpu.push_back(b.cpuSeconds);
+        toolPeak = std::max(toolPeak, a.peakMiB);
+        wcPeak = std::max(wcPeak, b.peakMiB);
+        status = std::max(status, a.status);
+    }
+    row("brenlowick-log check of a 1 GiB log", median(toolTimes) * 1000, median(wcTimes) * 1000,
+        "ms", "<= 3x wc -l", median(toolTimes) <= 3 * median(wcTimes));
+    // The processor time of each, which other work on a shared machine disturbs less.
+    row("  processor time (user + system)", median(toolCpu) * 1000, median(wcCpu) * 1000, "ms",
+        "-", true);
+    row("  peak memory of check against wc -l", toolPeak, wcPeak, "MiB", "< 64 MiB",
+        toolPeak < 64);
+    std::printf("  check's exit status %d (0: every line a whole record)\n", status);
 }
 
 // --- the list of blocked patrons ----------------------------------------------------------
@@ -637,6 +794,9 @@ int main(int argc, char* argv[])
     }
     if (wanted(u"blocks"_s)) {
         blockFigures();
+    }
+    if (wanted(u"logcheck"_s)) {
+        logCheck();
     }
     return 0;
 }

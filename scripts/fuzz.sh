@@ -9,7 +9,7 @@ seconds=${1:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for target in fuzz_settings fuzz_recorddate fuzz_barcode; do
+for target in fuzz_settings fuzz_recorddate fuzz_barcode fuzz_recordparser; do
     seeds=fuzz/corpus/${target#fuzz_}
     mkdir -p "$work/$target"
     cp -r "$seeds"/. "$work/$target"/

@@ -4,7 +4,10 @@
 #include "LibChooser.h"
 #include "LogMessages.h"
 #include "Station.h"
+#include "log/ClockGuard.h"
 #include "patrons/CreateUser.h"
+#include "platform/Clock.h"
+#include "platform/DateForms.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageTexts.h"
@@ -130,6 +133,7 @@ void DeskApplication::continueStartup()
         endProgram(true);
         return;
     }
+    warnWhenClockIsBehindLog();
     BlockedPatron::readAtStartup(m_station);
     m_dateChooser.load();
 
@@ -141,6 +145,17 @@ void DeskApplication::continueStartup()
     connect(m_libChooser, &LibChooser::exitConfirmed, this, [this] { endProgram(false); });
     m_libChooser->show();
     Forms::centreOnScreen(m_libChooser);
+}
+
+void DeskApplication::warnWhenClockIsBehindLog()
+{
+    const QDateTime now = m_station.clock().now();
+    if (const auto newest = NewestRecordAheadOfClock(m_station.log().logPath(), now)) {
+        MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
+                                                              DateForms::generalDate(newest->stamp),
+                                                              newest->station),
+                           MessageBox::Icon::Exclamation);
+    }
 }
 
 void DeskApplication::showMainMenu()

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
     void libraryListShowsTheWidestCodeWhole();
+    void clockBehindLogIsTold_data();
+    void clockBehindLogIsTold();
 };
 
 void TestStartup::libraryListShowsTheWidestCodeWhole()
@@ -648,3 +650,72 @@ void TestStartup::lockFolderUnusable()
 
 QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"
+
+void TestStartup::clockBehindLogIsTold_data()
+{
+    // The station's clock stands at 14:05:33 on 14 March 2001.
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("told");
+
+    const QByteArray earlier =
+        "D20010314100000007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ3000^CF04/04/2001^OM^^O\r\n";
+    const auto record = [](const char* stamp) {
+        return QByteArray(stamp) + " ^S01CXFFDESK2^FcNONE^FEMAIN^NQ3000^UO2000^OM^^O\r\n";
+    };
+    const auto told = [](const QString& stamp, const QString& station) {
+        return u"The date and time of this station are 14 Mar 2001 14:05:33.\n\nThe newest "
+               u"record in the log was written at %1 by station %2.\n\nPlease check the date "
+               u"and time of this station before any transaction."_s.arg(stamp, station);
+    };
+    QTest::newRow("90 minutes and 1 second ahead")
+        << earlier + record("D20010314153534012R") << told(u"14 Mar 2001 15:35:34"_s, u"012"_s);
+    QTest::newRow("exactly 90 minutes ahead") << earlier + record("D20010314153533012R") << QString();
+    QTest::newRow("an hour ahead, as after daylight saving falls back")
+        << earlier + record("D20010314150533012R") << QString();
+    QTest::newRow("a year ahead") << earlier + record("D20020101000000007R")
+                                  << told(u"1 Jan 2002"_s, u"007"_s);
+    QTest::newRow("behind the clock") << record("D20010313235959007R") << QString();
+    // The newest record is the last line, whatever stamps came before it.
+    QTest::newRow("later stamp earlier in the log")
+        << record("D20020101000000007R") + earlier << QString();
+    QTest::newRow("torn tail with a later stamp is skipped")
+        << earlier + record("D20020101000000007R").chopped(10) << QString();
+    QTest::newRow("whole record before a torn tail")
+        << record("D20020101000000007R") + "D20010314" << told(u"1 Jan 2002"_s, u"007"_s);
+    QTest::newRow("a last line that is no record is skipped")
+        << record("D20020101000000007R") + "not a record\r\n" << told(u"1 Jan 2002"_s, u"007"_s);
+    QTest::newRow("LF alone ends a whole record")
+        << record("D20020101000000007R").replace("\r\n", "\n") << told(u"1 Jan 2002"_s, u"007"_s);
+}
+
+void TestStartup::clockBehindLogIsTold()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, told);
+
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=MAIN"_s});
+    QVERIFY(TestFiles::write(run.t.logPath(), log));
+    MessageScript script;
+    script.answerYes(); // append to the existing log
+    if (!told.isEmpty()) {
+        script.answerOk();
+    }
+    bool chooserBuiltWhenTold = true;
+    script.onAsked = [&](const MessageBox::Request&) {
+        chooserBuiltWhenTold = run.desk.libChooser() != nullptr;
+    };
+
+    QVERIFY(run.desk.start());
+
+    if (told.isEmpty()) {
+        QCOMPARE(script.asked.size(), 1);
+    } else {
+        QCOMPARE(script.asked.size(), 2);
+        compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
+        QVERIFY(!chooserBuiltWhenTold);
+    }
+    // OK goes on to the library chooser, and the log is left as it was.
+    QVERIFY(run.desk.libChooser() && run.desk.libChooser()->isVisible());
+    QCOMPARE(run.t.logBytes(), log);
+}
