@@ -1,6 +1,7 @@
 #include "OptionGroup.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
@@ -9,9 +10,9 @@ class TabStopKeeper final : public QObject {
 public:
     TabStopKeeper(const QList<QRadioButton*>& options)
         : QObject(options.constFirst())
-        , m_options(options)
     {
-        for (QRadioButton* option : m_options) {
+        for (QRadioButton* option : options) {
+            m_options.append(option);
             connect(option, &QRadioButton::toggled, this, &TabStopKeeper::apply);
             option->installEventFilter(this);
         }
@@ -29,12 +30,17 @@ public:
 private:
     void apply()
     {
-        for (QRadioButton* option : m_options) {
-            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        for (const QPointer<QRadioButton>& option : std::as_const(m_options)) {
+            // A window being destroyed takes the focus from an option whose own destruction has
+            // begun (it is no radio button any more, only a widget); that one and any option
+            // already gone are left alone.
+            if (qobject_cast<QRadioButton*>(option.data())) {
+                option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            }
         }
     }
 
-    QList<QRadioButton*> m_options;
+    QList<QPointer<QRadioButton>> m_options;
 };
 
 } // namespace
