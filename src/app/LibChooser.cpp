@@ -3,6 +3,7 @@
 #include "Station.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "settings/ListEditor.h"
 #include "settings/SettingsMessages.h"
 #include "settings/TextLists.h"
@@ -38,7 +39,7 @@ LibChooser::~LibChooser() = default;
 void LibChooser::ok()
 {
     m_station.Library = m_ui->LibList->currentText();
-    if (!MessageBox::askYesNo(u"Station Library is: "_s + m_station.Library,
+    if (!MessageBox::askYesNo(MessageTexts::stationLibraryQuestion().arg(m_station.Library),
                               MessageBox::Icon::None)) {
         return;
     }
@@ -51,7 +52,7 @@ bool LibChooser::exitProgram()
     if (!isVisible()) {
         return false;
     }
-    if (!MessageBox::askYesNo(u"Do you want to exit the Brenlowick program?"_s,
+    if (!MessageBox::askYesNo(MessageTexts::exitQuestion(),
                               MessageBox::Icon::Exclamation)) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "platform/ProcessSetup.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtReceiptPrinter.h"
@@ -31,9 +32,7 @@ QString stationFolder()
 int main(int argc, char* argv[])
 {
     if (!DisplayAvailable()) {
-        std::fputs("brenlowick: no display to show its windows on (set DISPLAY, or run it "
-                   "from a desktop session).\n",
-                   stderr);
+        std::fputs(qPrintable(MessageTexts::noDisplay() + u'\n'), stderr);
         return 1;
     }
     PrepareProcess();

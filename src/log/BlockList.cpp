@@ -1,6 +1,7 @@
 #include "BlockList.h"
 
 #include "platform/Cp1252.h"
+#include "platform/MessageTexts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -200,7 +201,7 @@ bool BlockList::load(Table& table, ReadOutcome& outcome) const
     }
     // Entries hold 32-bit offsets; no export comes near 4 GiB.
     if (file.size() > std::numeric_limits<quint32>::max()) {
-        outcome.error = QStringLiteral("File too large");
+        outcome.error = MessageTexts::blockListTooLarge();
         return false;
     }
     table.bytes = file.readAll();

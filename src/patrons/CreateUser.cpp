@@ -1,13 +1,13 @@
 #include "CreateUser.h"
 
 #include "app/LogMessages.h"
-#include "app/LogMessages.h"
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "log/Records.h"
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 #include "screens/BlockedPatron.h"
 #include "settings/ListEditor.h"
 #include "settings/TextLists.h"
@@ -18,8 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kRequiredFields = u"Last Name & First Name are required fields"_s;
 
 QString capitalised(const QString& name)
 {
@@ -42,13 +40,14 @@ std::optional<QChar> unrecordableCharacter(const QString& text)
     return std::nullopt;
 }
 
-QString describe(QChar c)
+// What the operator is told of a box holding a character no record line can carry.
+QString unrecordableMessage(const QString& box, QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 32 || (u >= 127 && u <= 0x9F)) {
-        return u"a control character"_s;
+        return MessageTexts::patronEntryHoldsControl().arg(box);
     }
-    return u'"' + QString(c) + u'"';
+    return MessageTexts::patronEntryHoldsCharacter().arg(box, QString(c));
 }
 
 } // namespace
@@ -130,15 +129,14 @@ bool CreateUser::entriesCanBeRecorded()
         QLineEdit* box;
         QString name;
     } boxes[] = {
-        {m_ui->NameLast, u"The last name"_s},
-        {m_ui->NameFirst, u"The first name"_s},
-        {m_ui->NameMid, u"The middle initial"_s},
-        {m_ui->UserBarcode, u"The barcode"_s},
+        {m_ui->NameLast, MessageTexts::patronLastNameEntry()},
+        {m_ui->NameFirst, MessageTexts::patronFirstNameEntry()},
+        {m_ui->NameMid, MessageTexts::patronMiddleInitialEntry()},
+        {m_ui->UserBarcode, MessageTexts::patronBarcodeEntry()},
     };
     for (const auto& [box, name] : boxes) {
         if (const auto bad = unrecordableCharacter(box->text())) {
-            MessageBox::inform(name + u" holds "_s + describe(*bad) +
-                               u", which cannot be written to the log. Please correct it."_s);
+            MessageBox::inform(unrecordableMessage(name, *bad));
             box->setFocus();
             return false;
         }
@@ -171,7 +169,7 @@ void CreateUser::addPatron()
     const auto looksLikeBarcode = [](const auto& name) { return HasValidCheckDigit(name.text); };
     if (std::any_of(std::begin(names), std::end(names), looksLikeBarcode) &&
         MessageBox::show({MessageBox::kTitle,
-                          u"You have entered a barcode as a name.  Add patron anyway?"_s,
+                          MessageTexts::nameLooksLikeBarcode(),
                           MessageBox::Buttons::YesNo, MessageBox::Answer::Yes,
                           MessageBox::Icon::None}) != MessageBox::Answer::Yes) {
         const auto* firstBarcode = std::find_if(std::begin(names), std::end(names), looksLikeBarcode);
@@ -183,11 +181,10 @@ void CreateUser::addPatron()
     const QString barcode = m_ui->UserBarcode->text();
     const StationSettings& settings = m_station.settings();
     if (!IsValidBarcode(barcode, settings.PatronCode, settings)) {
-        QString message = u'"' + barcode + u"\" is not a valid user barcode."_s;
-        if (last.isEmpty() || first.isEmpty()) {
-            message += u"\n\n"_s + kRequiredFields + u'.';
-        }
-        MessageBox::inform(message);
+        MessageBox::inform((last.isEmpty() || first.isEmpty()
+                                ? MessageTexts::invalidUserBarcodeNamesRequired()
+                                : MessageTexts::invalidUserBarcode())
+                               .arg(barcode));
         m_ui->UserBarcode->clear();
         if (last.isEmpty()) {
             m_ui->NameLast->setFocus();
@@ -200,7 +197,7 @@ void CreateUser::addPatron()
     }
 
     if (last.isEmpty() || first.isEmpty()) {
-        MessageBox::inform(kRequiredFields);
+        MessageBox::inform(MessageTexts::namesRequired());
         (last.isEmpty() ? m_ui->NameLast : m_ui->NameFirst)->setFocus();
         return;
     }
@@ -223,7 +220,7 @@ void CreateUser::addPatron()
     if (!written) {
         return;
     }
-    MessageBox::inform(u"Patron Added."_s);
+    MessageBox::inform(MessageTexts::patronAdded());
     clearEntries();
     if (m_ui->Profile->count() > 1) {
         m_ui->Profile->setCurrentIndex(1);

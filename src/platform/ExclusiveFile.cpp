@@ -1,5 +1,7 @@
 #include "ExclusiveFile.h"
 
+#include "platform/MessageTexts.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -179,7 +181,7 @@ ExclusiveFile::Appended ExclusiveFile::append(const QByteArray& bytes, QString* 
         return Appended::Written;
     }
     *error = GetLastError() != ERROR_SUCCESS ? lastErrorText()
-                                             : u"only part of the line could be written"_s;
+                                             : MessageTexts::lineWrittenInPart();
     QString cutError;
     if (!cutBack(before.QuadPart, &cutError)) {
         *error = cutError;
@@ -213,7 +215,7 @@ bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QStr
             return false;
         }
         if (got == 0) {
-            *error = u"the file ended early"_s;
+            *error = MessageTexts::fileEndedEarly();
             return false;
         }
         done += got;
@@ -390,7 +392,7 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
         }
         if (!S_ISREG(opened.st_mode)) {
             error->heldByAnother = false;
-            error->reason = u"not a regular file"_s;
+            error->reason = MessageTexts::fileNotRegular();
             return nullptr;
         }
         if (::stat(name.constData(), &atPath) == 0 && atPath.st_dev == opened.st_dev &&
@@ -399,7 +401,7 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
         }
     }
     error->heldByAnother = false;
-    error->reason = u"the file was replaced while it was being opened"_s;
+    error->reason = MessageTexts::fileReplacedWhileOpening();
     return nullptr;
 }
 
@@ -472,7 +474,7 @@ bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QStr
             return false;
         }
         if (got == 0) {
-            *error = u"the file ended early"_s;
+            *error = MessageTexts::fileEndedEarly();
             return false;
         }
         done += got;

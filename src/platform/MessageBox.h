@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageTexts.h"
+
 #include <QString>
 
 // Every message box of the program goes through here: one title, one text, the buttons, the
@@ -26,7 +28,7 @@ public:
 };
 
 // Shows the box and returns the operator's answer. The title of nearly every box.
-inline const QString kTitle = QStringLiteral("Brenlowick");
+inline const QString kTitle = MessageTexts::messageTitle();
 
 Answer show(const Request& request);
 // A box with an OK button only.

@@ -88,6 +88,51 @@
     X(clockBehindLog, u"The date and time of this station are %1.\n\nThe newest record in the "  \
                       u"log was written at %2 by station %3.\n\nPlease check the date and "     \
                       u"time of this station before any transaction.")                        \
+    /* The desk: message box title, library chooser, settings editor, list editor */           \
+    X(messageTitle, u"Brenlowick")                                                              \
+    X(stationLibraryQuestion, u"Station Library is: %1")                                        \
+    X(exitQuestion, u"Do you want to exit the Brenlowick program?")                             \
+    X(exitWithoutSavingQuestion, u"Do you want to exit the Brenlowick program without saving "  \
+                                 u"any changed settings?")                                      \
+    X(listNeedsEntry, u"The list must contain at least one policy.")                            \
+    /* The desk: scanning screens */                                                            \
+    X(invalidBarcode, u"%1 is not a valid barcode.")                                            \
+    X(checkOutAgainQuestion, u"You have already checked that item out to this patron.  Check "  \
+                             u"it out to this patron again?")                                   \
+    X(checkInAgainQuestion, u"You have already checked in that item during this session.  "     \
+                            u"Check it in again?")                                              \
+    X(renewAgainQuestion, u"You have already renewed that item during this session.  Renew it " \
+                          u"again?")                                                            \
+    /* The desk: add patron */                                                                  \
+    X(patronEntryHoldsCharacter, u"%1 holds \"%2\", which cannot be written to the log. "       \
+                                 u"Please correct it.")                                         \
+    X(patronEntryHoldsControl, u"%1 holds a control character, which cannot be written to the " \
+                               u"log. Please correct it.")                                      \
+    X(patronLastNameEntry, u"The last name")                                                    \
+    X(patronFirstNameEntry, u"The first name")                                                  \
+    X(patronMiddleInitialEntry, u"The middle initial")                                          \
+    X(patronBarcodeEntry, u"The barcode")                                                       \
+    X(nameLooksLikeBarcode, u"You have entered a barcode as a name.  Add patron anyway?")       \
+    X(invalidUserBarcode, u"\"%1\" is not a valid user barcode.")                               \
+    X(invalidUserBarcodeNamesRequired, u"\"%1\" is not a valid user barcode.\n\n"                \
+                                       u"Last Name & First Name are required fields.")          \
+    X(namesRequired, u"Last Name & First Name are required fields")                             \
+    X(patronAdded, u"Patron Added.")                                                            \
+    /* Reasons a receipt was not printed */                                                     \
+    X(printerNone, u"there is no default printer")                                              \
+    X(printerNotOpened, u"the printer %1 could not be opened")                                  \
+    X(printJobNotFinished, u"the print job could not be finished")                              \
+    X(printReasonUnknown, u"unknown reason")                                                    \
+    /* Reasons a file could not be used where the system names none */                          \
+    X(fileNotRegular, u"not a regular file")                                                    \
+    X(fileReplacedWhileOpening, u"the file was replaced while it was being opened")             \
+    X(fileEndedEarly, u"the file ended early")                                                  \
+    X(lineWrittenInPart, u"only part of the line could be written")                             \
+    X(lockFileNotOrdinary, u"%1 is not an ordinary file")                                       \
+    X(blockListTooLarge, u"File too large")                                                     \
+    /* Started where there is no display (standard error, before any window) */                 \
+    X(noDisplay, u"brenlowick: no display to show its windows on (set DISPLAY, or run it from " \
+                 u"a desktop session).")                                                        \
     /* The log tool (brenlowick-log): what check, summary and merge report */                   \
     X(logToolTornTail, u"line not ended by CR LF (torn tail)")                                  \
     X(logToolLfOnly, u"line ended by LF alone, not CR LF")                                      \

@@ -1,5 +1,7 @@
 #include "QtReceiptPrinter.h"
 
+#include "platform/MessageTexts.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,7 +32,7 @@ bool QtReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
 {
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        *error = u"there is no default printer"_s;
+        *error = MessageTexts::printerNone();
         return false;
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
@@ -38,7 +40,7 @@ bool QtReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *error = u"the printer "_s + printerInfo.printerName() + u" could not be opened"_s;
+        *error = MessageTexts::printerNotOpened().arg(printerInfo.printerName());
         return false;
     }
 
@@ -69,7 +71,7 @@ bool QtReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
         }
     }
     if (!painter.end()) {
-        *error = u"the print job could not be finished"_s;
+        *error = MessageTexts::printJobNotFinished();
         return false;
     }
     return true;

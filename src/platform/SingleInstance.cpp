@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "platform/MessageTexts.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -99,7 +101,7 @@ SingleInstance::Outcome SingleInstance::acquire()
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        m_error = u"%1 is not an ordinary file"_s.arg(m_path);
+        m_error = MessageTexts::lockFileNotOrdinary().arg(m_path);
         ::close(fd);
         return Outcome::Failed;
     }

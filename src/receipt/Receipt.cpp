@@ -3,6 +3,7 @@
 #include "ReceiptPrinter.h"
 #include "platform/Clock.h"
 #include "platform/DateForms.h"
+#include "platform/MessageTexts.h"
 #include "settings/StationSettings.h"
 #include "settings/TextLists.h"
 
@@ -51,7 +52,7 @@ void ReceiptPrinting::endDocument()
         return;
     }
     m_failureNoted = true;
-    m_untoldFailure = error.isEmpty() ? u"unknown reason"_s : error;
+    m_untoldFailure = error.isEmpty() ? MessageTexts::printReasonUnknown() : error;
 }
 
 QString ReceiptPrinting::takePrintFailure()

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/DateForms.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "ui_Checkin.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,7 @@ Checkin::Checkin(Station& station, const bool& receipt,
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = kCheckInAgainQuestion;
+    scan.duplicateQuestion = MessageTexts::checkInAgainQuestion();
     scan.date = [this] {
         followToday();
         return m_date;

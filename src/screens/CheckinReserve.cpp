@@ -4,6 +4,7 @@
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "ui_CheckinReserve.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,7 @@ CheckinReserve::CheckinReserve(Station& station, QWidget* parent)
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = kCheckInAgainQuestion;
+    scan.duplicateQuestion = MessageTexts::checkInAgainQuestion();
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, item] {
             return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,

@@ -7,6 +7,7 @@
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "ui_Checkout.h"
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,7 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = kCheckOutAgainQuestion;
+    scan.duplicateQuestion = MessageTexts::checkOutAgainQuestion();
     scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item, dueDate] {

@@ -5,6 +5,7 @@
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "ui_CheckoutReserve.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +26,7 @@ CheckoutReserve::CheckoutReserve(Station& station, QWidget* parent)
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion = kCheckOutAgainQuestion;
+    scan.duplicateQuestion = MessageTexts::checkOutAgainQuestion();
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item] {
             return BuildReserveCheckoutRecord(m_station.settings(), m_station.clock(), m_library,

@@ -7,6 +7,7 @@
 #include "log/Records.h"
 #include "platform/DateForms.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 
 #include <QLineEdit>
 
@@ -40,7 +41,7 @@ bool ItemScanner::process()
     const QString barcode = entry->text();
     const StationSettings& settings = m_station.settings();
     if (!IsValidBarcode(barcode, settings.ItemCode, settings)) {
-        MessageBox::inform(barcode + u" is not a valid barcode."_s);
+        MessageBox::inform(MessageTexts::invalidBarcode().arg(barcode));
         entry->clear();
         entry->setFocus();
         return false;

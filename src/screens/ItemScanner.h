@@ -10,13 +10,6 @@
 
 class QLineEdit;
 
-// The questions asked when an item is scanned a second time on one screen.
-inline const QString kCheckOutAgainQuestion =
-    QStringLiteral("You have already checked that item out to this patron.  Check it out to "
-                   "this patron again?");
-inline const QString kCheckInAgainQuestion =
-    QStringLiteral("You have already checked in that item during this session.  Check it in "
-                   "again?");
 class ScanList;
 class Station;
 

@@ -4,6 +4,7 @@
 #include "app/Station.h"
 #include "barcode/Barcode.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ bool PatronStep::accept()
     const QString patron = m_controls.enter->text();
     const StationSettings& settings = m_station.settings();
     if (!IsValidBarcode(patron, settings.PatronCode, settings)) {
-        MessageBox::inform(patron + u" is not a valid barcode."_s);
+        MessageBox::inform(MessageTexts::invalidBarcode().arg(patron));
         m_controls.enter->clear();
         m_controls.enter->setFocus();
         return false;

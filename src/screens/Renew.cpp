@@ -6,6 +6,7 @@
 #include "app/Station.h"
 #include "log/Records.h"
 #include "platform/Forms.h"
+#include "platform/MessageTexts.h"
 #include "ui_Renew.h"
 
 using namespace Qt::StringLiterals;
@@ -35,8 +36,7 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
-    scan.duplicateQuestion =
-        u"You have already renewed that item during this session.  Renew it again?"_s;
+    scan.duplicateQuestion = MessageTexts::renewAgainQuestion();
     scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, item, dueDate] {

@@ -81,7 +81,7 @@ bool EditList::finish()
     const bool hasEntry = m_ui->CurrentElements->count() > 0 &&
                           !m_ui->CurrentElements->item(0)->text().isEmpty();
     if (!hasEntry) {
-        MessageBox::inform(u"The list must contain at least one policy."_s);
+        MessageBox::inform(MessageTexts::listNeedsEntry());
     }
     m_ui->AddElement->clear();
     m_ui->AddElement->setFocus();

@@ -292,8 +292,7 @@ void SettingEdit::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!MessageBox::askYesNo(u"Do you want to exit the Brenlowick program without saving any "
-                              u"changed settings?"_s,
+    if (!MessageBox::askYesNo(MessageTexts::exitWithoutSavingQuestion(),
                               MessageBox::Icon::Exclamation)) {
         event->ignore();
         return;

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Help.h"
 #include "Output.h"
+#include "platform/MessageTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
         }
         return Commands::merge(args);
     }
-    Output::err(u"unknown command '%1'"_s.arg(command));
+    Output::err(MessageTexts::logToolUnknownCommand().arg(command));
     Output::line(stderr, Help::overview());
     return Commands::Failed;
 }
