@@ -1,6 +1,7 @@
 #include "BlockList.h"
 
 #include "platform/Cp1252.h"
+#include "platform/MessageTexts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -121,6 +122,20 @@ QString shownLine(QByteArrayView bytes, bool utf8)
 }
 
 } // namespace
+
+QString BlockList::problemText(LineProblem problem)
+{
+    switch (problem) {
+    case LineProblem::EmptyBarcode:
+        return MessageTexts::blockListEmptyBarcode();
+    case LineProblem::ControlCharacter:
+        return MessageTexts::blockListControlCharacter();
+    case LineProblem::InvalidBarcode:
+    case LineProblem::None:
+        break;
+    }
+    return MessageTexts::blockListInvalidBarcode();
+}
 
 void BlockList::setFile(const QString& path, BarcodeCheck check)
 {
