@@ -134,6 +134,17 @@ QString Summary::blockedHeading() const
                                                      QString::number(m_blocks->size()));
 }
 
+Summary::CheckoutCounts Summary::blockedTotals() const
+{
+    CheckoutCounts all{};
+    for (const auto& [key, c] : blockedCounts) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] += c[i];
+        }
+    }
+    return all;
+}
+
 QString Summary::blockedText(const BlockedCheckout& checkout)
 {
     return checkout.reason.isEmpty()
@@ -262,14 +273,10 @@ QString Summary::text() const
     out += u'\n' + MessageTexts::logToolNotRecords().arg(notRecords) + u'\n';
     if (m_blocks) {
         out += u'\n' + blockedHeading() + u'\n' + countsHeader(kCheckoutKinds);
-        CheckoutCounts blockedAll{};
         for (const auto& [key, c] : blockedCounts) {
             out += countsRow(dayText(key.first), decoded(key.second), c);
-            for (std::size_t i = 0; i < blockedAll.size(); ++i) {
-                blockedAll[i] += c[i];
-            }
         }
-        out += countsRow(u"total"_s, QString(), blockedAll);
+        out += countsRow(u"total"_s, QString(), blockedTotals());
         if (blocked.isEmpty()) {
             out += MessageTexts::logToolNoWarnings() + u'\n';
         }
@@ -327,16 +334,15 @@ QByteArray Summary::json() const
                      {u"warnings"_s, warningRows}};
     if (m_blocks) {
         QJsonArray blockedRows;
-        CheckoutCounts blockedAll{};
         for (const auto& [key, c] : blockedCounts) {
             QJsonObject row{{u"day"_s, dayText(key.first)}, {u"station"_s, decoded(key.second)},
                             {u"total"_s, total(c)}};
             for (std::size_t i = 0; i < kCheckoutKinds.size(); ++i) {
                 row.insert(QString::fromLatin1(kCheckoutKinds[i]), c[i]);
-                blockedAll[i] += c[i];
             }
             blockedRows.append(row);
         }
+        const CheckoutCounts blockedAll = blockedTotals();
         QJsonArray checkouts;
         for (const BlockedCheckout& b : blocked) {
             checkouts.append(QJsonObject{{u"file"_s, b.file},
@@ -507,16 +513,15 @@ svg text { font-size: 11px; fill: #333; }
             out += u"<th>"_s + QString::fromLatin1(kind) + u"</th>"_s;
         }
         out += u"<th>total</th></tr>\n"_s;
-        CheckoutCounts blockedAll{};
         for (const auto& [key, c] : blockedCounts) {
             out += u"<tr><td>"_s + dayText(key.first) + u"</td><td>"_s +
                    escaped(decoded(key.second)) + u"</td>"_s;
-            for (std::size_t i = 0; i < c.size(); ++i) {
-                out += u"<td class=\"n\">"_s + QString::number(c[i]) + u"</td>"_s;
-                blockedAll[i] += c[i];
+            for (qint64 n : c) {
+                out += u"<td class=\"n\">"_s + QString::number(n) + u"</td>"_s;
             }
             out += u"<td class=\"n\">"_s + QString::number(total(c)) + u"</td></tr>\n"_s;
         }
+        const CheckoutCounts blockedAll = blockedTotals();
         out += u"<tr class=\"total\"><td>total</td><td></td>"_s;
         for (qint64 n : blockedAll) {
             out += u"<td class=\"n\">"_s + QString::number(n) + u"</td>"_s;

@@ -42,7 +42,7 @@ public:
         qint64 last = 0;
     };
 
-    // The checkouts to one blocked patron, counted per day and station: CV, CX.
+    // The kinds counted against a list of blocked patrons: checkouts and reserve checkouts.
     static constexpr std::array<const char*, 2> kCheckoutKinds = {"CV", "CX"};
     using CheckoutCounts = std::array<qint64, kCheckoutKinds.size()>;
     struct BlockedCheckout {
@@ -92,6 +92,7 @@ private:
     void countBlocked(const QByteArray& station, int day, qint64 line, QByteArrayView kind,
                       QByteArrayView item, QByteArrayView patron);
     QString blockedHeading() const;
+    CheckoutCounts blockedTotals() const;
 
     qint64 m_nowKey;
     const BlockList* m_blocks = nullptr;
