@@ -123,6 +123,20 @@ QString shownLine(QByteArrayView bytes, bool utf8)
 
 } // namespace
 
+QString BlockList::problemText(LineProblem problem)
+{
+    switch (problem) {
+    case LineProblem::EmptyBarcode:
+        return MessageTexts::blockListEmptyBarcode();
+    case LineProblem::ControlCharacter:
+        return MessageTexts::blockListControlCharacter();
+    case LineProblem::InvalidBarcode:
+    case LineProblem::None:
+        break;
+    }
+    return MessageTexts::blockListInvalidBarcode();
+}
+
 void BlockList::setFile(const QString& path, BarcodeCheck check)
 {
     m_path = path;

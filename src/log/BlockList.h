@@ -24,6 +24,8 @@ public:
 
     // Why a line was skipped.
     enum class LineProblem { None, EmptyBarcode, ControlCharacter, InvalidBarcode };
+    // The problem as the desk and the log tool tell it, after the skipped line's number.
+    static QString problemText(LineProblem problem);
 
     // What reading the file found.
     struct ReadOutcome {

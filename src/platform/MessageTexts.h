@@ -185,6 +185,11 @@
     X(logToolWarningsHeading, u"Warnings")                                                      \
     X(logToolNoWarnings, u"none")                                                               \
     X(logToolNotRecords, u"Lines not read as records (see check): %1")                         \
+    X(logToolBlockListSkipped, u"list of blocked patrons %1: lines skipped: %2; the first is "  \
+                               u"line %3 (%4): %5")                                            \
+    X(logToolBlockedHeading, u"Checkouts to blocked patrons (list %1, %2 patrons)")            \
+    X(logToolBlockedCheckout, u"item %1 checked out to blocked patron %2")                     \
+    X(logToolBlockedCheckoutWithReason, u"item %1 checked out to blocked patron %2: %3")       \
     X(logToolChartHeading, u"Transactions per hour of the day, by kind")                       \
     X(logToolReportTitle, u"Brenlowick log summary")
 

@@ -14,20 +14,6 @@ QString listName(Station& station)
     return station.settings().LogDrive + QStringLiteral("BLOCKS");
 }
 
-QString problemText(BlockList::LineProblem problem)
-{
-    switch (problem) {
-    case BlockList::LineProblem::EmptyBarcode:
-        return MessageTexts::blockListEmptyBarcode();
-    case BlockList::LineProblem::ControlCharacter:
-        return MessageTexts::blockListControlCharacter();
-    case BlockList::LineProblem::InvalidBarcode:
-    case BlockList::LineProblem::None:
-        break;
-    }
-    return MessageTexts::blockListInvalidBarcode();
-}
-
 } // namespace
 
 void readAtStartup(Station& station)
@@ -43,7 +29,8 @@ void readAtStartup(Station& station)
         MessageBox::inform(MessageTexts::blockListLinesSkipped().arg(
                                listName(station), QString::number(outcome.skipped),
                                QString::number(outcome.firstSkippedLine),
-                               problemText(outcome.firstProblem), outcome.firstSkippedText),
+                               BlockList::problemText(outcome.firstProblem),
+                               outcome.firstSkippedText),
                            MessageBox::Icon::Exclamation);
     }
 }

@@ -19,8 +19,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$fixtures" && "$tool" summary --html "$work/report.html" whole.log duplicates.log \
-    clock-back.log split-shared.log split-local.log >/dev/null)
+(cd "$fixtures" && "$tool" summary --blocks BLOCKS --html "$work/report.html" whole.log \
+    duplicates.log clock-back.log split-shared.log split-local.log blocked.log >/dev/null)
 
 browse() {
     # A fresh profile each time; nothing reaches the network.
@@ -44,7 +44,9 @@ done
 text=$(pdftotext -layout "$work/report.pdf" -)
 for expected in "Brenlowick log summary" "Records per day, station and kind" \
         "First and last stamp per station" "Transactions per hour of the day, by kind" \
-        "duplicates.log:7: patron 20000111111114 registered again"; do
+        "duplicates.log:7: patron 20000111111114 registered again" \
+        "Checkouts to blocked patrons (list BLOCKS, 5 patrons)" \
+        "blocked.log:6: item 31000000000045 checked out"; do
     if ! grep -qF "$expected" <<<"$text"; then
         echo "html_in_chromium: the printed report lacks: $expected" >&2
         exit 1

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void mergeRefusesExistingOutput();
 
     void summaryJson();
+    void summaryBlockListSkippedLines();
+    void summaryHtmlBlockedPatrons();
     void summaryHtmlIsSelfContained();
     void progressLineOnlyOnTerminal();
 };
@@ -125,6 +127,19 @@ void TestLogTool::fixtures_data()
         << u"summary-clock-back.out"_s << 0;
     QTest::newRow("summary as CSV") << QStringList{u"summary"_s, u"--csv"_s, u"clock-back.log"_s}
                                     << u"summary-clock-back.csv"_s << 0;
+    QTest::newRow("summary with blocked patrons: checkouts, reserve checkouts, reasons")
+        << QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"blocked.log"_s}
+        << u"summary-blocks.out"_s << 0;
+    QTest::newRow("summary with blocked patrons as JSON")
+        << QStringList{u"summary"_s, u"--json"_s, u"blocked.log"_s, u"--blocks"_s, u"BLOCKS"_s}
+        << u"summary-blocks.json"_s << 0;
+    QTest::newRow("summary with blocked patrons as CSV")
+        << QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"--csv"_s, u"blocked.log"_s,
+                       u"clock-back.log"_s}
+        << u"summary-blocks.csv"_s << 0;
+    QTest::newRow("summary with blocked patrons, none of them in the log")
+        << QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"whole.log"_s}
+        << u"summary-blocks-none.out"_s << 0;
 }
 
 void TestLogTool::fixtures()
@@ -152,7 +167,9 @@ void TestLogTool::inputsAreNeverChanged()
     }
     QStringList logs = inputs.filter(u".log"_s);
     workspace.run(QStringList{u"check"_s, u"TORN"_s} + logs);
-    workspace.run(QStringList{u"summary"_s, u"--html"_s, u"report.html"_s} + logs);
+    workspace.run(QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"--html"_s,
+                              u"report.html"_s} +
+                  logs);
     workspace.run(QStringList{u"merge"_s, u"--keep-bad"_s, u"-o"_s, u"merged.log"_s} + logs);
     QVERIFY(QFileInfo::exists(workspace.path(u"merged.log"_s)));
     for (const QString& name : inputs) {
@@ -193,6 +210,17 @@ void TestLogTool::wrongCommands_data()
                                       << u"brenlowick-log: merge needs -o OUT\n"_s;
     QTest::newRow("summary of a folder") << QStringList{u"summary"_s, u"."_s}
                                          << u"brenlowick-log: cannot read .: Is a directory\n"_s;
+    QTest::newRow("blocks without a file")
+        << QStringList{u"summary"_s, u"whole.log"_s, u"--blocks"_s}
+        << u"brenlowick-log: option --blocks needs a value\n"_s;
+    // A list that cannot be read stops the summary before anything is written.
+    QTest::newRow("list of blocked patrons missing")
+        << QStringList{u"summary"_s, u"--blocks"_s, u"NONE"_s, u"--html"_s, u"report.html"_s,
+                       u"blocked.log"_s}
+        << u"brenlowick-log: cannot read NONE: No such file or directory\n"_s;
+    QTest::newRow("list of blocked patrons a folder")
+        << QStringList{u"summary"_s, u"--json"_s, u"--blocks"_s, u"."_s, u"blocked.log"_s}
+        << u"brenlowick-log: cannot read .: "_s;
 }
 
 void TestLogTool::wrongCommands()
@@ -201,10 +229,12 @@ void TestLogTool::wrongCommands()
     QFETCH(QString, error);
 
     Workspace workspace;
+    const QStringList before = QDir(workspace.folder.path()).entryList(QDir::Files);
     const Run run = workspace.run(args);
     QCOMPARE(run.status, 2);
     QVERIFY2(QString::fromUtf8(run.err).startsWith(error), run.err.constData());
     QVERIFY(run.out.isEmpty());
+    QCOMPARE(QDir(workspace.folder.path()).entryList(QDir::Files), before);
 }
 
 void TestLogTool::helpPerCommand_data()
@@ -328,6 +358,55 @@ void TestLogTool::summaryJson()
     QCOMPARE(warnings.at(2).toObject()[u"line"_s].toInt(), 7);
     QCOMPARE(warnings.at(2).toObject()[u"warning"_s].toString(),
              u"patron 20000111111114 registered again (first at duplicates.log:1)"_s);
+}
+
+// Lines of the list that cannot be used are told on standard error, once, as the desk tells
+// them (how many, and the first); the rest of the list is used. The summary on standard output
+// is whole, and the checkouts to blocked patrons come after the warnings on standard error when
+// the counts go out as CSV.
+void TestLogTool::summaryBlockListSkippedLines()
+{
+    Workspace workspace;
+    const QByteArray skipped = "brenlowick-log: list of blocked patrons BLOCKS: lines skipped: 1; "
+                               "the first is line 6 (no barcode): ;no barcode here\n";
+    Run run = workspace.run({u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"blocked.log"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, skipped);
+    QCOMPARE(run.out, expected(u"summary-blocks.out"_s));
+
+    run = workspace.run({u"summary"_s, u"--csv"_s, u"--blocks"_s, u"BLOCKS"_s, u"blocked.log"_s,
+                         u"clock-back.log"_s});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.err.split('\n');
+    QCOMPARE(lines.size(), 8); // the skipped lines, two warnings, four checkouts, the rest
+    QCOMPARE(lines.at(0) + '\n', skipped);
+    QVERIFY2(lines.at(2).startsWith("clock-back.log:4: "), lines.at(2).constData());
+    QCOMPARE(lines.at(3), QByteArray("blocked.log:1: item 31000000000011 checked out to blocked "
+                                     "patron 21000000000019: lost card"));
+    QCOMPARE(lines.at(6), QByteArray("blocked.log:8: item 31000000000052 checked out to blocked "
+                                     "patron 21000000000043: stolen card reported"));
+}
+
+// The report gets the same section as the text, its reasons escaped.
+void TestLogTool::summaryHtmlBlockedPatrons()
+{
+    Workspace workspace;
+    QVERIFY(TestFiles::write(workspace.path(u"list.txt"_s),
+                             "21000000000019,<b>lost</b> & found\n"));
+    const Run run = workspace.run({u"summary"_s, u"--blocks"_s, u"list.txt"_s, u"--html"_s,
+                                   u"report.html"_s, u"blocked.log"_s});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    const QByteArray html = TestFiles::read(workspace.path(u"report.html"_s));
+    QVERIFY(html.contains("<h2>Checkouts to blocked patrons (list list.txt, 1 patrons)</h2>\n"
+                          "<table>\n<tr><th>day</th><th>station</th><th>CV</th><th>CX</th>"
+                          "<th>total</th></tr>\n<tr><td>2025-12-14</td><td>007</td>"
+                          "<td class=\"n\">1</td><td class=\"n\">0</td>"
+                          "<td class=\"n\">1</td></tr>\n"));
+    QVERIFY(html.contains("<li>blocked.log:1: item 31000000000011 checked out to blocked patron "
+                          "21000000000019: &lt;b&gt;lost&lt;/b&gt; &amp; found</li>"));
+    // Before the warnings, like the text.
+    QVERIFY(html.indexOf("Checkouts to blocked patrons") < html.indexOf("<h2>Warnings</h2>"));
 }
 
 // One file with everything in it: no script, nothing fetched, the chart drawn inline.

@@ -3,10 +3,14 @@
 #include "Check.h"
 #include "Output.h"
 #include "Summary.h"
+#include "log/BlockList.h"
 #include "platform/MessageTexts.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QSaveFile>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +103,7 @@ int summary(const QStringList& args)
     const QString command = u"summary"_s;
     enum class Format { Text, Json, Csv } format = Format::Text;
     QString htmlPath;
+    std::optional<QString> blocksPath;
     int formats = 0;
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -109,9 +114,13 @@ int summary(const QStringList& args)
         } else if (arg == u"--csv"_s) {
             format = Format::Csv;
             ++formats;
-        } else if (arg == u"--html"_s) {
+        } else if (arg == u"--html"_s || arg == u"--blocks"_s) {
             if (i + 1 >= args.size()) {
                 return usageError(command, MessageTexts::logToolMissingValue().arg(arg));
+            }
+            if (arg == u"--blocks"_s) {
+                blocksPath = args.at(++i);
+                continue;
             }
             htmlPath = args.at(++i);
             ++formats;
@@ -134,6 +143,28 @@ int summary(const QStringList& args)
     const qint64 nowKey = ((((qint64(today.year()) * 100 + today.month()) * 100 + today.day()) *
                                100 + time.hour()) * 100 + time.minute()) * 100 + time.second();
     Summary gathered(nowKey);
+    // The list is read by the reader the desk uses, with no barcode rule: a line a station with
+    // check digits would skip can match no barcode that station logged.
+    BlockList blocks;
+    if (blocksPath) {
+        blocks.setFile(*blocksPath);
+        const BlockList::ReadOutcome read = blocks.read();
+        if (!read.readable) {
+            QString error = read.error;
+            // No file there: opening it gives the system's reason.
+            if (QFile missing(*blocksPath); !read.found && !missing.open(QIODevice::ReadOnly)) {
+                error = missing.errorString();
+            }
+            Output::err(MessageTexts::logToolCannotRead().arg(*blocksPath, error));
+            return Failed;
+        }
+        if (read.skipped > 0) {
+            Output::err(MessageTexts::logToolBlockListSkipped().arg(
+                *blocksPath, QString::number(read.skipped), QString::number(read.firstSkippedLine),
+                BlockList::problemText(read.firstProblem), read.firstSkippedText));
+        }
+        gathered.setBlocks(&blocks, *blocksPath);
+    }
     for (const QString& path : files) {
         QString error;
         if (!gathered.read(path, error)) {
@@ -163,6 +194,10 @@ int summary(const QStringList& args)
         std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
         for (const Summary::Warning& w : gathered.warnings) {
             Output::line(stderr, w.file + u':' + QString::number(w.line) + u": "_s + w.text);
+        }
+        for (const Summary::BlockedCheckout& b : gathered.blocked) {
+            Output::line(stderr, b.file + u':' + QString::number(b.line) + u": "_s +
+                                     Summary::blockedText(b));
         }
         break;
     }

@@ -46,18 +46,27 @@ inline QString check()
 inline QString summary()
 {
     return QStringLiteral(
-        "Usage: brenlowick-log summary [--json | --csv | --html OUT.html] FILE...\n"
+        "Usage: brenlowick-log summary [--blocks BLOCKS] [--json | --csv | --html OUT.html]\n"
+        "                              FILE...\n"
         "Counts the records per day, station and kind; gives each station's first and last\n"
         "stamp; and warns of a station's stamps going backwards, stamps later than now, exact\n"
         "duplicate lines, an item checked out to the same patron twice with no check-in between,\n"
         "and a patron registered twice. Warnings read FILE:LINE: warning.\n"
         "\n"
+        "  --blocks BLOCKS   also count the checkouts (CV, CX) to the patrons on this list of\n"
+        "                    blocked patrons, per day and station, and list each one as\n"
+        "                    FILE:LINE with the item, the patron and the list's reason; lines of\n"
+        "                    the list that cannot be used are told on standard error\n"
         "  --json            the whole summary as JSON on standard output\n"
-        "  --csv             the counts as CSV on standard output (warnings on standard error)\n"
+        "  --csv             the counts as CSV on standard output (warnings, and checkouts to\n"
+        "                    blocked patrons, on standard error)\n"
         "  --html OUT.html   also write a self-contained HTML report (the table and a chart of\n"
         "                    transactions per hour by kind; no scripts, printable)\n"
         "\n"
-        "Exit status: 0 summarised, 2 a file cannot be read or written or the command is wrong.");
+        "Example: brenlowick-log summary --blocks /mnt/circulation/BLOCKS /mnt/circulation/LOG\n"
+        "\n"
+        "Exit status: 0 summarised, 2 a file or the list cannot be read, a file cannot be\n"
+        "written, or the command is wrong.");
 }
 
 inline QString merge()

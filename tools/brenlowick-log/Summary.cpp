@@ -2,6 +2,7 @@
 
 #include "LineReader.h"
 #include "Output.h"
+#include "log/BlockList.h"
 #include "log/RecordParser.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageTexts.h"
@@ -10,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +33,8 @@ int kindIndex(QByteArrayView kind)
     return -1;
 }
 
-qint64 total(const Summary::Counts& counts)
+template <std::size_t N>
+qint64 total(const std::array<qint64, N>& counts)
 {
     qint64 sum = 0;
     for (qint64 c : counts) {
@@ -44,6 +48,27 @@ QString dayText(int day)
     return u"%1-%2-%3"_s.arg(day / 10000, 4, 10, QChar(u'0'))
         .arg(day / 100 % 100, 2, 10, QChar(u'0'))
         .arg(day % 100, 2, 10, QChar(u'0'));
+}
+
+// A row of a text table of counts: day, station, one column per kind, the total.
+template <std::size_t N>
+QString countsRow(const QString& day, const QString& station, const std::array<qint64, N>& c)
+{
+    QString row = day.leftJustified(12) + station.leftJustified(8);
+    for (qint64 n : c) {
+        row += QString::number(n).rightJustified(8);
+    }
+    return row + QString::number(total(c)).rightJustified(9) + u'\n';
+}
+
+template <std::size_t N>
+QString countsHeader(const std::array<const char*, N>& kinds)
+{
+    QString header = u"day"_s.leftJustified(12) + u"station"_s.leftJustified(8);
+    for (const char* kind : kinds) {
+        header += QString::fromLatin1(kind).rightJustified(8);
+    }
+    return header + u"total"_s.rightJustified(9) + u'\n';
 }
 
 QString escaped(const QString& plain)
@@ -82,6 +107,50 @@ QString Summary::stampText(qint64 key)
            u" %1:%2:%3"_s.arg(time / 10000, 2, 10, QChar(u'0'))
                .arg(time / 100 % 100, 2, 10, QChar(u'0'))
                .arg(time % 100, 2, 10, QChar(u'0'));
+}
+
+void Summary::setBlocks(const BlockList* blocks, const QString& listPath)
+{
+    m_blocks = blocks;
+    m_blocksPath = listPath;
+}
+
+void Summary::countBlocked(const QByteArray& station, int day, qint64 line, QByteArrayView kind,
+                           QByteArrayView item, QByteArrayView patron)
+{
+    const QString barcode = decoded(patron);
+    std::optional<QString> reason = m_blocks->reasonFor(barcode);
+    if (!reason) {
+        return;
+    }
+    ++blockedCounts[{day, station}][kind == QByteArrayView(kCheckoutKinds[0]) ? 0 : 1];
+    blocked.append({files.last(), line, QString::fromLatin1(kind), barcode, decoded(item),
+                    std::move(*reason)});
+}
+
+QString Summary::blockedHeading() const
+{
+    return MessageTexts::logToolBlockedHeading().arg(m_blocksPath,
+                                                     QString::number(m_blocks->size()));
+}
+
+Summary::CheckoutCounts Summary::blockedTotals() const
+{
+    CheckoutCounts all{};
+    for (const auto& [key, c] : blockedCounts) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] += c[i];
+        }
+    }
+    return all;
+}
+
+QString Summary::blockedText(const BlockedCheckout& checkout)
+{
+    return checkout.reason.isEmpty()
+               ? MessageTexts::logToolBlockedCheckout().arg(checkout.item, checkout.patron)
+               : MessageTexts::logToolBlockedCheckoutWithReason().arg(
+                     checkout.item, checkout.patron, checkout.reason);
 }
 
 void Summary::warn(qint64 line, const QString& warning)
@@ -150,6 +219,9 @@ bool Summary::read(const QString& path, QString& error)
         if (record.kind == QByteArrayView("CV") || record.kind == QByteArrayView("CX")) {
             const QByteArray item = record.value("NQ").toByteArray();
             const QByteArray patron = record.value("UO").toByteArray();
+            if (m_blocks) {
+                countBlocked(station, day, line.number, record.kind, item, patron);
+            }
             auto out = m_checkedOut.find(item);
             if (out != m_checkedOut.end() && out->patron == patron) {
                 warn(line.number, MessageTexts::logToolCheckedOutTwice().arg(
@@ -181,18 +253,7 @@ bool Summary::read(const QString& path, QString& error)
 QString Summary::text() const
 {
     QString out = MessageTexts::logToolCountsHeading() + u'\n';
-    const auto countsRow = [](const QString& day, const QString& station, const Counts& c) {
-        QString row = day.leftJustified(12) + station.leftJustified(8);
-        for (qint64 n : c) {
-            row += QString::number(n).rightJustified(8);
-        }
-        return row + QString::number(total(c)).rightJustified(9) + u'\n';
-    };
-    QString header = u"day"_s.leftJustified(12) + u"station"_s.leftJustified(8);
-    for (const char* kind : kKinds) {
-        header += QString::fromLatin1(kind).rightJustified(8);
-    }
-    out += header + u"total"_s.rightJustified(9) + u'\n';
+    out += countsHeader(kKinds);
     Counts all{};
     for (const auto& [key, c] : counts) {
         out += countsRow(dayText(key.first), decoded(key.second), c);
@@ -210,6 +271,19 @@ QString Summary::text() const
                u"  "_s + stampText(info.first).leftJustified(21) + stampText(info.last) + u'\n';
     }
     out += u'\n' + MessageTexts::logToolNotRecords().arg(notRecords) + u'\n';
+    if (m_blocks) {
+        out += u'\n' + blockedHeading() + u'\n' + countsHeader(kCheckoutKinds);
+        for (const auto& [key, c] : blockedCounts) {
+            out += countsRow(dayText(key.first), decoded(key.second), c);
+        }
+        out += countsRow(u"total"_s, QString(), blockedTotals());
+        if (blocked.isEmpty()) {
+            out += MessageTexts::logToolNoWarnings() + u'\n';
+        }
+        for (const BlockedCheckout& b : blocked) {
+            out += b.file + u':' + QString::number(b.line) + u": "_s + blockedText(b) + u'\n';
+        }
+    }
     out += u'\n' + MessageTexts::logToolWarningsHeading() + u'\n';
     if (warnings.isEmpty()) {
         out += MessageTexts::logToolNoWarnings() + u'\n';
@@ -252,12 +326,42 @@ QByteArray Summary::json() const
         warningRows.append(QJsonObject{
             {u"file"_s, w.file}, {u"line"_s, w.line}, {u"warning"_s, w.text}});
     }
-    const QJsonObject root{{u"files"_s, QJsonArray::fromStringList(files)},
-                           {u"counts"_s, countRows},
-                           {u"stations"_s, stationRows},
-                           {u"perHour"_s, hours},
-                           {u"notRecords"_s, notRecords},
-                           {u"warnings"_s, warningRows}};
+    QJsonObject root{{u"files"_s, QJsonArray::fromStringList(files)},
+                     {u"counts"_s, countRows},
+                     {u"stations"_s, stationRows},
+                     {u"perHour"_s, hours},
+                     {u"notRecords"_s, notRecords},
+                     {u"warnings"_s, warningRows}};
+    if (m_blocks) {
+        QJsonArray blockedRows;
+        for (const auto& [key, c] : blockedCounts) {
+            QJsonObject row{{u"day"_s, dayText(key.first)}, {u"station"_s, decoded(key.second)},
+                            {u"total"_s, total(c)}};
+            for (std::size_t i = 0; i < kCheckoutKinds.size(); ++i) {
+                row.insert(QString::fromLatin1(kCheckoutKinds[i]), c[i]);
+            }
+            blockedRows.append(row);
+        }
+        const CheckoutCounts blockedAll = blockedTotals();
+        QJsonArray checkouts;
+        for (const BlockedCheckout& b : blocked) {
+            checkouts.append(QJsonObject{{u"file"_s, b.file},
+                                         {u"line"_s, b.line},
+                                         {u"kind"_s, b.kind},
+                                         {u"patron"_s, b.patron},
+                                         {u"item"_s, b.item},
+                                         {u"reason"_s, b.reason}});
+        }
+        QJsonObject section{{u"list"_s, m_blocksPath},
+                            {u"patrons"_s, static_cast<qint64>(m_blocks->size())},
+                            {u"counts"_s, blockedRows},
+                            {u"total"_s, total(blockedAll)},
+                            {u"checkouts"_s, checkouts}};
+        for (std::size_t i = 0; i < kCheckoutKinds.size(); ++i) {
+            section.insert(QString::fromLatin1(kCheckoutKinds[i]), blockedAll[i]);
+        }
+        root.insert(u"blocked"_s, section);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -267,13 +371,31 @@ QByteArray Summary::csv() const
     for (const char* kind : kKinds) {
         out += ',' + QByteArray(kind);
     }
-    out += ",total\r\n";
+    out += ",total";
+    // With a list of blocked patrons, each row also counts the checkouts to them.
+    if (m_blocks) {
+        for (const char* kind : kCheckoutKinds) {
+            out += ",blocked " + QByteArray(kind);
+        }
+        out += ",blocked total";
+    }
+    out += "\r\n";
     for (const auto& [key, c] : counts) {
         out += csvField(dayText(key.first)) + ',' + csvField(decoded(key.second));
         for (qint64 n : c) {
             out += ',' + QByteArray::number(n);
         }
-        out += ',' + QByteArray::number(total(c)) + "\r\n";
+        out += ',' + QByteArray::number(total(c));
+        if (m_blocks) {
+            const auto found = blockedCounts.find(key);
+            const CheckoutCounts b =
+                found == blockedCounts.end() ? CheckoutCounts{} : found->second;
+            for (qint64 n : b) {
+                out += ',' + QByteArray::number(n);
+            }
+            out += ',' + QByteArray::number(total(b));
+        }
+        out += "\r\n";
     }
     return out;
 }
@@ -384,6 +506,40 @@ svg text { font-size: 11px; fill: #333; }
                u"</td><td>"_s + stampText(info.last) + u"</td></tr>\n"_s;
     }
     out += u"</table>\n<p>"_s + escaped(MessageTexts::logToolNotRecords().arg(notRecords)) + u"</p>\n"_s;
+    if (m_blocks) {
+        out += u"<h2>"_s + escaped(blockedHeading()) +
+               u"</h2>\n<table>\n<tr><th>day</th><th>station</th>"_s;
+        for (const char* kind : kCheckoutKinds) {
+            out += u"<th>"_s + QString::fromLatin1(kind) + u"</th>"_s;
+        }
+        out += u"<th>total</th></tr>\n"_s;
+        for (const auto& [key, c] : blockedCounts) {
+            out += u"<tr><td>"_s + dayText(key.first) + u"</td><td>"_s +
+                   escaped(decoded(key.second)) + u"</td>"_s;
+            for (qint64 n : c) {
+                out += u"<td class=\"n\">"_s + QString::number(n) + u"</td>"_s;
+            }
+            out += u"<td class=\"n\">"_s + QString::number(total(c)) + u"</td></tr>\n"_s;
+        }
+        const CheckoutCounts blockedAll = blockedTotals();
+        out += u"<tr class=\"total\"><td>total</td><td></td>"_s;
+        for (qint64 n : blockedAll) {
+            out += u"<td class=\"n\">"_s + QString::number(n) + u"</td>"_s;
+        }
+        out += u"<td class=\"n\">"_s + QString::number(total(blockedAll)) +
+               u"</td></tr>\n</table>\n"_s;
+        if (blocked.isEmpty()) {
+            out += u"<p>"_s + escaped(MessageTexts::logToolNoWarnings()) + u"</p>\n"_s;
+        } else {
+            out += u"<ul>\n"_s;
+            for (const BlockedCheckout& b : blocked) {
+                out += u"<li>"_s +
+                       escaped(b.file + u':' + QString::number(b.line) + u": "_s + blockedText(b)) +
+                       u"</li>\n"_s;
+            }
+            out += u"</ul>\n"_s;
+        }
+    }
     out += u"<h2>"_s + escaped(MessageTexts::logToolWarningsHeading()) + u"</h2>\n"_s;
     if (warnings.isEmpty()) {
         out += u"<p>"_s + escaped(MessageTexts::logToolNoWarnings()) + u"</p>\n"_s;

@@ -10,6 +10,8 @@
 #include <map>
 #include <unordered_map>
 
+class BlockList;
+
 // A line's identity for finding repeats: two independent 64-bit hashes of its bytes.
 struct LineHash {
     quint64 a = 0;
@@ -40,7 +42,22 @@ public:
         qint64 last = 0;
     };
 
+    // The kinds counted against a list of blocked patrons: checkouts and reserve checkouts.
+    static constexpr std::array<const char*, 2> kCheckoutKinds = {"CV", "CX"};
+    using CheckoutCounts = std::array<qint64, kCheckoutKinds.size()>;
+    struct BlockedCheckout {
+        QString file;
+        qint64 line = 0;
+        QString kind;
+        QString patron;
+        QString item;
+        QString reason; // empty when the list gives none
+    };
+
     explicit Summary(qint64 nowKey);
+    // Counts the checkouts to the patrons on this list (read already, and kept alive by the
+    // caller); listPath names it in the report.
+    void setBlocks(const BlockList* blocks, const QString& listPath);
     // False, with the system's reason, when the file cannot be read.
     bool read(const QString& path, QString& error);
 
@@ -51,6 +68,10 @@ public:
     qint64 notRecords = 0;
     QList<Warning> warnings;
     QStringList files;
+    // Only with a list of blocked patrons: per day and station, and each checkout in the order
+    // read.
+    std::map<std::pair<int, QByteArray>, CheckoutCounts> blockedCounts;
+    QList<BlockedCheckout> blocked;
 
     QString text() const;
     QByteArray json() const;
@@ -58,6 +79,8 @@ public:
     QByteArray html() const;
 
     static QString stampText(qint64 key);
+    // A checkout to a blocked patron as the report lists it, after FILE:LINE:.
+    static QString blockedText(const BlockedCheckout& checkout);
 
 private:
     struct Place {
@@ -66,8 +89,14 @@ private:
     };
     void warn(qint64 line, const QString& text);
     QString where(const Place& place) const;
+    void countBlocked(const QByteArray& station, int day, qint64 line, QByteArrayView kind,
+                      QByteArrayView item, QByteArrayView patron);
+    QString blockedHeading() const;
+    CheckoutCounts blockedTotals() const;
 
     qint64 m_nowKey;
+    const BlockList* m_blocks = nullptr;
+    QString m_blocksPath;
     std::unordered_map<LineHash, Place, LineHashHasher> m_lines;
     struct Checkout {
         QByteArray patron;
