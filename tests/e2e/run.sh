@@ -16,7 +16,9 @@
 #   4. a scan while another process holds the log's lock: the "in use" message, then a retry
 #      that writes the record;
 #   5. a desk under en_GB (dates dd/MM/yyyy on the screens and the receipt): checkout,
-#      check-in (also back-dated) and renewal, whose records all carry month-first dates.
+#      check-in (also back-dated) and renewal, whose records all carry month-first dates;
+#   6. a list of blocked patrons on the shared drive, made from a patron export: the start-up
+#      message, the question at checkout and add-patron, a new export taking effect at once.
 #
 # Each station is the executable copied alone into a fresh folder, run with its own
 # XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy; en_GB.UTF-8 for session 5) and
