@@ -30,17 +30,17 @@ public:
 private:
     void apply()
     {
-        for (const QPointer<QRadioButton>& option : std::as_const(m_options)) {
+        for (const QPointer<QObject>& object : std::as_const(m_options)) {
             // A window being destroyed takes the focus from an option whose own destruction has
             // begun (it is no radio button any more, only a widget); that one and any option
-            // already gone are left alone.
-            if (qobject_cast<QRadioButton*>(option.data())) {
+            // already gone are left alone. Hence the checked cast from a plain object.
+            if (auto* option = qobject_cast<QRadioButton*>(object.data())) {
                 option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
             }
         }
     }
 
-    QList<QPointer<QRadioButton>> m_options;
+    QList<QPointer<QObject>> m_options;
 };
 
 } // namespace
