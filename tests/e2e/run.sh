@@ -809,7 +809,7 @@ chooser=$WIN
 [ -f "$archive" ] || fail "no archive $(basename "$archive"); the folder holds: $(ls "$WORK/desk")"
 cmp -s "$archive" "$WORK/desk-log-copy" || fail "the archive $(basename "$archive") differs from the log it replaced"
 others=$(find "$WORK/desk" -mindepth 1 -maxdepth 1 -printf '%f\n' |
-    grep -vxE "brenlowick|brenlowk\.ini|$(basename "$archive")")
+    grep -vxE "brenlowick|brenlowk\.ini|\.brenlowick\.lock|$(basename "$archive")")
 [ -z "$others" ] || fail "unexpected files beside the archive: $others"
 press "$chooser" Return
 wait_window desk '^Brenlowick$' "the confirmation of the library"
