@@ -67,7 +67,9 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
               ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenlowick)
 
-# The Debian package.
+# The Debian package. lintian reports no error and no warning on it; it leaves two tags of
+# its lowest level, information: binary-has-unneeded-section (.comment, the compiler's version
+# note, which strip keeps) and, without scripts/package.sh's flags, hardening-no-fortify-functions.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brenlowick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

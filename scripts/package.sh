@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# _FORTIFY_SOURCE as Debian builds its own packages (relro and now are set for every Linux
+# build).
 cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2" \
     -DBRENLOWICK_STATION_DIR=/var/lib/brenlowick \
     -DBRENLOWICK_TESTS=OFF -DBRENLOWICK_BENCH=OFF >/dev/null
 cmake --build build/package
