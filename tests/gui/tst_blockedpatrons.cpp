@@ -3,7 +3,6 @@
 #include "common/TestStation.h"
 #include "app/LibChooser.h"
 #include "patrons/CreateUser.h"
-#include "platform/QtMessageBoxes.h"
 #include "screens/Checkout.h"
 #include "screens/CheckoutReserve.h"
 #include "screens/DateChooser.h"
@@ -266,48 +265,13 @@ void TestBlockedPatrons::addPatronQuestion()
 void TestBlockedPatrons::scanEnterOnTheRealBoxSaysNo()
 {
     CheckoutDesk desk(Screen::Checkout);
-    QtMessageBoxes realBoxes;
-    MessageBox::Presenter* previous = MessageBox::setPresenter(&realBoxes);
-    const auto restore = qScopeGuard([previous] { MessageBox::setPresenter(previous); });
-
-    struct Seen {
-        bool answered = false;
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    } seen;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        poll.stop();
-        seen = {true,
-                box->windowTitle(),
-                box->text(),
-                box->icon(),
-                box->standardButtons(),
-                box->defaultButton() ? box->standardButton(box->defaultButton())
-                                     : QMessageBox::NoButton};
+    RealMessageBox real([](QMessageBox* box) {
         // The next patron's scan arrives while the box is open: its digits, then its Enter.
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClicks(target, kClear);
         QTest::keyClick(target, Qt::Key_Return);
     });
-    // A box nobody answered is closed, so that a broken test fails instead of hanging.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, this, [&] {
-        poll.stop();
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->close();
-        }
-    });
-    poll.start();
-    deadline.start(20000);
+    const RealMessageBox::Seen& seen = real.seen();
 
     scan(desk.patronEnter, kBlocked);
 

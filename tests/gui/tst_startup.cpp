@@ -8,11 +8,10 @@
 #include "platform/Forms.h"
 #include "platform/IniFile.h"
 #include "platform/MessageTexts.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/MessageTexts.h"
 #include "platform/SingleInstance.h"
 #include "screens/DateChooser.h"
 #include "settings/SettingEdit.h"
+#include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 
 #include <QApplication>
@@ -500,50 +499,14 @@ void TestStartup::exitQuestionInRealMessageBox()
     }
     QVERIFY(chooser && chooser->isVisible());
 
-    QtMessageBoxes realBoxes;
-    MessageBox::Presenter* previous = MessageBox::setPresenter(&realBoxes);
-    const auto restore = qScopeGuard([previous] { MessageBox::setPresenter(previous); });
-
-    // Looks for the box from inside its own modal loop, notes what it shows and answers it.
-    struct Seen {
-        bool answered = false;
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    } seen;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        poll.stop();
-        seen = {true,
-                box->windowTitle(),
-                box->text(),
-                box->icon(),
-                box->standardButtons(),
-                box->defaultButton() ? box->standardButton(box->defaultButton())
-                                     : QMessageBox::NoButton};
+    RealMessageBox real([press](QMessageBox* box) {
         if (press == 0) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
             box->button(QMessageBox::StandardButton(press))->click();
         }
     });
-    // A box nobody answered is closed, so that a broken test fails instead of hanging.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, this, [&] {
-        poll.stop();
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->close();
-        }
-    });
-    poll.start();
-    deadline.start(20000);
+    const RealMessageBox::Seen& seen = real.seen();
 
     control<QPushButton>(chooser, u"Exit"_s)->click();
 

@@ -2,6 +2,9 @@
 
 #include "common/MessageScript.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace WindowTesting {
@@ -46,6 +49,41 @@ QStringList boxesAsked(const MessageScript& script)
                           r.icon == MessageBox::Icon::None ? u"no icon"_s : u"exclamation"_s));
     }
     return result;
+}
+
+RealMessageBox::RealMessageBox(std::function<void(QMessageBox*)> answer)
+    : m_previous(MessageBox::setPresenter(&m_boxes))
+{
+    m_poll.setInterval(10);
+    QObject::connect(&m_poll, &QTimer::timeout, [this, answer = std::move(answer)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        m_poll.stop();
+        m_seen = {true,
+                  box->windowTitle(),
+                  box->text(),
+                  box->icon(),
+                  box->standardButtons(),
+                  box->defaultButton() ? box->standardButton(box->defaultButton())
+                                       : QMessageBox::NoButton};
+        answer(box);
+    });
+    m_deadline.setSingleShot(true);
+    QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+        m_poll.stop();
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    m_poll.start();
+    m_deadline.start(20000);
+}
+
+RealMessageBox::~RealMessageBox()
+{
+    MessageBox::setPresenter(m_previous);
 }
 
 } // namespace WindowTesting
