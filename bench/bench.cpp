@@ -7,21 +7,21 @@
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
 //   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
 
-#include "app/DeskApplication.h"
-#include "app/LibChooser.h"
-#include "app/LogMessages.h"
-#include "app/Station.h"
-#include "barcode/Barcode.h"
-#include "log/ClockGuard.h"
-#include "log/Records.h"
-#include "platform/Clock.h"
-#include "platform/Drives.h"
-#include "platform/MessageBox.h"
-#include "platform/SingleInstance.h"
-#include "receipt/ReceiptPrinter.h"
-#include "screens/Checkout.h"
-#include "screens/DateChooser.h"
-#include "settings/TextLists.h"
+#include "gui/app/DeskApplication.h"
+#include "gui/app/LibChooser.h"
+#include "gui/messages/LogMessages.h"
+#include "core/station/Station.h"
+#include "core/barcode/Barcode.h"
+#include "core/log/ClockGuard.h"
+#include "core/log/Records.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Drives.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/SingleInstance.h"
+#include "core/receipt/ReceiptPrinter.h"
+#include "gui/screens/Checkout.h"
+#include "gui/screens/DateChooser.h"
+#include "core/settings/TextLists.h"
 
 #include <QApplication>
 #include <QLineEdit>

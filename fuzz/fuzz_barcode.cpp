@@ -2,8 +2,8 @@
 // carry, nor one of only blanks); the check digit agrees with a
 // plain Luhn computation for bodies of digits, and a body with its own check digit is valid.
 
-#include "barcode/Barcode.h"
-#include "settings/StationSettings.h"
+#include "core/barcode/Barcode.h"
+#include "core/settings/StationSettings.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 // Input: two bytes choose the locale (the first values: the locales the tests name, then every
 // locale Qt has), four bytes the date (1900 to about 2099).
 
-#include "log/Records.h"
-#include "platform/DateForms.h"
+#include "core/log/Records.h"
+#include "core/platform/DateForms.h"
 
 #include <QList>
 #include <QLocale>

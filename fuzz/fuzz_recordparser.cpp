@@ -3,7 +3,7 @@
 // OM^^O), with a real stamp and only bytes a record may hold. The record-date reader agrees
 // with QDate, and the word-at-a-time byte scan agrees with a byte-by-byte one.
 
-#include "log/RecordParser.h"
+#include "core/log/RecordParser.h"
 
 #include <QByteArray>
 #include <QDate>

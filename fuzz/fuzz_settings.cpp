@@ -1,9 +1,9 @@
 // Fuzzes the settings file: any bytes as brenlowk.ini, read the way a start-up reads it (create,
 // convert or read with every normalisation), then checks what every later step relies on.
 
-#include "platform/IniFile.h"
-#include "settings/SettingsStore.h"
-#include "settings/TextLists.h"
+#include "core/platform/IniFile.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/TextLists.h"
 
 #include <QDir>
 #include <QFile>

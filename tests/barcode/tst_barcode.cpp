@@ -1,5 +1,5 @@
-#include "barcode/Barcode.h"
-#include "settings/StationSettings.h"
+#include "core/barcode/Barcode.h"
+#include "core/settings/StationSettings.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestStation.h"
 
 #include "TestFiles.h"
-#include "settings/TextLists.h"
+#include "core/settings/TextLists.h"
 
 using namespace Qt::StringLiterals;
 

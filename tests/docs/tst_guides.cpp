@@ -13,7 +13,7 @@
 // Every block quote in a guide must be one of the program's texts, so that a misquoted text
 // fails even where the right one stands elsewhere.
 
-#include "platform/MessageTexts.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "common/ManualClock.h"
-#include "screens/CheckinDateChooser.h"
+#include "gui/screens/CheckinDateChooser.h"
 #include "support/WindowDriving.h"
 #include "ui_CheckinDateChooser.h"
 

@@ -1,7 +1,7 @@
 #include "common/LockHolder.h"
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
-#include "screens/CheckinReserve.h"
+#include "gui/screens/CheckinReserve.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 #include "ui_CheckinReserve.h"

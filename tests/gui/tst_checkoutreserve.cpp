@@ -1,7 +1,7 @@
 #include "common/LockHolder.h"
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
-#include "screens/CheckoutReserve.h"
+#include "gui/screens/CheckoutReserve.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 #include "ui_CheckoutReserve.h"

@@ -2,11 +2,11 @@
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
 
-#include "app/Chooser.h"
-#include "app/DeskApplication.h"
-#include "app/LibChooser.h"
-#include "app/Screens.h"
-#include "platform/IniFile.h"
+#include "gui/app/Chooser.h"
+#include "gui/app/DeskApplication.h"
+#include "gui/app/LibChooser.h"
+#include "gui/app/Screens.h"
+#include "core/platform/IniFile.h"
 #include "support/WindowDriving.h"
 
 #include <QCheckBox>

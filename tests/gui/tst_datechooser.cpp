@@ -1,6 +1,6 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
-#include "screens/DateChooser.h"
+#include "gui/screens/DateChooser.h"
 #include "support/WindowDriving.h"
 #include "ui_DateChooser.h"
 

@@ -1,12 +1,12 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
 
-#include "app/LibChooser.h"
-#include "platform/IniFile.h"
-#include "platform/MessageTexts.h"
-#include "settings/EditList.h"
-#include "settings/ListEditor.h"
-#include "settings/TextLists.h"
+#include "gui/app/LibChooser.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/MessageTexts.h"
+#include "gui/settings/EditList.h"
+#include "gui/settings/ListEditor.h"
+#include "core/settings/TextLists.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>

@@ -1,12 +1,12 @@
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
-#include "platform/Forms.h"
-#include "platform/MessageTexts.h"
+#include "gui/platform/Forms.h"
+#include "core/platform/MessageTexts.h"
 
-#include "settings/EditList.h"
-#include "settings/ListEditor.h"
-#include "settings/SettingEdit.h"
+#include "gui/settings/EditList.h"
+#include "gui/settings/ListEditor.h"
+#include "gui/settings/SettingEdit.h"
 #include "support/WindowDriving.h"
 
 #include <QCheckBox>

@@ -19,10 +19,10 @@
 //       repeated; any other outcome ends the helper with exit code 3.
 
 #include "LongLines.h"
-#include "log/TransactionLog.h"
-#include "platform/Clock.h"
-#include "platform/Drives.h"
-#include "settings/StationSettings.h"
+#include "core/log/TransactionLog.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Drives.h"
+#include "core/settings/StationSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
-#include "log/BlockList.h"
+#include "core/log/BlockList.h"
 
 #include <QDir>
 #include <QTest>

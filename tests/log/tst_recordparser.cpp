@@ -1,10 +1,10 @@
 #include "common/ManualClock.h"
 #include "common/TestFiles.h"
-#include "log/ClockGuard.h"
-#include "log/RecordParser.h"
-#include "log/Records.h"
-#include "platform/Cp1252.h"
-#include "settings/StationSettings.h"
+#include "core/log/ClockGuard.h"
+#include "core/log/RecordParser.h"
+#include "core/log/Records.h"
+#include "core/platform/Cp1252.h"
+#include "core/settings/StationSettings.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "common/ManualClock.h"
-#include "log/Records.h"
-#include "platform/DateForms.h"
-#include "settings/StationSettings.h"
+#include "core/log/Records.h"
+#include "core/platform/DateForms.h"
+#include "core/settings/StationSettings.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,15 +1,15 @@
 #include "LogHelperProcess.h"
-#include "app/LogMessages.h"
-#include "app/Station.h"
+#include "gui/messages/LogMessages.h"
+#include "core/station/Station.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
-#include "log/TransactionLog.h"
-#include "platform/Drives.h"
-#include "platform/ExclusiveFile.h"
-#include "platform/MessageTexts.h"
-#include "receipt/ReceiptPrinter.h"
-#include "settings/StationSettings.h"
+#include "core/log/TransactionLog.h"
+#include "core/platform/Drives.h"
+#include "core/platform/ExclusiveFile.h"
+#include "core/platform/MessageTexts.h"
+#include "core/receipt/ReceiptPrinter.h"
+#include "core/settings/StationSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

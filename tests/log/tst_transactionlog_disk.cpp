@@ -1,15 +1,15 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
-#include "app/LogMessages.h"
+#include "gui/messages/LogMessages.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
-#include "log/TransactionLog.h"
-#include "platform/Drives.h"
-#include "platform/ExclusiveFile.h"
-#include "platform/MountPoints.h"
-#include "settings/StationSettings.h"
+#include "core/log/TransactionLog.h"
+#include "core/platform/Drives.h"
+#include "core/platform/ExclusiveFile.h"
+#include "core/platform/MountPoints.h"
+#include "core/settings/StationSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

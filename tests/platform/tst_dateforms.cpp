@@ -1,4 +1,4 @@
-#include "platform/DateForms.h"
+#include "core/platform/DateForms.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "common/TestFiles.h"
-#include "platform/Cp1252.h"
-#include "platform/IniFile.h"
+#include "core/platform/Cp1252.h"
+#include "core/platform/IniFile.h"
 
 #include <QDir>
 #include <QScopeGuard>

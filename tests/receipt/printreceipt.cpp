@@ -3,10 +3,10 @@
 // the printed page back. Exit code 0 when the receipt went to the printer; 1, with the
 // reason, when the operator would have been told that it could not be printed.
 
-#include "platform/Clock.h"
-#include "platform/QtReceiptPrinter.h"
-#include "receipt/Receipt.h"
-#include "settings/StationSettings.h"
+#include "core/platform/Clock.h"
+#include "gui/platform/QtReceiptPrinter.h"
+#include "core/receipt/Receipt.h"
+#include "core/settings/StationSettings.h"
 
 #include <QApplication>
 

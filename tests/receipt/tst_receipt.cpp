@@ -1,8 +1,8 @@
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
-#include "receipt/Receipt.h"
-#include "receipt/ReceiptPrinter.h"
-#include "settings/StationSettings.h"
+#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinter.h"
+#include "core/settings/StationSettings.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "common/TestFiles.h"
-#include "platform/Cp1252.h"
-#include "settings/SettingsStore.h"
-#include "settings/TextLists.h"
+#include "core/platform/Cp1252.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/TextLists.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "settings/TextLists.h"
+#include "core/settings/TextLists.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,11 +2,11 @@
 
 #include "LineReader.h"
 #include "Output.h"
-#include "barcode/Barcode.h"
-#include "log/RecordParser.h"
-#include "platform/Cp1252.h"
-#include "platform/MessageTexts.h"
-#include "settings/SettingsStore.h"
+#include "core/barcode/Barcode.h"
+#include "core/log/RecordParser.h"
+#include "core/platform/Cp1252.h"
+#include "core/platform/MessageTexts.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

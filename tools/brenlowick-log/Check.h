@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/StationSettings.h"
+#include "core/settings/StationSettings.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -3,8 +3,8 @@
 #include "Check.h"
 #include "Output.h"
 #include "Summary.h"
-#include "log/BlockList.h"
-#include "platform/MessageTexts.h"
+#include "core/log/BlockList.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "LineReader.h"
 #include "Output.h"
 #include "Summary.h"
-#include "log/RecordParser.h"
-#include "platform/MessageTexts.h"
+#include "core/log/RecordParser.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QDir>
 #include <QFile>

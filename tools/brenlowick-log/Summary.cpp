@@ -2,10 +2,10 @@
 
 #include "LineReader.h"
 #include "Output.h"
-#include "log/BlockList.h"
-#include "log/RecordParser.h"
-#include "platform/Cp1252.h"
-#include "platform/MessageTexts.h"
+#include "core/log/BlockList.h"
+#include "core/log/RecordParser.h"
+#include "core/platform/Cp1252.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>

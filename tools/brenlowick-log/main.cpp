@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "Help.h"
 #include "Output.h"
-#include "platform/MessageTexts.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QString>
 #include <QStringList>

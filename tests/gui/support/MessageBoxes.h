@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/QtMessageBoxes.h"
+#include "gui/platform/QtMessageBoxes.h"
 
 class MessageScript;
 

@@ -1,6 +1,6 @@
 #include "Receipts.h"
 
-#include "receipt/ReceiptPrinter.h"
+#include "core/receipt/ReceiptPrinter.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "WindowDriving.h"
 
 #include "common/LockHolder.h"
-#include "settings/EditList.h"
+#include "gui/settings/EditList.h"
 
 #include <QAbstractButton>
 #include <QApplication>

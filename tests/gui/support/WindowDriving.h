@@ -2,9 +2,9 @@
 
 #include "common/TestStation.h"
 
-#include "app/DeskApplication.h"
-#include "platform/SingleInstance.h"
-#include "screens/DayCountDialog.h"
+#include "gui/app/DeskApplication.h"
+#include "core/platform/SingleInstance.h"
+#include "gui/screens/DayCountDialog.h"
 
 #include <QComboBox>
 #include <QListWidget>

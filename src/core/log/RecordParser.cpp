@@ -1,0 +1,481 @@
+#include "RecordParser.h"
+
+#include "core/platform/MessageTexts.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace RecordParser {
+
+namespace {
+
+struct FieldRule {
+    const char* code;
+    // A fixed value the field always carries, or nullptr.
+    const char* fixed = nullptr;
+    // Written only when the caller asks for it (the check-in date of "EV").
+    bool optional = false;
+};
+
+struct KindRule {
+    const char* kind;
+    std::array<FieldRule, 7> own;
+    int ownCount;
+};
+
+// The fields every record carries before its own: station user, FcValue, library.
+constexpr std::array<FieldRule, 3> kCommon = {{{"FF"}, {"Fc"}, {"FE"}}};
+
+constexpr std::array<KindRule, 5> kKinds = {{
+    {"CV", {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
+    {"EV", {{{"NQ"}, {"CO", nullptr, true}}}, 2},
+    {"RV", {{{"NQ"}, {"CF"}}}, 2},
+    {"CX", {{{"NQ"}, {"UO"}}}, 2},
+    {"JY",
+     {{{"UO"}, {"UM"}, {"UA"}, {"UV", "NOACCESS"}, {"UX", "GENERIC"}, {"PE"}, {"UT", "CHECKEDOUT"}}},
+     7},
+}};
+
+
+// Bytes a record line may hold: everything from the blank up, but DEL and the five bytes
+// Windows-1252 leaves undefined.
+struct ByteTable {
+    std::array<bool, 256> ok{};
+    constexpr ByteTable()
+    {
+        for (int b = 32; b < 256; ++b) {
+            ok[static_cast<std::size_t>(b)] = true;
+        }
+        for (int b : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+            ok[static_cast<std::size_t>(b)] = false;
+        }
+    }
+};
+constexpr ByteTable kBytes;
+
+// Byte comparisons of a few bytes, inlined: QByteArrayView's operator== calls out of line,
+// which dominates the time a whole log takes.
+template <std::size_t N>
+bool equals(QByteArrayView bytes, const char (&literal)[N])
+{
+    return bytes.size() == qsizetype(N - 1) && std::memcmp(bytes.data(), literal, N - 1) == 0;
+}
+
+bool sameCode(const char* a, const char* b)
+{
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+bool isEnding(QByteArrayView rest)
+{
+    return equals(rest, "OM^^O");
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int number(QByteArrayView text, qsizetype from, qsizetype length)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + length; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+bool isRealDate(int year, int month, int day)
+{
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
+
+const KindRule* findKind(QByteArrayView kind)
+{
+    if (kind.size() != 2) {
+        return nullptr;
+    }
+    for (const KindRule& rule : kKinds) {
+        if (sameCode(kind.data(), rule.kind)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+bool isFieldOf(const KindRule& kind, QByteArrayView code)
+{
+    for (const FieldRule& rule : kCommon) {
+        if (sameCode(code.data(), rule.code)) {
+            return true;
+        }
+    }
+    for (int i = 0; i < kind.ownCount; ++i) {
+        if (sameCode(code.data(), kind.own[static_cast<std::size_t>(i)].code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a field with this code starts anywhere after `from` (at a field boundary).
+bool comesLater(QByteArrayView line, qsizetype from, QByteArrayView code)
+{
+    qsizetype at = from;
+    while (at + 2 <= line.size()) {
+        if (sameCode(line.data() + at, code.data())) {
+            return true;
+        }
+        const qsizetype caret = line.indexOf('^', at);
+        if (caret < 0) {
+            return false;
+        }
+        at = caret + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+QDateTime Stamp::dateTime() const
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+qint64 Stamp::key() const
+{
+    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 +
+           second;
+}
+
+QByteArrayView Record::value(QByteArrayView code) const
+{
+    for (int i = 0; i < fieldCount; ++i) {
+        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
+            return fields[static_cast<std::size_t>(i)].value;
+        }
+    }
+    return {};
+}
+
+bool Record::has(QByteArrayView code) const
+{
+    for (int i = 0; i < fieldCount; ++i) {
+        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isRecordByte(unsigned char byte)
+{
+    return kBytes.ok[byte];
+}
+
+namespace {
+
+// Where the carets of a line are, found in the same pass as its bad bytes. A record has about
+// fifteen; a line with more is read with memchr instead.
+struct Carets {
+    static constexpr int kCapacity = 32;
+    std::array<qsizetype, kCapacity> at; // only the first count are set: filling all costs a fifth of a parse
+    int count = 0;
+    bool overflow = false;
+
+    void add(qsizetype position)
+    {
+        if (count < kCapacity) {
+            at[static_cast<std::size_t>(count++)] = position;
+        } else {
+            overflow = true;
+        }
+    }
+};
+
+// One pass over the bytes: the first that a record may not hold (or -1), and, when asked, the
+// carets before it. Sixteen bytes at a time where SSE2 is there: checking a log of a gigabyte
+// is decided here.
+qsizetype scan(QByteArrayView bytes, Carets* carets)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i caret = _mm_set1_epi8('^');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Signed, bytes of 0x80 and above are below the blank too: each is looked at alone.
+        unsigned suspect = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, del))));
+        qsizetype bad = -1;
+        while (suspect != 0) {
+            const int bit = __builtin_ctz(suspect);
+            if (!kBytes.ok[data[i + bit]]) {
+                bad = i + bit;
+                break;
+            }
+            suspect &= suspect - 1;
+        }
+        if (carets) {
+            unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, caret)));
+            while (found != 0) {
+                const qsizetype position = i + __builtin_ctz(found);
+                if (bad >= 0 && position > bad) {
+                    break;
+                }
+                carets->add(position);
+                found &= found - 1;
+            }
+        }
+        if (bad >= 0) {
+            return bad;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (!kBytes.ok[data[i]]) {
+            return i;
+        }
+        if (carets && data[i] == '^') {
+            carets->add(i);
+        }
+    }
+    return -1;
+}
+
+// The fields of a whole record, read from its carets alone: a record of F fields has F + 3 of
+// them (the one of "^S01", one closing each field, two in "OM^^O"). False, with nothing to
+// say, when the line is not a whole record of this kind; the caller then reads it field by
+// field to say why.
+bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& carets,
+                     Record& record)
+{
+    const int fieldCount = carets.count - 3;
+    const int required = 3 + kind.ownCount - (kind.own[static_cast<std::size_t>(kind.ownCount - 1)].optional ? 1 : 0);
+    if (fieldCount < required || fieldCount > 3 + kind.ownCount || carets.at[0] != 20) {
+        return false;
+    }
+    const char* data = line.data();
+    const qsizetype ending = carets.at[static_cast<std::size_t>(fieldCount + 1)];
+    if (ending != line.size() - 3 || carets.at[static_cast<std::size_t>(fieldCount + 2)] != ending + 1 ||
+        data[ending - 2] != 'O' || data[ending - 1] != 'M' || data[ending + 2] != 'O' ||
+        carets.at[static_cast<std::size_t>(fieldCount)] != ending - 3) {
+        return false;
+    }
+    qsizetype start = 26;
+    for (int i = 0; i < fieldCount; ++i) {
+        const FieldRule& rule = i < 3 ? kCommon[static_cast<std::size_t>(i)]
+                                      : kind.own[static_cast<std::size_t>(i - 3)];
+        const qsizetype end = carets.at[static_cast<std::size_t>(i + 1)];
+        if (end < start + 2 || !sameCode(data + start, rule.code)) {
+            return false;
+        }
+        const QByteArrayView value(data + start + 2, end - start - 2);
+        if (rule.fixed) {
+            const auto length = static_cast<qsizetype>(std::strlen(rule.fixed));
+            if (value.size() != length || std::memcmp(value.data(), rule.fixed, static_cast<std::size_t>(length)) != 0) {
+                return false;
+            }
+        }
+        record.fields[static_cast<std::size_t>(i)] = {QByteArrayView(data + start, 2), value};
+        start = end + 1;
+    }
+    record.fieldCount = fieldCount;
+    return true;
+}
+
+} // namespace
+
+qsizetype firstBadByte(QByteArrayView bytes)
+{
+    return scan(bytes, nullptr);
+}
+
+Outcome parse(QByteArrayView line, Record& record)
+{
+    record.fieldCount = 0;
+    record.kind = {};
+    Carets carets;
+    if (const qsizetype bad = scan(line, &carets); bad >= 0) {
+        return {Problem::BadByte, bad, {}};
+    }
+    int nextCaret = 0;
+    if (line.size() < 20 || line[0] != 'D' || line[18] != 'R' || line[19] != ' ') {
+        return {Problem::BadStamp, 0, {}};
+    }
+    for (qsizetype i = 1; i <= 14; ++i) {
+        if (!isDigit(line[i])) {
+            return {Problem::BadStamp, i, {}};
+        }
+    }
+    Stamp& stamp = record.stamp;
+    stamp.year = number(line, 1, 4);
+    stamp.month = number(line, 5, 2);
+    stamp.day = number(line, 7, 2);
+    stamp.hour = number(line, 9, 2);
+    stamp.minute = number(line, 11, 2);
+    stamp.second = number(line, 13, 2);
+    stamp.station = line.sliced(15, 3);
+    if (!isRealDate(stamp.year, stamp.month, stamp.day) || stamp.hour > 23 ||
+        stamp.minute > 59 || stamp.second > 59) {
+        return {Problem::NotARealDateTime, 1, {}};
+    }
+
+    qsizetype at = 20;
+    if (line.size() < at + 4 || !equals(line.sliced(at, 4), "^S01")) {
+        return {Problem::NoRequest, at, {}};
+    }
+    at += 4;
+    const KindRule* kind = line.size() >= at + 2 ? findKind(line.sliced(at, 2)) : nullptr;
+    if (!kind) {
+        return {Problem::UnknownKind, at, {}};
+    }
+    record.kind = line.sliced(at, 2);
+    at += 2;
+    if (!carets.overflow && readWholeFields(line, *kind, carets, record)) {
+        return {};
+    }
+    record.fieldCount = 0;
+
+    // Field by field, to say what is wrong and where.
+    const auto readField = [&](const FieldRule& rule) -> Outcome {
+        const QByteArrayView code(rule.code, 2);
+        const QByteArrayView rest = line.sliced(at);
+        const bool here = rest.size() >= 2 && sameCode(rest.data(), rule.code) && !isEnding(rest);
+        if (rule.optional && !here) {
+            return {}; // what follows is judged as the record's end
+        }
+        if (!here) {
+            // Another field of this kind in its place, text that is no field of it (a value
+            // that held "^"), or nothing more.
+            Problem problem = Problem::MissingField;
+            if (comesLater(line, at, code)) {
+                problem = rest.size() >= 2 && isFieldOf(*kind, rest.first(2))
+                              ? Problem::FieldOutOfOrder
+                              : Problem::UnexpectedText;
+            }
+            return {problem, at, code};
+        }
+        const char* start = line.data() + at + 2;
+        const char* caret = nullptr;
+        if (!carets.overflow) {
+            while (nextCaret < carets.count &&
+                   carets.at[static_cast<std::size_t>(nextCaret)] < at + 2) {
+                ++nextCaret;
+            }
+            if (nextCaret < carets.count) {
+                caret = line.data() + carets.at[static_cast<std::size_t>(nextCaret)];
+            }
+        } else {
+            caret = static_cast<const char*>(
+                std::memchr(start, '^', static_cast<std::size_t>(line.size() - at - 2)));
+        }
+        if (!caret) {
+            return {Problem::MissingField, at, code};
+        }
+        const QByteArrayView value(start, caret - start);
+        if (rule.fixed && (value.size() != qsizetype(std::strlen(rule.fixed)) ||
+                           std::memcmp(value.data(), rule.fixed, std::strlen(rule.fixed)) != 0)) {
+            return {Problem::WrongFixedValue, at, code};
+        }
+        record.fields[static_cast<std::size_t>(record.fieldCount++)] = {code, value};
+        at = caret - line.data() + 1;
+        return {};
+    };
+    for (const FieldRule& rule : kCommon) {
+        if (const Outcome outcome = readField(rule); outcome.problem != Problem::None) {
+            return outcome;
+        }
+    }
+    for (int i = 0; i < kind->ownCount; ++i) {
+        if (const Outcome outcome = readField(kind->own[static_cast<std::size_t>(i)]);
+            outcome.problem != Problem::None) {
+            return outcome;
+        }
+    }
+    if (!isEnding(line.sliced(at))) {
+        return {Problem::BadEnding, at, {}};
+    }
+    return {};
+}
+
+RecordDate readRecordDate(QByteArrayView text)
+{
+    RecordDate date;
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/') {
+        return date;
+    }
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(text[i])) {
+            return date;
+        }
+    }
+    date.wellFormed = true;
+    const int first = number(text, 0, 2);
+    const int second = number(text, 3, 2);
+    const int year = number(text, 6, 4);
+    date.validMonthFirst = isRealDate(year, first, second);
+    date.validDayFirst = isRealDate(year, second, first);
+    return date;
+}
+
+bool isKnownKind(QByteArrayView kind)
+{
+    return findKind(kind) != nullptr;
+}
+
+QString describe(const Outcome& outcome, QByteArrayView line)
+{
+    const QString code = QString::fromLatin1(outcome.expected);
+    switch (outcome.problem) {
+    case Problem::None:
+        return QString();
+    case Problem::BadByte:
+        return MessageTexts::logToolBadByte().arg(
+            QString::number(outcome.offset + 1),
+            QString::number(static_cast<unsigned char>(line[outcome.offset]), 16)
+                .toUpper()
+                .rightJustified(2, u'0'));
+    case Problem::BadStamp:
+        return MessageTexts::logToolBadStamp();
+    case Problem::NotARealDateTime:
+        return MessageTexts::logToolNotARealDateTime();
+    case Problem::NoRequest:
+        return MessageTexts::logToolNoRequest();
+    case Problem::UnknownKind:
+        return MessageTexts::logToolUnknownKind();
+    case Problem::FieldOutOfOrder:
+        return MessageTexts::logToolFieldOutOfOrder().arg(code);
+    case Problem::MissingField:
+        return MessageTexts::logToolMissingField().arg(code);
+    case Problem::UnexpectedText:
+        return MessageTexts::logToolUnexpectedText().arg(code);
+    case Problem::WrongFixedValue:
+        return MessageTexts::logToolWrongFixedValue().arg(code);
+    case Problem::BadEnding:
+        return MessageTexts::logToolBadEnding();
+    }
+    return QString();
+}
+
+} // namespace RecordParser

@@ -1,0 +1,133 @@
+#include "Records.h"
+
+#include "core/platform/Clock.h"
+#include "core/platform/Cp1252.h"
+#include "core/platform/DateForms.h"
+#include "core/settings/StationSettings.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString lastTwo(int number)
+{
+    return (u"00"_s + QString::number(number)).right(2);
+}
+
+QString request(const StationSettings& settings, const QString& kind, const QString& library,
+                const QString& ownFields)
+{
+    return u"^S01"_s + kind + u"FF"_s + settings.StationUser + u"^Fc"_s + settings.FcValue +
+           u"^FE"_s + library + u'^' + ownFields + u"OM^^O"_s;
+}
+
+QString line(const StationSettings& settings, const Clock& clock, const QString& kind,
+             const QString& library, const QString& ownFields)
+{
+    return BuildRecordStamp(settings.StationNumber, clock) + u' ' +
+           request(settings, kind, library, ownFields);
+}
+
+QString field(const QString& code, const QString& value)
+{
+    return code + value + u'^';
+}
+
+} // namespace
+
+QString BuildRecordStamp(const QString& stationNumber, const Clock& clock)
+{
+    const QDateTime now = clock.now();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return u'D' + QString::number(date.year()) + lastTwo(date.month()) + lastTwo(date.day()) +
+           lastTwo(time.hour()) + lastTwo(time.minute()) + lastTwo(time.second()) +
+           (u"000"_s + stationNumber).right(3) + u'R';
+}
+
+QString BuildCheckoutRecord(const StationSettings& settings, const Clock& clock,
+                            const QString& library, const QString& patronBarcode,
+                            const QString& itemBarcode, const QString& dueDate)
+{
+    return line(settings, clock, u"CV"_s, library,
+                field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate) +
+                    field(u"UO"_s, patronBarcode));
+}
+
+QString BuildCheckinRecord(const StationSettings& settings, const Clock& clock,
+                           const QString& library, const QString& itemBarcode,
+                           const QString& checkinDate, bool leaveOutDate)
+{
+    QString own = field(u"NQ"_s, itemBarcode);
+    if (!leaveOutDate) {
+        own += field(u"CO"_s, checkinDate);
+    }
+    return line(settings, clock, u"EV"_s, library, own);
+}
+
+QString BuildRenewRecord(const StationSettings& settings, const Clock& clock,
+                         const QString& library, const QString& itemBarcode,
+                         const QString& dueDate)
+{
+    return line(settings, clock, u"RV"_s, library,
+                field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate));
+}
+
+QString BuildReserveCheckoutRecord(const StationSettings& settings, const Clock& clock,
+                                   const QString& library, const QString& patronBarcode,
+                                   const QString& itemBarcode)
+{
+    return line(settings, clock, u"CX"_s, library,
+                field(u"NQ"_s, itemBarcode) + field(u"UO"_s, patronBarcode));
+}
+
+QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock,
+                             const QString& library, const QString& patronBarcode,
+                             const QString& patronName, const QString& userProfile)
+{
+    return line(settings, clock, u"JY"_s, library,
+                field(u"UO"_s, patronBarcode) + field(u"UM"_s, library) +
+                    field(u"UA"_s, patronName) + u"UVNOACCESS^UXGENERIC^"_s +
+                    field(u"PE"_s, userProfile) + u"UTCHECKEDOUT^"_s);
+}
+
+bool RecordDatesDayFirst()
+{
+    // The short date form belongs to the locale, which is the same for the whole run; it is
+    // looked at again only when the locale changes (a test sets another default locale).
+    static QLocale decidedFor = QLocale::c();
+    static bool dayFirst = false;
+    static bool decided = false;
+    const QLocale locale;
+    if (!decided || locale != decidedFor) {
+        const QString text = DateForms::shortDate(QDate(2001, 3, 14));
+        dayFirst = text.startsWith(u"14"_s) && text.mid(3, 1) == u"3"_s;
+        decidedFor = locale;
+        decided = true;
+    }
+    return dayFirst;
+}
+
+QString FormatRecordDate(QDate date)
+{
+    if (!date.isValid()) {
+        return QString();
+    }
+    const bool dayFirst = RecordDatesDayFirst();
+    const int first = dayFirst ? date.day() : date.month();
+    const int second = dayFirst ? date.month() : date.day();
+    return lastTwo(first) + u'/' + lastTwo(second) + u'/' + QString::number(date.year());
+}
+
+bool IsRecordValue(const QString& value)
+{
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'^' || u < 32 || (u >= 127 && u <= 0x9F) || !Cp1252::canEncode(c)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,315 @@
+#include "TransactionLog.h"
+
+#include "core/platform/Clock.h"
+#include "core/platform/Cp1252.h"
+#include "core/platform/Drives.h"
+#include "core/platform/ExclusiveFile.h"
+#include "core/platform/MessageTexts.h"
+#include "core/platform/MountPoints.h"
+#include "core/settings/StationSettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kOpenAttempts = 6;
+// How long one attempt waits for another station to finish its line. A line takes a few
+// milliseconds, so two stations that meet are sorted out within one attempt instead of one
+// of them standing still for the full second between attempts.
+constexpr std::chrono::milliseconds kLockPatience{100};
+constexpr int kHighestArchiveNumber = 999;
+
+QString threeDigits(int number)
+{
+    return (u"000"_s + QString::number(number)).right(3);
+}
+
+// Whether the folder holds an ordinary file named base or base + "." + anything: what the
+// pattern base + ".*" finds.
+bool hasArchiveOf(const QString& basePath)
+{
+    const QFileInfo base(basePath);
+    const QString prefix = base.fileName() + u'.';
+    QDirIterator it(base.absolutePath(), QDir::Files);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (DriveMap::isOrdinaryFile(info) &&
+            (info.fileName() == base.fileName() || info.fileName().startsWith(prefix))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool nameTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives, Clock& clock)
+    : m_settings(settings)
+    , m_drives(drives)
+    , m_clock(clock)
+    , m_fileSystemTable(MountPoints::systemTable())
+{
+}
+
+QString TransactionLog::LogFile() const
+{
+    return m_settings.LogDrive + u"LOG"_s;
+}
+
+QString TransactionLog::logPath() const
+{
+    return m_drives.resolve(LogFile());
+}
+
+QString TransactionLog::archiveBaseName(const QDate& modified) const
+{
+    return LogFile() + QString::number(modified.year()) +
+           (u"00"_s + QString::number(modified.month())).right(2) +
+           (u"00"_s + QString::number(modified.day())).right(2);
+}
+
+QStringList TransactionLog::logFolders() const
+{
+    QStringList folders;
+    const QString path = logPath();
+    if (path.isEmpty()) {
+        return folders;
+    }
+    folders.append(QFileInfo(path).absolutePath());
+    const QString drive = m_drives.resolve(m_settings.LogDrive.left(2));
+    if (!drive.isEmpty() && QDir::cleanPath(drive) != folders.first()) {
+        folders.append(QDir::cleanPath(drive));
+    }
+    return folders;
+}
+
+QString TransactionLog::vanishedDrive() const
+{
+    for (const QString& folder : m_mountedAtPreparation) {
+        if (logFolders().contains(folder) && !MountPoints::isMountPoint(folder)) {
+            return folder;
+        }
+    }
+    return QString();
+}
+
+TransactionLog::Preparation TransactionLog::PrepareLogFile(LogPreparationQuestions& questions)
+{
+    // The log itself is such a file; only without it is the folder listed, which for a folder
+    // of many archives costs more than everything else here.
+    bool reachable = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
+                     DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive));
+    // A share or stick the system mounts there but that is not mounted now: the folder beneath
+    // is not the drive, whatever it holds.
+    for (const QString& folder : logFolders()) {
+        if (MountPoints::listedIn(m_fileSystemTable, folder) &&
+            !MountPoints::isMountPoint(folder)) {
+            reachable = false;
+        }
+    }
+    if (!reachable) {
+        if (!questions.useDriveCInstead(m_settings.LogDrive)) {
+            return Preparation::EndProgram;
+        }
+        m_settings.LogDrive = u"C:\\"_s;
+    }
+
+    m_mountedAtPreparation.clear();
+    for (const QString& folder : logFolders()) {
+        if (MountPoints::isMountPoint(folder)) {
+            m_mountedAtPreparation.append(folder);
+        }
+    }
+
+    const QFileInfo log(logPath());
+    if (logPath().isEmpty() || !log.isFile()) {
+        return Preparation::Continue;
+    }
+    switch (questions.existingLog(log.lastModified())) {
+    case LogPreparationQuestions::ExistingLog::EndProgram:
+        return Preparation::EndProgram;
+    case LogPreparationQuestions::ExistingLog::Archive: {
+        QString whyNot;
+        if (!ArchiveLogFile(&whyNot)) {
+            questions.notArchived(whyNot);
+        }
+        return Preparation::Continue;
+    }
+    case LogPreparationQuestions::ExistingLog::Append:
+        break;
+    }
+    return Preparation::Continue;
+}
+
+bool TransactionLog::ArchiveLogFile(QString* whyNot)
+{
+    // Under the log's own lock, so that no station appends while the file is renamed. The lock
+    // is let go before the operator can be told anything, so that no station waits on a
+    // message box.
+    ExclusiveFile::OpenError openError;
+    auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &openError,
+                                     kLockPatience);
+    if (!held) {
+        *whyNot = openError.reason;
+        return false;
+    }
+
+    const QString base = archiveBaseName(held->lastModified().date());
+    const QString basePath = m_drives.resolve(base);
+    if (!hasArchiveOf(basePath)) {
+        return held->renameTo(basePath, whyNot);
+    }
+
+    int number = 1;
+    while (number <= kHighestArchiveNumber && nameTaken(basePath + u'.' + threeDigits(number))) {
+        ++number;
+    }
+    if (number > kHighestArchiveNumber) {
+        *whyNot = MessageTexts::logArchiveNamesTaken().arg(base);
+        return false;
+    }
+    if (number == 1 && nameTaken(basePath)) {
+        // The day's unnumbered archive becomes number 000. Should its name be taken, it simply
+        // stays where it is: nothing is lost either way.
+        QString ignored;
+        renameWithoutReplacing(basePath, basePath + u".000"_s, &ignored);
+    }
+    return held->renameTo(basePath + u'.' + threeDigits(number), whyNot);
+}
+
+LogOutcome TransactionLog::AppendLogRecord(const RecordBuilder& builder)
+{
+    std::unique_ptr<ExclusiveFile> held;
+    LogOutcome refused;
+    QString path;
+    for (int attempt = 1;; ++attempt) {
+        path = logPath();
+        if (path.isEmpty()) {
+            refused = {LogOutcome::Kind::Unreachable, LogFile(),
+                       MessageTexts::logReasonNoDrive().arg(m_settings.LogDrive.left(2))};
+        } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
+            // Opening now would create a log in the bare folder left behind.
+            refused = {LogOutcome::Kind::DriveGone, gone, QString()};
+        } else {
+            ExclusiveFile::OpenError error;
+            held = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error,
+                                       kLockPatience);
+            if (held) {
+                break;
+            }
+            refused = {error.heldByAnother ? LogOutcome::Kind::InUse
+                                           : LogOutcome::Kind::Unreachable,
+                       path, error.reason};
+        }
+        if (attempt >= kOpenAttempts) {
+            return refused;
+        }
+        m_clock.waitOneSecond();
+    }
+
+    // Every failure below closes the log (the returned outcome outlives it) before the
+    // operator is told: other stations must not wait while a message box is open.
+    QByteArray lineEnd;
+    const LogOutcome tail = repairTail(*held, path, &lineEnd);
+    if (!tail.written()) {
+        return tail;
+    }
+    const auto bytes = Cp1252::encode(builder());
+    if (!bytes) {
+        return {LogOutcome::Kind::RecordNotWritable, path, QString()};
+    }
+    QString error;
+    switch (held->append(lineEnd + *bytes + "\r\n", &error)) {
+    case ExclusiveFile::Appended::Written:
+        return {LogOutcome::Kind::Written, path, QString()};
+    case ExclusiveFile::Appended::NothingWritten:
+        return {LogOutcome::Kind::NotWritten, path, error};
+    case ExclusiveFile::Appended::PartLeft:
+        break;
+    }
+    return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNotTakenBack().arg(error)};
+}
+
+LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path,
+                                      QByteArray* lineEnd)
+{
+    QString error;
+    const qint64 size = log.size(&error);
+    if (size < 0) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    if (size == 0) {
+        return {};
+    }
+    // Nearly always the log ends with its line end: one byte tells.
+    QByteArray last;
+    if (!log.readAt(size - 1, 1, &last, &error)) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    if (last == "\n") {
+        return {};
+    }
+    const qint64 from = std::max<qint64>(0, size - kTailBound);
+    QByteArray end;
+    if (!log.readAt(from, size - from, &end, &error)) {
+        return {LogOutcome::Kind::NotWritten, path, error};
+    }
+    // The tail is what follows the last LF: CR LF and LF-only line ends alike end a line.
+    const qsizetype lastLf = end.lastIndexOf('\n');
+    if (lastLf == end.size() - 1) {
+        return {};
+    }
+    if (lastLf < 0 && from > 0) {
+        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNoLineEnd()};
+    }
+    const QByteArray tail = end.mid(lastLf + 1);
+    const qint64 tailStart = from + lastLf + 1;
+
+    // Every record ends with "^^O", which no value inside a record can hold: such a tail is a
+    // whole record that only lacks (the rest of) its line end.
+    if (tail.endsWith("^^O")) {
+        *lineEnd = "\r\n";
+        return {};
+    }
+    if (tail.endsWith("^^O\r")) {
+        *lineEnd = "\n";
+        return {};
+    }
+
+    // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString tornPath = QDir(folder).filePath(kTornName);
+    const QByteArray entry =
+        "# " + m_clock.now().toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1() + ' ' +
+        QFile::encodeName(QFileInfo(path).fileName()) + ' ' + QByteArray::number(tailStart) +
+        ' ' + QByteArray::number(tail.size()) + "\r\n" + tail + "\r\n";
+    ExclusiveFile::OpenError openError;
+    const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
+                                          &openError, kLockPatience);
+    if (!torn) {
+        return {LogOutcome::Kind::NotWritten, path,
+                MessageTexts::logReasonTornNotSetAside().arg(kTornName, openError.reason)};
+    }
+    if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
+        return {LogOutcome::Kind::NotWritten, path,
+                MessageTexts::logReasonTornNotSetAside().arg(kTornName, error)};
+    }
+    makeFolderDurable(folder);
+    if (!log.cutBack(tailStart, &error)) {
+        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonTornNotCut().arg(error)};
+    }
+    return {};
+}

@@ -1,0 +1,135 @@
+#include "SingleInstance.h"
+
+#include "MessageTexts.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+SingleInstance::SingleInstance(const QString& folder)
+    : m_path(QDir(folder).filePath(fileName()))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    release();
+}
+
+QString SingleInstance::fileName()
+{
+    return u".brenlowick.lock"_s;
+}
+
+#ifdef Q_OS_WIN
+
+SingleInstance::Outcome SingleInstance::acquire()
+{
+    release();
+    // Sharing mode 0: while this handle is open no other process can open the file. The system
+    // closes the handle when the process ends.
+    const std::wstring path = QDir::toNativeSeparators(m_path).toStdWString();
+    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) {
+            return Outcome::HeldByAnother;
+        }
+        m_error = qt_error_string(static_cast<int>(code));
+        return Outcome::Failed;
+    }
+    m_handle = handle;
+    return Outcome::Acquired;
+}
+
+void SingleInstance::release()
+{
+    if (m_handle) {
+        ::CloseHandle(m_handle);
+        m_handle = nullptr;
+    }
+}
+
+#else
+
+namespace {
+
+// Opens the lock file for reading (a lock needs no more, so a file another account created
+// serves every account that can read it), creating it when it is missing. The file is opened
+// without O_CREAT when it exists: a file of another account in a sticky folder may not be
+// opened with O_CREAT where the system protects such folders. Never follows a symbolic link.
+int openLockFile(const QByteArray& path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT) {
+            return fd;
+        }
+        fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+        // Another copy created it between the two opens: open the existing file.
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+SingleInstance::Outcome SingleInstance::acquire()
+{
+    release();
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = openLockFile(path);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return Outcome::Failed;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_error = MessageTexts::lockFileNotOrdinary().arg(m_path);
+        ::close(fd);
+        return Outcome::Failed;
+    }
+    // flock locks belong to the open file description: released when the last descriptor of
+    // it closes, which the system does for a process that ends however it ends.
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            return Outcome::HeldByAnother;
+        }
+        m_error = QString::fromLocal8Bit(std::strerror(error));
+        return Outcome::Failed;
+    }
+    m_fd = fd;
+    return Outcome::Acquired;
+}
+
+void SingleInstance::release()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+#endif

@@ -1,0 +1,154 @@
+#include "Receipt.h"
+
+#include "ReceiptPrinter.h"
+#include "core/platform/Clock.h"
+#include "core/platform/DateForms.h"
+#include "core/platform/MessageTexts.h"
+#include "core/settings/StationSettings.h"
+#include "core/settings/TextLists.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qsizetype kReceiptWidth = 40;
+}
+
+ReceiptPrinting::ReceiptPrinting(StationSettings& settings, ReceiptPrinter& printer,
+                                 const Clock& clock, const QString& library)
+    : m_settings(settings)
+    , m_printer(printer)
+    , m_clock(clock)
+    , m_library(library)
+{
+}
+
+QString ReceiptPrinting::centred(const QString& text)
+{
+    const qsizetype blanks = kReceiptWidth / 2 - text.size() / 2;
+    return QString(std::max<qsizetype>(0, blanks), u' ') + text;
+}
+
+QStringList ReceiptPrinting::DueDateLines(const QString& barcode, const QString& dueDate)
+{
+    return {u"Item barcode: "_s + barcode, u"DUE DATE: "_s + dueDate, u" "_s};
+}
+
+QStringList ReceiptPrinting::CheckinLines(const QString& barcode, const QString& checkinDate)
+{
+    return {u"Copy barcode: "_s + barcode, u"Checkin Date: "_s + checkinDate, u" "_s};
+}
+
+bool ReceiptPrinting::immediate() const
+{
+    return LeadingNumber(m_settings.ImmediatePrint) != 0;
+}
+
+void ReceiptPrinting::endDocument()
+{
+    QString error;
+    if (m_printer.endDocument(&error) || m_failureNoted) {
+        return;
+    }
+    m_failureNoted = true;
+    m_untoldFailure = error.isEmpty() ? MessageTexts::printReasonUnknown() : error;
+}
+
+QString ReceiptPrinting::takePrintFailure()
+{
+    return std::exchange(m_untoldFailure, QString());
+}
+
+void ReceiptPrinting::PrintReceiptHeader(const QString& kind)
+{
+    m_printer.print(u"\r"_s);
+
+    if (m_settings.ReceiptHeader.isEmpty() || m_settings.ReceiptHeader == u"|"_s) {
+        m_settings.ReceiptHeader = m_library + u" LIBRARY|"_s;
+    }
+
+    QString block;
+    const QString& header = m_settings.ReceiptHeader;
+    qsizetype start = 0;
+    for (qsizetype bar = header.indexOf(u'|'); bar >= 0; bar = header.indexOf(u'|', start)) {
+        block += centred(header.mid(start, bar - start).left(kReceiptWidth)) + u"\r\n"_s;
+        start = bar + 1;
+    }
+    m_printer.print(u'\r' + block);
+
+    QString title = u"Checkout Receipt"_s;
+    if (kind == u"EV"_s) {
+        title = u"Checkin/Discharge Receipt"_s;
+    } else if (kind == u"RV"_s) {
+        title = u"Renewal Receipt"_s;
+    }
+    m_printer.print(centred(title) + u"\r\n"_s);
+
+    const QDateTime now = m_clock.now();
+    m_printer.print(centred(u"DATE: "_s + DateForms::shortDate(now.date()) + u' ' +
+                            DateForms::longTime(now.time())) +
+                    u'\n');
+    m_printer.print(u" \r"_s);
+
+    if (immediate()) {
+        endDocument();
+    }
+}
+
+void ReceiptPrinting::PrintReceiptLine(const QString& text)
+{
+    if (immediate()) {
+        m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(text) / 2);
+    }
+    m_printer.print(text);
+    if (immediate()) {
+        endDocument();
+    }
+}
+
+void ReceiptPrinting::PrintReceiptFooter(const QString& /*kind*/)
+{
+    const QString retain = u"Please retain this receipt."_s;
+    m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(retain));
+    m_printer.print(retain + u"\r\n\r\n"_s);
+
+    m_printer.print(u"\r\n"_s + centred(u"Thank you for visiting."_s));
+
+    const QString greatDay = centred(u"Have a great day!"_s);
+    m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(greatDay) / 2);
+    m_printer.print(u"\r\n"_s + greatDay);
+
+    const int feedLines = std::clamp(LeadingWholeNumber(m_settings.FeedLines), 0, 66);
+    for (int i = 0; i < feedLines; ++i) {
+        m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(u"  "_s) / 2);
+        m_printer.print(u"  "_s);
+    }
+    endDocument();
+}
+
+void ReceiptPrinting::PrintReceiptLines(const QStringList& lines,
+                                        const QList<bool>& crlfWhenImmediate)
+{
+    const bool addLineEnd = immediate();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool crlf = addLineEnd && i < crlfWhenImmediate.size() && crlfWhenImmediate.at(i);
+        PrintReceiptLine(crlf ? lines.at(i) + u"\r\n"_s : lines.at(i));
+    }
+}
+
+void ReceiptPrinting::PrintReceiptLines(const QStringList& lines)
+{
+    PrintReceiptLines(lines, QList<bool>(lines.size(), true));
+}
+
+void ReceiptPrinting::AbandonReceipt()
+{
+    m_printer.discardDocument();
+}
+
+void ReceiptPrinting::PrintReceiptTotal(int items)
+{
+    PrintReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});
+    PrintReceiptFooter(u"CV"_s);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "StationSettings.h"
+#include "core/platform/IniFile.h"
+
+#include <optional>
+
+// The settings file "brenlowk.ini" in the program's folder and the station's settings in
+// memory. The file is read once at start-up; during the run only the memory changes, and every
+// orderly exit writes all settings back.
+class SettingsStore {
+public:
+    // Unreadable: a file is there that is no settings text (see fileStatus()); the settings
+    // keep their start-up defaults and the file is left untouched for the whole run.
+    enum class LoadOutcome { Created, Converted, Read, Unreadable };
+    using SaveResult = IniFile::WriteResult;
+
+    // The most characters a value keeps when it is read back.
+    static constexpr int kMaxValueLength = 254;
+
+    StationSettings& settings() { return m_settings; }
+    const StationSettings& settings() const { return m_settings; }
+
+    // AppPath followed by "\brenlowk.ini", as a path of this machine.
+    QString SettingsFile() const;
+
+    // One key of the settings file, at most 254 characters, or the default.
+    QString ReadIni(const QString& section, const QString& key, const QString& defaultValue) const;
+    // Writes one key; fails when the file could not be written, or without trying when the
+    // file is left untouched.
+    SaveResult WriteIni(const QString& section, const QString& key, const QString& value);
+
+    // Run once at start-up, after AppPath and the start-up defaults are set: creates the file
+    // (first start), converts the older one-section layout, reads the file, or finds a file
+    // that is not a settings text and leaves it untouched from then on.
+    LoadOutcome LoadSettings();
+    // Why the file was found unreadable by LoadSettings.
+    const IniFile::Status& fileStatus() const { return m_fileStatus; }
+    // True after LoadSettings found the file unreadable: nothing is ever written to it.
+    bool leavesFileUntouched() const { return m_fileStatus.state == IniFile::State::Unreadable; }
+    void ReadSettings();
+    void MigrateSettings();
+    // Writes all twenty keys; fails when the file could not be written (memory keeps them).
+    // A code list that the file held longer than a value can be read back is written back as
+    // the file held it, as long as its codes are still the ones that were read.
+    SaveResult SaveSettings();
+
+    // What every orderly exit does: rebuild Libraries and Profiles from their lists, then save.
+    SaveResult SaveAllSettings();
+
+    // The [Drives] section, which the program reads and never writes.
+    IniEntries DrivesSection() const;
+
+private:
+    // A code list the file held longer than kMaxValueLength: the file's value and the whole
+    // codes kept of it, as they stood after reading.
+    struct LongList {
+        QString fileValue;
+        QString keptValue;
+    };
+
+    IniFile file() const;
+    // Reads a code list whole, keeps the whole codes of its first kMaxValueLength characters
+    // and remembers the file's value when it was longer.
+    QString readCodeList(QString StationSettings::*field, const QString& defaultValue);
+    // Notes the codes kept of each long list, as the settings now hold them.
+    void rememberKeptCodes();
+    QString valueToSave(QString StationSettings::*field) const;
+
+    StationSettings m_settings;
+    IniFile::Status m_fileStatus;
+    std::optional<LongList> m_longLibraries;
+    std::optional<LongList> m_longProfiles;
+};

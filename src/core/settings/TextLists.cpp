@@ -1,0 +1,123 @@
+#include "TextLists.h"
+
+#include "core/platform/Cp1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+double LeadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i) == u' ' || text.at(i) == u'\t')) {
+        ++i;
+    }
+    QString number;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        number += text.at(i++);
+    }
+    bool point = false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9') {
+            number += c;
+            digits = true;
+        } else if (c == u'.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) {
+        return 0;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        return number.startsWith(u'-') ? std::numeric_limits<double>::lowest()
+                                       : std::numeric_limits<double>::max();
+    }
+    return value;
+}
+
+int LeadingWholeNumber(const QString& text)
+{
+    const double value = std::trunc(LeadingNumber(text));
+    if (value >= std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+int SplitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count)
+{
+    constexpr int kOverflow = 6;
+    if (delimiter.isEmpty()) {
+        return 5; // an invalid argument: nothing to split at
+    }
+    const QString work = text.endsWith(delimiter) ? text : text + delimiter;
+    // Positions follow the original 1-based, 16-bit arithmetic; the search starts one
+    // delimiter length past the previous one.
+    qsizetype position = 0;
+    while (true) {
+        const qsizetype start = position + delimiter.size();
+        if (start > std::numeric_limits<qint16>::max()) {
+            return kOverflow;
+        }
+        const qsizetype found = work.indexOf(delimiter, start - 1) + 1;
+        if (found == 0) {
+            return 0;
+        }
+        if (found > std::numeric_limits<qint16>::max() || count == std::numeric_limits<qint16>::max()) {
+            return kOverflow;
+        }
+        // The list is resized to count + 1 elements, keeping those below count.
+        while (list.size() > count) {
+            list.removeLast();
+        }
+        while (list.size() < count) {
+            list.append(QString());
+        }
+        list.append(work.mid(start - 1, found - start));
+        ++count;
+        position = found;
+    }
+}
+
+QString JoinList(const QStringList& list, const QString& delimiter)
+{
+    return list.join(delimiter);
+}
+
+int LowerRememberedIndex(QString& remembered, qsizetype count)
+{
+    const int last = static_cast<int>(count) - 1;
+    if (LeadingWholeNumber(remembered) > last) {
+        remembered = QString::number(last);
+    }
+    return std::max(0, LeadingWholeNumber(remembered));
+}
+
+bool IsPolicyCodeCharacter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+}
+
+QString CleanPolicyCode(const QString& text)
+{
+    QString code;
+    for (const QChar c : Cp1252::toUpper(text)) {
+        if (IsPolicyCodeCharacter(c)) {
+            code += c;
+            if (code.size() == 10) {
+                break;
+            }
+        }
+    }
+    return code;
+}

@@ -1,0 +1,36 @@
+#include "Station.h"
+
+#include "core/barcode/Barcode.h"
+#include "core/settings/TextLists.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
+    : m_clock(clock)
+    , m_log(m_store.settings(), m_drives, clock)
+    , m_receipts(m_store.settings(), printer, clock, Library)
+{
+    m_store.settings().AppPath = appPath;
+    m_drives = DriveMap(appPath, {});
+}
+
+void Station::loadDrives()
+{
+    m_drives = DriveMap(settings().AppPath, m_store.DrivesSection());
+}
+
+BlockList::ReadOutcome Station::readBlockList()
+{
+    const QString logPath = m_log.logPath();
+    BlockList::BarcodeCheck check;
+    if (LeadingNumber(settings().UseCheckDigits) == 1) {
+        check = [this](const QString& barcode) {
+            return IsValidBarcode(barcode, settings().PatronCode, settings());
+        };
+    }
+    m_blocks.setFile(logPath.isEmpty() ? QString()
+                                       : QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS")),
+                     std::move(check));
+    return m_blocks.read();
+}

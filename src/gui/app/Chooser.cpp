@@ -1,0 +1,153 @@
+#include "Chooser.h"
+
+#include "Screens.h"
+#include "core/station/Station.h"
+#include "core/platform/Clock.h"
+#include "core/platform/DateForms.h"
+#include "gui/platform/Forms.h"
+#include "gui/messages/SettingsMessages.h"
+#include "ui_Chooser.h"
+
+#include <QCloseEvent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+} // namespace
+
+Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::Chooser>())
+    , m_station(station)
+    , m_screens(screens)
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::FixedSingle);
+    StationSettings& s = m_station.settings();
+
+    if (s.ReceiptHeader == kDefaultReceiptHeader) {
+        s.ReceiptHeader = m_station.Library + u" LIBRARY|"_s;
+        SettingsMessages::tellSaveFailure(
+            m_station.store(),
+            m_station.store().WriteIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
+    }
+
+    const struct {
+        QCheckBox* box;
+        ScreenSlot& screen;
+        QString& setting;
+    } receiptBoxes[] = {
+        {m_ui->pCheckinReceipt, m_screens.checkin, s.CheckinReceipt},
+        {m_ui->pCheckoutReceipt, m_screens.checkout, s.CheckoutReceipt},
+        {m_ui->pRenewReceipt, m_screens.renew, s.RenewReceipt},
+    };
+    for (const auto& [box, screen, setting] : receiptBoxes) {
+        box->setChecked(setting == u"1"_s);
+        receiptBoxClicked(box, screen, setting);
+        connect(box, &QCheckBox::clicked, this,
+                [this, box, &screen, &setting] { receiptBoxClicked(box, screen, setting); });
+    }
+
+    showToday();
+
+    const struct {
+        QPushButton* button;
+        ScreenSlot& screen;
+    } screenButtons[] = {
+        {m_ui->bCheckout, m_screens.checkout},
+        {m_ui->bCheckin, m_screens.checkin},
+        {m_ui->bRenew, m_screens.renew},
+        {m_ui->bCheckoutReserve, m_screens.checkoutReserve},
+        {m_ui->bCheckinReserve, m_screens.checkinReserve},
+        {m_ui->bAddUser, m_screens.createUser},
+    };
+    for (const auto& [button, screen] : screenButtons) {
+        connect(button, &QPushButton::clicked, this, [this, &screen] { openScreen(screen); });
+    }
+    connect(m_ui->Exit, &QPushButton::clicked, this, &Chooser::exitProgram);
+}
+
+Chooser::~Chooser() = default;
+
+void Chooser::showToday()
+{
+    m_shownDay = m_station.clock().today();
+    m_ui->CurDate->setText(u"Current Date: "_s + DateForms::shortDate(m_shownDay));
+    placeDateLabel();
+}
+
+void Chooser::showEvent(QShowEvent* event)
+{
+    // Shown again (a screen left) on another calendar day: today's date, not the load day's.
+    if (m_station.clock().today() != m_shownDay) {
+        showToday();
+    }
+    QWidget::showEvent(event);
+}
+
+void Chooser::placeDateLabel()
+{
+    // The label is moved right as its text gets shorter, so that it stays centred.
+    struct Placement {
+        int left;
+        int width;
+    };
+    Placement placement{75, 2190};
+    switch (m_ui->CurDate->text().size()) {
+    case 20:
+        placement = {275, 2018};
+        break;
+    case 21:
+        placement = {225, 2060};
+        break;
+    case 22:
+        placement = {175, 2103};
+        break;
+    case 23:
+        placement = {125, 2147};
+        break;
+    default:
+        break;
+    }
+    QRect geometry = m_ui->CurDate->geometry();
+    geometry.setLeft(pixels(placement.left));
+    geometry.setWidth(pixels(placement.width));
+    m_ui->CurDate->setGeometry(geometry);
+    Forms::fitText(m_ui->CurDate);
+}
+
+void Chooser::receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting)
+{
+    screen.Receipt = box->isChecked();
+    setting = box->isChecked() ? u"1"_s : u"0"_s;
+}
+
+void Chooser::openScreen(ScreenSlot& screen)
+{
+    screen.open([this] { show(); });
+    hide();
+}
+
+void Chooser::exitProgram()
+{
+    if (!isVisible()) {
+        return;
+    }
+    SettingsMessages::saveAll(m_station.store());
+    hide();
+    Q_EMIT exitConfirmed();
+}
+
+void Chooser::closeEvent(QCloseEvent* event)
+{
+    exitProgram();
+    event->accept();
+}

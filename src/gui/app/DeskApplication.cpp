@@ -1,0 +1,201 @@
+#include "DeskApplication.h"
+
+#include "Chooser.h"
+#include "LibChooser.h"
+#include "gui/messages/LogMessages.h"
+#include "core/station/Station.h"
+#include "core/log/ClockGuard.h"
+#include "gui/patrons/CreateUser.h"
+#include "core/platform/Clock.h"
+#include "core/platform/DateForms.h"
+#include "gui/platform/Forms.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/MessageTexts.h"
+#include "core/platform/SingleInstance.h"
+#include "gui/screens/BlockedPatron.h"
+#include "gui/screens/Checkin.h"
+#include "gui/screens/CheckinDateChooser.h"
+#include "gui/screens/CheckinReserve.h"
+#include "gui/screens/Checkout.h"
+#include "gui/screens/CheckoutReserve.h"
+#include "gui/screens/DateChooser.h"
+#include "gui/screens/Renew.h"
+#include "gui/settings/EditList.h"
+#include "gui/settings/SettingEdit.h"
+#include "gui/messages/SettingsMessages.h"
+#include "core/settings/TextLists.h"
+
+
+using namespace Qt::StringLiterals;
+
+DeskApplication::DeskApplication(Station& station, SingleInstance& instance)
+    : m_station(station)
+    , m_instance(instance)
+    , m_dateChooser([this] { return new DateChooser(m_station); })
+    , m_checkinDateChooser(
+          [this] { return new CheckinDateChooser(m_station.clock(), m_cSpecialDate); })
+{
+    buildScreens();
+}
+
+DeskApplication::~DeskApplication()
+{
+    delete m_settingEdit.data();
+    delete m_libChooser.data();
+    delete m_chooser.data();
+    for (ScreenSlot* screen : {&m_screens.checkout, &m_screens.checkin, &m_screens.renew,
+                               &m_screens.checkoutReserve, &m_screens.checkinReserve,
+                               &m_screens.createUser}) {
+        screen->unload();
+    }
+}
+
+SettingEdit* DeskApplication::settingEdit() const
+{
+    return m_settingEdit;
+}
+
+LibChooser* DeskApplication::libChooser() const
+{
+    return m_libChooser;
+}
+
+Chooser* DeskApplication::chooser() const
+{
+    return m_chooser;
+}
+
+void DeskApplication::buildScreens()
+{
+    Station& s = m_station;
+    m_screens.checkout.setBuilder(
+        [this, &s] { return new Checkout(s, m_screens.checkout.Receipt, m_dateChooser); });
+    m_screens.checkin.setBuilder([this, &s] {
+        return new Checkin(s, m_screens.checkin.Receipt, m_checkinDateChooser, m_cSpecialDate);
+    });
+    m_screens.renew.setBuilder(
+        [this, &s] { return new Renew(s, m_screens.renew.Receipt, m_dateChooser); });
+    m_screens.checkoutReserve.setBuilder([&s] { return new CheckoutReserve(s); });
+    m_screens.checkinReserve.setBuilder([&s] { return new CheckinReserve(s); });
+    m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditor); });
+}
+
+bool DeskApplication::start()
+{
+    switch (m_instance.acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::HeldByAnother:
+        MessageBox::inform(MessageTexts::alreadyRunning());
+        m_ended = true;
+        return false;
+    case SingleInstance::Outcome::Failed:
+        MessageBox::inform(
+            MessageTexts::instanceNotChecked().arg(m_instance.lockPath(), m_instance.errorString()),
+            MessageBox::Icon::Exclamation);
+        m_ended = true;
+        return false;
+    }
+
+    StationSettings& settings = m_station.settings();
+    settings.setStartupDefaults();
+    // A file that is there but cannot be read is told before any window; No ends the run
+    // without writing anything.
+    if (m_station.store().LoadSettings() == SettingsStore::LoadOutcome::Unreadable &&
+        !SettingsMessages::askStartOnDefaults(m_station.store())) {
+        m_ended = true;
+        return false;
+    }
+    m_station.loadDrives();
+    qint16 count = 0;
+    SplitList(settings.Libraries, u","_s, settings.LibraryList, count);
+    count = 0;
+    SplitList(settings.Profiles, u","_s, settings.ProfileList, count);
+
+    m_settingEdit = new SettingEdit(m_station, m_listEditor);
+    connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
+    connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this, [this] { endProgram(false); });
+
+    if (LeadingNumber(settings.DisplayProperties) != 0) {
+        m_settingEdit->show();
+        Forms::centreOnScreen(m_settingEdit);
+    } else {
+        continueStartup();
+    }
+    return !m_ended;
+}
+
+void DeskApplication::continueStartup()
+{
+    m_settingEdit->hide();
+    LogMessages::Questions questions;
+    if (m_station.log().PrepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
+        endProgram(true);
+        return;
+    }
+    warnWhenClockIsBehindLog();
+    BlockedPatron::readAtStartup(m_station);
+    m_dateChooser.load();
+
+    // The library chooser's load closes the settings editor for good, without its question.
+    m_settingEdit->closeFromCode();
+    m_settingEdit->deleteLater();
+    m_libChooser = new LibChooser(m_station, m_listEditor);
+    connect(m_libChooser, &LibChooser::libraryConfirmed, this, &DeskApplication::showMainMenu);
+    connect(m_libChooser, &LibChooser::exitConfirmed, this, [this] { endProgram(false); });
+    m_libChooser->show();
+    Forms::centreOnScreen(m_libChooser);
+}
+
+void DeskApplication::warnWhenClockIsBehindLog()
+{
+    const QDateTime now = m_station.clock().now();
+    if (const auto newest = NewestRecordAheadOfClock(m_station.log().logPath(), now)) {
+        MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
+                                                              DateForms::generalDate(newest->stamp),
+                                                              newest->station),
+                           MessageBox::Icon::Exclamation);
+    }
+}
+
+void DeskApplication::showMainMenu()
+{
+    if (!m_chooser) {
+        m_chooser = new Chooser(m_station, m_screens);
+        connect(m_chooser, &Chooser::exitConfirmed, this, [this] { endProgram(false); });
+        Forms::centreOnScreen(m_chooser);
+    }
+    m_chooser->show();
+}
+
+void DeskApplication::endProgram(bool save)
+{
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    if (save) {
+        SettingsMessages::saveAll(m_station.store());
+    }
+    // Windows are unloaded hidden, so that none of them runs its own leaving steps.
+    m_screens.checkin.unload();
+    m_checkinDateChooser.unload();
+    m_screens.checkout.unload();
+    m_screens.createUser.unload();
+    m_dateChooser.unload();
+    if (EditList* editor = m_listEditor.window()) {
+        editor->hide();
+    }
+    m_screens.renew.unload();
+    m_screens.checkoutReserve.unload();
+    m_screens.checkinReserve.unload();
+    for (QWidget* window : {static_cast<QWidget*>(m_settingEdit.data()),
+                            static_cast<QWidget*>(m_libChooser.data()),
+                            static_cast<QWidget*>(m_chooser.data())}) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    Q_EMIT ended();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Screens.h"
+#include "gui/screens/DayCountDialog.h"
+#include "gui/settings/ListEditor.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+
+class CheckinDateChooser;
+class Chooser;
+class DateChooser;
+class LibChooser;
+class SettingEdit;
+class SingleInstance;
+class Station;
+
+// One run of the program at a station: the start-up sequence, the windows that live for the
+// whole run, and the ways the program ends.
+class DeskApplication final : public QObject {
+    Q_OBJECT
+public:
+    DeskApplication(Station& station, SingleInstance& instance);
+    ~DeskApplication() override;
+
+    // Runs the start-up sequence: refuses a second copy, loads the settings, fills the settings
+    // editor, and either shows it or goes straight on to the log and the library chooser. False
+    // when the program has already ended.
+    bool start();
+    bool hasEnded() const { return m_ended; }
+
+    SettingEdit* settingEdit() const;
+    LibChooser* libChooser() const;
+    Chooser* chooser() const;
+    ListEditor& listEditor() { return m_listEditor; }
+    DialogSlot<DateChooser>& dateChooser() { return m_dateChooser; }
+    DialogSlot<CheckinDateChooser>& checkinDateChooser() { return m_checkinDateChooser; }
+    Screens& screens() { return m_screens; }
+
+Q_SIGNALS:
+    // The program has ended: its windows are gone and its settings saved where the way of
+    // ending asks for it. main() leaves the event loop on this.
+    void ended();
+
+private:
+    // Hides the editor, prepares the log, loads the due-date chooser, shows the library chooser.
+    void continueStartup();
+    // Tells the operator when the log's newest record is dated well after the station's clock.
+    void warnWhenClockIsBehindLog();
+    void showMainMenu();
+    // Saves every setting first when asked, then ends the program.
+    void endProgram(bool save);
+    void buildScreens();
+
+    Station& m_station;
+    SingleInstance& m_instance;
+    ListEditor m_listEditor;
+    // Where the check-in date chooser leaves its date.
+    QDate m_cSpecialDate;
+    DialogSlot<DateChooser> m_dateChooser;
+    DialogSlot<CheckinDateChooser> m_checkinDateChooser;
+    Screens m_screens;
+    QPointer<SettingEdit> m_settingEdit;
+    QPointer<LibChooser> m_libChooser;
+    QPointer<Chooser> m_chooser;
+    bool m_ended = false;
+};

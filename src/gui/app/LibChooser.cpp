@@ -1,0 +1,77 @@
+#include "LibChooser.h"
+
+#include "core/station/Station.h"
+#include "gui/platform/Forms.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/MessageTexts.h"
+#include "gui/settings/ListEditor.h"
+#include "gui/messages/SettingsMessages.h"
+#include "core/settings/TextLists.h"
+#include "ui_LibChooser.h"
+
+#include <QCloseEvent>
+
+using namespace Qt::StringLiterals;
+
+LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::LibChooser>())
+    , m_station(station)
+{
+    m_ui->setupUi(this);
+    Forms::prepare(this, Forms::Frame::FixedSingle);
+
+    StationSettings& s = m_station.settings();
+    for (QString& library : s.LibraryList) {
+        library = CleanPolicyCode(library);
+        m_ui->LibList->addItem(library);
+    }
+    m_ui->LibList->setCurrentIndex(LowerRememberedIndex(s.SelectedLibrary, s.LibraryList.size()));
+    listEditor.attachButton(m_ui->EditLibraries, s.EnableListEdit, s.LibraryList, s.Libraries,
+                            m_ui->LibList);
+
+    connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
+    connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);
+}
+
+LibChooser::~LibChooser() = default;
+
+void LibChooser::ok()
+{
+    m_station.Library = m_ui->LibList->currentText();
+    if (!MessageBox::askYesNo(MessageTexts::stationLibraryQuestion().arg(m_station.Library),
+                              MessageBox::Icon::None)) {
+        return;
+    }
+    hide();
+    Q_EMIT libraryConfirmed();
+}
+
+bool LibChooser::exitProgram()
+{
+    if (!isVisible()) {
+        return false;
+    }
+    if (!MessageBox::askYesNo(MessageTexts::exitQuestion(),
+                              MessageBox::Icon::Exclamation)) {
+        return false;
+    }
+    SettingsMessages::saveAll(m_station.store());
+    hide();
+    Q_EMIT exitConfirmed();
+    return true;
+}
+
+void LibChooser::reject()
+{
+    exitProgram();
+}
+
+void LibChooser::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible() || exitProgram()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,67 @@
+#include "DeskApplication.h"
+#include "core/station/Station.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Display.h"
+#include "gui/platform/Forms.h"
+#include "core/platform/MessageTexts.h"
+#include "core/platform/ProcessSetup.h"
+#include "gui/platform/QtMessageBoxes.h"
+#include "gui/platform/QtReceiptPrinter.h"
+#include "core/platform/SingleInstance.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The station's folder: drive C:, home of the settings file and, by default, of the log. A
+// copied executable keeps its station in its own folder; an installed one in the fixed folder
+// chosen when it was built, since the folder of an installed program is never written.
+QString stationFolder()
+{
+#ifdef BRENLOWICK_STATION_DIR
+    return QStringLiteral(BRENLOWICK_STATION_DIR);
+#else
+    return QCoreApplication::applicationDirPath();
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!DisplayAvailable()) {
+        std::fputs(qPrintable(MessageTexts::noDisplay() + u'\n'), stderr);
+        return 1;
+    }
+    PrepareProcess();
+#ifdef BRENLOWICK_STATION_DIR
+    // Operators under different accounts share the installed station's folder through its
+    // group: every file the program creates there must be theirs to write too.
+    ShareNewFilesWithGroup();
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brenlowick"));
+    // Windows come and go (the editor hides before the library chooser shows); the program
+    // ends only by its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::installFontSubstitutes();
+    Forms::installProgramIcon();
+
+    QtMessageBoxes messageBoxes;
+    MessageBox::setPresenter(&messageBoxes);
+    SystemClock clock;
+    QtReceiptPrinter printer;
+    const QString folder = stationFolder();
+    Station station(folder, clock, printer);
+    SingleInstance instance(folder);
+    DeskApplication desk(station, instance);
+    // Queued, so that an end reached during start-up, before the loop runs, is not lost.
+    QObject::connect(&desk, &DeskApplication::ended, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (!desk.start()) {
+        return 0;
+    }
+    return QApplication::exec();
+}

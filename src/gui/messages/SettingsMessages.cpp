@@ -1,0 +1,70 @@
+#include "SettingsMessages.h"
+
+#include "core/platform/MessageBox.h"
+#include "core/platform/MessageTexts.h"
+
+#include <QDir>
+
+namespace SettingsMessages {
+
+QString describe(const IniFile::Status& status)
+{
+    switch (status.problem) {
+    case IniFile::Problem::Folder:
+        return MessageTexts::settingsFileIsFolder();
+    case IniFile::Problem::TooLarge:
+        return MessageTexts::settingsFileTooLarge();
+    case IniFile::Problem::NulByte:
+        return MessageTexts::settingsFileHasNul();
+    case IniFile::Problem::Utf16:
+        return MessageTexts::settingsFileUtf16();
+    case IniFile::Problem::BadUtf8:
+        return MessageTexts::settingsFileBadUtf8();
+    case IniFile::Problem::CannotRead:
+    case IniFile::Problem::None:
+        break;
+    }
+    return status.systemReason;
+}
+
+bool askStartOnDefaults(const SettingsStore& store)
+{
+    MessageBox::Request request;
+    request.title = MessageBox::kTitle;
+    request.text = MessageTexts::settingsUnreadable().arg(
+        QDir::toNativeSeparators(store.SettingsFile()), describe(store.fileStatus()));
+    request.buttons = MessageBox::Buttons::YesNo;
+    request.defaultAnswer = MessageBox::Answer::No;
+    request.icon = MessageBox::Icon::Exclamation;
+    return MessageBox::show(request) == MessageBox::Answer::Yes;
+}
+
+void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result)
+{
+    using Failure = SettingsStore::SaveResult::Failure;
+    QString reason;
+    switch (result.failure) {
+    case Failure::None:
+    case Failure::LeftUntouched:
+        return;
+    case Failure::Unreadable:
+        reason = describe(result.status);
+        break;
+    case Failure::NotEncodable:
+        reason = MessageTexts::settingsCharacterNotWritable().arg(result.reason);
+        break;
+    case Failure::System:
+        reason = result.reason;
+        break;
+    }
+    MessageBox::inform(MessageTexts::settingsNotSaved().arg(
+                           QDir::toNativeSeparators(store.SettingsFile()), reason),
+                       MessageBox::Icon::Exclamation);
+}
+
+void saveAll(SettingsStore& store)
+{
+    tellSaveFailure(store, store.SaveAllSettings());
+}
+
+} // namespace SettingsMessages

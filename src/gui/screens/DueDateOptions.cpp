@@ -1,0 +1,127 @@
+#include "DueDateOptions.h"
+
+#include "DateChooser.h"
+#include "OptionGroup.h"
+#include "core/station/Station.h"
+#include "core/platform/Clock.h"
+#include "core/platform/DateForms.h"
+#include "gui/platform/Forms.h"
+#include "core/settings/TextLists.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kSpecialOption = 5;
+constexpr std::array<int, 4> kDaysOf = {7, 14, 21, 30};
+} // namespace
+
+DueDateOptions::DueDateOptions(Station& station, DialogSlot<DateChooser>& chooser,
+                               Controls controls, QString& remembered,
+                               std::function<void()> focusEntry)
+    : QObject(controls.special)
+    , m_station(station)
+    , m_chooser(chooser)
+    , m_controls(controls)
+    , m_remembered(remembered)
+    , m_focusEntry(std::move(focusEntry))
+{
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        m_designCaptions.at(i) = m_controls.dateDue.at(i)->text();
+    }
+    countFrom(m_station.clock().today());
+    showSpecialDate();
+
+    // A selection (by a click, the arrow keys or the load) is remembered and hands the focus
+    // to the scan box; so does a click on the option already selected, which changes nothing
+    // and so is no toggle.
+    QList<QRadioButton*> options;
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        const int option = static_cast<int>(i) + 1;
+        options.append(m_controls.dateDue.at(i));
+        connect(m_controls.dateDue.at(i), &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on) {
+                chosen(option);
+            }
+        });
+        connect(m_controls.dateDue.at(i), &QRadioButton::clicked, this,
+                [this, option] { chosen(option); });
+    }
+    options.append(m_controls.special);
+    connect(m_controls.special, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            chosen(kSpecialOption);
+        }
+    });
+    connect(m_controls.special, &QRadioButton::clicked, this, [this] { chosen(kSpecialOption); });
+    connect(m_controls.change, &QPushButton::clicked, this, &DueDateOptions::changeSpecialDate);
+    OptionGroup::keepTabStopOnSelected(options);
+
+    // Selecting the remembered option works as a click on it would.
+    const int option = std::clamp(LeadingWholeNumber(m_remembered), 1, kSpecialOption);
+    QRadioButton* toSelect =
+        option == kSpecialOption ? m_controls.special : m_controls.dateDue.at(option - 1);
+    if (toSelect->isChecked()) {
+        chosen(option);
+    } else {
+        toSelect->setChecked(true);
+    }
+}
+
+void DueDateOptions::countFrom(QDate today)
+{
+    m_countedFrom = today;
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        m_dueDates.at(i) = today.addDays(kDaysOf.at(i));
+        QRadioButton* option = m_controls.dateDue.at(i);
+        option->setText(m_designCaptions.at(i) + DateForms::shortDate(m_dueDates.at(i)) + u')');
+        Forms::fitText(option);
+    }
+}
+
+void DueDateOptions::followToday()
+{
+    const QDate today = m_station.clock().today();
+    if (today != m_countedFrom) {
+        countFrom(today);
+    }
+}
+
+void DueDateOptions::chosen(int option)
+{
+    m_remembered = QString::number(option);
+    m_focusEntry();
+}
+
+void DueDateOptions::showSpecialDate()
+{
+    // The chooser sets the special date when it loads; it is loaded at start-up, and loaded
+    // here should a screen come first, so that the caption never goes without a date.
+    if (!m_station.SpecialDate.isValid()) {
+        m_chooser.load();
+    }
+    m_specialDate = m_station.SpecialDate;
+    m_controls.special->setText(m_controls.special->text().left(9) +
+                                DateForms::shortDate(m_specialDate) + u')');
+    Forms::fitText(m_controls.special);
+}
+
+void DueDateOptions::changeSpecialDate()
+{
+    m_chooser.exec();
+    showSpecialDate();
+    m_focusEntry();
+}
+
+QDate DueDateOptions::dueDate()
+{
+    followToday();
+    for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
+        if (m_controls.dateDue.at(i)->isChecked()) {
+            return m_dueDates.at(i);
+        }
+    }
+    return m_specialDate;
+}

@@ -1,0 +1,85 @@
+#include "ItemScanner.h"
+
+#include "ScanList.h"
+#include "gui/messages/LogMessages.h"
+#include "core/station/Station.h"
+#include "core/barcode/Barcode.h"
+#include "core/log/Records.h"
+#include "core/platform/DateForms.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/MessageTexts.h"
+
+#include <QLineEdit>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs one step after the record was written; a failure there must not undo or stop anything.
+template <typename Step>
+void afterWritten(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+ItemScanner::ItemScanner(Station& station, Setup setup)
+    : m_station(station)
+    , m_setup(std::move(setup))
+{
+}
+
+bool ItemScanner::process()
+{
+    QLineEdit* entry = m_setup.entry;
+    const QString barcode = entry->text();
+    const StationSettings& settings = m_station.settings();
+    if (!IsValidBarcode(barcode, settings.ItemCode, settings)) {
+        MessageBox::inform(MessageTexts::invalidBarcode().arg(barcode));
+        entry->clear();
+        entry->setFocus();
+        return false;
+    }
+
+    const bool receipt = m_setup.receipt && m_setup.receipt();
+    if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
+        m_station.receipts().PrintReceiptHeader(m_setup.headerKind);
+        LogMessages::tellPrintFailure(m_station.receipts());
+    }
+
+    if (m_setup.list->holds(barcode) &&
+        !MessageBox::askYesNo(m_setup.duplicateQuestion, MessageBox::Icon::Exclamation)) {
+        entry->clear();
+        entry->setFocus();
+        return false;
+    }
+
+    // The date the screen shows and the record's date come from one date, so that they agree.
+    const QDate scanDate = m_setup.date ? m_setup.date() : QDate();
+    const QString date = m_setup.date ? DateForms::shortDate(scanDate) : QString();
+    const QString recordDate = m_setup.date ? FormatRecordDate(scanDate) : QString();
+
+    if (!LogMessages::tell(m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate)))) {
+        entry->setFocus();
+        return false;
+    }
+
+    afterWritten([&] { m_setup.list->add(barcode, date); });
+    if (receipt && m_setup.receiptLines) {
+        afterWritten([&] {
+            m_station.receipts().PrintReceiptLines(m_setup.receiptLines(barcode, date));
+            LogMessages::tellPrintFailure(m_station.receipts());
+        });
+    }
+    afterWritten([&] {
+        entry->clear();
+        entry->setFocus();
+    });
+    return true;
+}

@@ -1,0 +1,48 @@
+#include "ListEditor.h"
+
+#include "EditList.h"
+#include "core/settings/TextLists.h"
+#include "gui/platform/Forms.h"
+#include "ui_EditList.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+ListEditor::ListEditor() = default;
+ListEditor::~ListEditor() = default;
+
+void ListEditor::attachButton(QPushButton* button, const QString& enableListEdit,
+                              QStringList& list, QString& settingText, QComboBox* callerList)
+{
+    if (LeadingNumber(enableListEdit) == 0) {
+        button->hide();
+        button->setEnabled(false);
+    }
+    QObject::connect(button, &QPushButton::clicked, button, [this, &list, &settingText, callerList] {
+        RunListEditor(list, settingText, callerList);
+    });
+}
+
+void ListEditor::RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
+{
+    if (!m_window) {
+        m_window = std::make_unique<EditList>();
+    }
+    m_window->setEntries(list);
+    Forms::centreOnScreen(m_window.get());
+    m_window->exec();
+
+    list = m_window->entries();
+
+    if (callerList) {
+        const int selected = callerList->currentIndex();
+        callerList->clear();
+        callerList->addItems(list);
+        if (selected >= 0) {
+            callerList->setCurrentIndex(std::min<int>(selected, callerList->count() - 1));
+        }
+    }
+    settingText = JoinList(list, u","_s);
+}
