@@ -103,7 +103,7 @@ void prepareStation(Station& station)
     s.UseCheckDigits = u"0"_s;
     s.Libraries = u"MAIN"_s;
     qint16 count = 0;
-    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    splitList(s.Libraries, u","_s, s.LibraryList, count);
     station.Library = u"MAIN"_s;
 }
 
@@ -129,7 +129,7 @@ void scanPath()
 
     const QByteArray barePath = QFile::encodeName(folder.filePath(u"BARE"_s));
     const QByteArray bareLine =
-        (BuildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
+        (buildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
                              u"30000123456786"_s, u"04/04/2001"_s) +
          u"\r\n"_s)
             .toLatin1();
@@ -179,16 +179,16 @@ int writer(const QString& mode, const QString& folder, int count, int id)
     for (int seq = 0; seq < count; ++seq) {
         const QString item = u"W%1-%2"_s.arg(id).arg(seq, 6, 10, QChar(u'0'));
         const auto build = [&] {
-            return BuildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
+            return buildCheckoutRecord(station.settings(), clock, u"MAIN"_s, u"20000987654320"_s,
                                        item, u"04/04/2001"_s);
         };
         if (mode == u"app"_s) {
             // An "in use" refusal is counted and the line written again, as an operator would
             // repeat the scan; any other failure loses the line.
-            LogOutcome outcome = station.log().AppendLogRecord(build);
+            LogOutcome outcome = station.log().appendLogRecord(build);
             while (outcome.kind == LogOutcome::Kind::InUse) {
                 ++inUse;
-                outcome = station.log().AppendLogRecord(build);
+                outcome = station.log().appendLogRecord(build);
             }
             if (!outcome.written()) {
                 return 1;
@@ -369,8 +369,8 @@ double preparation(const QString& folder, int rounds)
         // What the start-up does with the log: prepare it, then compare its newest stamp with
         // the clock.
         LogMessages::Questions questions;
-        station.log().PrepareLogFile(questions);
-        const bool ahead = NewestRecordAheadOfClock(station.log().logPath(), clock.now()).has_value();
+        station.log().prepareLogFile(questions);
+        const bool ahead = newestRecordAheadOfClock(station.log().logPath(), clock.now()).has_value();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
         if (ahead) {
             std::printf("  (warning: the clock guard found the log ahead of the clock)\n");
@@ -511,11 +511,11 @@ void logCheck()
                 const QString patron = u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
                 QString line;
                 switch (n % 5) {
-                case 0: line = BuildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item, u"04/04/2027"_s); break;
-                case 1: line = BuildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s, n % 2 == 0); break;
-                case 2: line = BuildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s); break;
-                case 3: line = BuildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item); break;
-                default: line = BuildAddPatronRecord(settings, clock, u"MAIN"_s, patron, u"Doe, Jane Q."_s, u"PUBLIC"_s); break;
+                case 0: line = buildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item, u"04/04/2027"_s); break;
+                case 1: line = buildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s, n % 2 == 0); break;
+                case 2: line = buildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s); break;
+                case 3: line = buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item); break;
+                default: line = buildAddPatronRecord(settings, clock, u"MAIN"_s, patron, u"Doe, Jane Q."_s, u"PUBLIC"_s); break;
                 }
                 block += line.toLatin1() + "\r\n";
             }
@@ -563,7 +563,7 @@ void logCheck()
 QString patronBarcode(qint64 n)
 {
     const QString body = u"2"_s + QString::number(n).rightJustified(12, u'0');
-    return body + ComputeCheckDigit(body);
+    return body + computeCheckDigit(body);
 }
 
 // A list as a central system's export gives it: a header, then one patron a line, every

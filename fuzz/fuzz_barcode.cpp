@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StationSettings settings;
     settings.setStartupDefaults();
 
-    const QString digit = ComputeCheckDigit(text);
+    const QString digit = computeCheckDigit(text);
     if (digit.size() != 1 || !digit.at(0).isDigit()) {
         fail("check digit is not one digit", text);
     }
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     settings.UseCheckDigits = u"0"_s;
-    if (IsValidBarcode(text, u"3"_s, settings) == (unrecordable || blank)) {
+    if (isValidBarcode(text, u"3"_s, settings) == (unrecordable || blank)) {
         fail("checks off must accept exactly the texts a record can carry", text);
     }
     settings.UseCheckDigits = u"1"_s;
-    if (IsValidBarcode(text, u"3"_s, settings) &&
+    if (isValidBarcode(text, u"3"_s, settings) &&
         (text.size() != 14 || !text.startsWith(u'3') || unrecordable)) {
         fail("checks on accepted a malformed barcode", text);
     }
@@ -89,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         body += QChar(u'0' + data[i] % 10);
     }
     if (body.size() == 13) {
-        if (ComputeCheckDigit(body) != QString::number(luhn(body))) {
+        if (computeCheckDigit(body) != QString::number(luhn(body))) {
             fail("check digit differs from Luhn", body);
         }
-        if (!HasValidCheckDigit(body + ComputeCheckDigit(body))) {
+        if (!hasValidCheckDigit(body + computeCheckDigit(body))) {
             fail("body with its own check digit rejected", body);
         }
     }

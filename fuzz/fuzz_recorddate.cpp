@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int second = dayFirst ? date.month() : date.day();
     const QString expected = QString::asprintf("%02d/%02d/%d", first, second, date.year());
 
-    const QString record = FormatRecordDate(date);
-    if (record != expected || RecordDatesDayFirst() != dayFirst) {
+    const QString record = formatRecordDate(date);
+    if (record != expected || recordDatesDayFirst() != dayFirst) {
         fail(locale, date, record, expected);
     }
     return 0;

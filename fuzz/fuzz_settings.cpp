@@ -46,19 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StationSettings& s = store.settings();
     s.AppPath = folder.path();
     s.setStartupDefaults();
-    const auto outcome = store.LoadSettings();
+    const auto outcome = store.loadSettings();
 
     if (outcome == SettingsStore::LoadOutcome::Read) {
-        const int station = LeadingWholeNumber(s.StationNumber);
+        const int station = leadingWholeNumber(s.StationNumber);
         require(station >= 1 && station <= 999, "station number out of range");
         require(s.LogDrive.endsWith(u":\\"_s) && s.LogDrive.size() <= 3, "log drive form");
-        require(CleanPolicyCode(s.StationUser) == s.StationUser, "station user not clean");
+        require(cleanPolicyCode(s.StationUser) == s.StationUser, "station user not clean");
         require(s.PatronCode.size() == 1 && s.ItemCode.size() == 1, "codes not one character");
-        const int checkout = LeadingWholeNumber(s.CheckoutDate);
-        const int renew = LeadingWholeNumber(s.RenewDate);
+        const int checkout = leadingWholeNumber(s.CheckoutDate);
+        const int renew = leadingWholeNumber(s.RenewDate);
         require(checkout >= 1 && checkout <= 5 && renew >= 1 && renew <= 5, "date choice range");
-        require(LeadingWholeNumber(s.SelectedLibrary) >= 0, "negative library index");
-        require(LeadingWholeNumber(s.SelectedProfile) >= 0, "negative profile index");
+        require(leadingWholeNumber(s.SelectedLibrary) >= 0, "negative library index");
+        require(leadingWholeNumber(s.SelectedProfile) >= 0, "negative profile index");
         require(s.ReceiptHeader.isEmpty() || s.ReceiptHeader.endsWith(u'|'),
                 "receipt header not closed by a bar");
         // Code lists come back as whole codes within what a value can hold.
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A file that is no settings text is never written, not even by a save.
     if (outcome == SettingsStore::LoadOutcome::Unreadable) {
-        require(!store.SaveAllSettings(), "save into an unreadable file");
+        require(!store.saveAllSettings(), "save into an unreadable file");
         QFile file(path);
         require(file.open(QIODevice::ReadOnly) &&
                     file.readAll() == QByteArray(reinterpret_cast<const char*>(data),
@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The lists split and join back to the same text.
     QStringList libraries;
     qint16 count = 0;
-    if (SplitList(s.Libraries, u","_s, libraries, count) == 0) {
-        require(JoinList(libraries, u","_s) == s.Libraries ||
+    if (splitList(s.Libraries, u","_s, libraries, count) == 0) {
+        require(joinList(libraries, u","_s) == s.Libraries ||
                     (s.Libraries.endsWith(u',') &&
-                     JoinList(libraries, u","_s) + u',' == s.Libraries),
+                     joinList(libraries, u","_s) + u',' == s.Libraries),
                 "split and join do not round-trip");
     }
 

@@ -115,9 +115,9 @@ int main(int argc, char* argv[])
     s.Profiles = u"ADULT,CHILD,PUBLIC"_s;
     s.ImmediatePrint = u"0"_s;
     qint16 count = 0;
-    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    splitList(s.Libraries, u","_s, s.LibraryList, count);
     count = 0;
-    SplitList(s.Profiles, u","_s, s.ProfileList, count);
+    splitList(s.Profiles, u","_s, s.ProfileList, count);
     station.Library = u"MAIN"_s;
 
     bool ok = true;

@@ -67,7 +67,7 @@ void TestBarcode::computeCheckDigit()
 {
     QFETCH(QString, body);
     QFETCH(QString, expected);
-    QCOMPARE(ComputeCheckDigit(body), expected);
+    QCOMPARE(::computeCheckDigit(body), expected);
 }
 
 void TestBarcode::hasValidCheckDigit_data()
@@ -92,7 +92,7 @@ void TestBarcode::hasValidCheckDigit()
 {
     QFETCH(QString, text);
     QFETCH(bool, expected);
-    QCOMPARE(HasValidCheckDigit(text), expected);
+    QCOMPARE(::hasValidCheckDigit(text), expected);
 }
 
 void TestBarcode::checksFollowUseCheckDigits_data()
@@ -120,8 +120,8 @@ void TestBarcode::checksFollowUseCheckDigits()
 
     const StationSettings settings = stationWithChecks(useCheckDigits);
     // A wrong check digit tells whether checks are on.
-    QCOMPARE(IsValidBarcode(u"30000123456787"_s, u"3"_s, settings), !checksOn);
-    QVERIFY(IsValidBarcode(u"30000123456786"_s, u"3"_s, settings));
+    QCOMPARE(::isValidBarcode(u"30000123456787"_s, u"3"_s, settings), !checksOn);
+    QVERIFY(::isValidBarcode(u"30000123456786"_s, u"3"_s, settings));
 }
 
 void TestBarcode::isValidBarcodeWithChecksOn_data()
@@ -157,7 +157,7 @@ void TestBarcode::isValidBarcodeWithChecksOn()
     QFETCH(QString, typeCharacter);
     QFETCH(bool, expected);
 
-    QCOMPARE(IsValidBarcode(text, typeCharacter, stationWithChecks(u"1"_s)), expected);
+    QCOMPARE(::isValidBarcode(text, typeCharacter, stationWithChecks(u"1"_s)), expected);
 }
 
 void TestBarcode::isValidBarcodeWithChecksOff_data()
@@ -177,7 +177,7 @@ void TestBarcode::isValidBarcodeWithChecksOff_data()
 void TestBarcode::isValidBarcodeWithChecksOff()
 {
     QFETCH(QString, text);
-    QVERIFY(IsValidBarcode(text, u"3"_s, stationWithChecks(u"0"_s)));
+    QVERIFY(::isValidBarcode(text, u"3"_s, stationWithChecks(u"0"_s)));
 }
 
 void TestBarcode::refusesWhatWouldBreakTheRecord_data()
@@ -217,9 +217,9 @@ void TestBarcode::refusesWhatWouldBreakTheRecord()
     QFETCH(QString, text);
     QFETCH(bool, checkValid);
 
-    QCOMPARE(HasValidCheckDigit(text), checkValid);
+    QCOMPARE(::hasValidCheckDigit(text), checkValid);
     for (const QString& useCheckDigits : {u"1"_s, u"0"_s}) {
-        QVERIFY2(!IsValidBarcode(text, u"3"_s, stationWithChecks(useCheckDigits)),
+        QVERIFY2(!::isValidBarcode(text, u"3"_s, stationWithChecks(useCheckDigits)),
                  qPrintable(u"UseCheckDigits "_s + useCheckDigits));
     }
 }

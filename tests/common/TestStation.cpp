@@ -11,9 +11,9 @@ TestStation::TestStation()
     StationSettings& s = station.settings();
     s.setStartupDefaults();
     qint16 count = 0;
-    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    splitList(s.Libraries, u","_s, s.LibraryList, count);
     count = 0;
-    SplitList(s.Profiles, u","_s, s.ProfileList, count);
+    splitList(s.Profiles, u","_s, s.ProfileList, count);
     station.Library = u"MAIN"_s;
     station.SpecialDate = clock.today().addDays(180);
 }

@@ -196,7 +196,7 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
     TestStation t;
     StationSettings& s = t.station.settings();
     s.ReceiptHeader = u"DESK|"_s; // not the default, so the menu writes nothing itself
-    QVERIFY(t.station.store().SaveSettings());
+    QVERIFY(t.station.store().saveSettings());
     const QByteArray fileBefore = TestFiles::read(t.path(kSettingsName));
     Screens screens;
     Chooser menu(t.station, screens);

@@ -111,7 +111,7 @@ void TestEditList::entryMakingListTooLongIsRefused()
     EditList editor;
     editor.setEntries(list);
     editor.show();
-    const int before = static_cast<int>(JoinList(editor.entries(), u","_s).size());
+    const int before = static_cast<int>(joinList(editor.entries(), u","_s).size());
 
     MessageScript script;
     if (!added) {
@@ -119,7 +119,7 @@ void TestEditList::entryMakingListTooLongIsRefused()
     }
     typeAndAdd(&editor, u"NEWCODE"_s);
 
-    const QString joined = JoinList(editor.entries(), u","_s);
+    const QString joined = joinList(editor.entries(), u","_s);
     if (added) {
         QVERIFY(script.asked.isEmpty());
         QVERIFY(editor.entries().contains(u"NEWCODE"_s));
@@ -222,7 +222,7 @@ void TestEditList::addedCodesLeaveSorted()
         }
         press(editor, u"Done"_s);
     });
-    lists.RunListEditor(list, settingText);
+    lists.runListEditor(list, settingText);
 
     QVERIFY(driver.ran);
     QCOMPARE(list, edited);
@@ -240,11 +240,11 @@ void TestEditList::sameCodeTwiceIsSavedTwice()
         typeAndAdd(editor, u"main"_s);
         press(editor, u"Done"_s);
     });
-    lists.RunListEditor(s.LibraryList, s.Libraries);
+    lists.runListEditor(s.LibraryList, s.Libraries);
     QVERIFY(driver.ran);
 
-    QVERIFY(t.station.store().SaveAllSettings());
-    QCOMPARE(IniFile(t.station.store().SettingsFile()).read(u"Default"_s, u"Libraries"_s, {}),
+    QVERIFY(t.station.store().saveAllSettings());
+    QCOMPARE(IniFile(t.station.store().settingsFile()).read(u"Default"_s, u"Libraries"_s, {}),
              u"MAIN,MAIN,ORMIK"_s);
 }
 
@@ -280,7 +280,7 @@ void TestEditList::emptyListIsRefused()
         typeAndAdd(editor, u"gamma"_s);
         finish(editor, byCloseBox);
     });
-    lists.RunListEditor(list, settingText);
+    lists.runListEditor(list, settingText);
 
     QVERIFY(driver.ran);
     QCOMPARE(script.asked.size(), 1);

@@ -8,7 +8,7 @@
 //   loghelper append FOLDER ID COUNT
 //       Prints "ready", waits for a line on standard input, then appends COUNT lines
 //       "writer-ID-0" ... "writer-ID-<COUNT-1>" to the log FOLDER/LOG through
-//       TransactionLog::AppendLogRecord, as fast as it can. An append refused with the "in use"
+//       TransactionLog::appendLogRecord, as fast as it can. An append refused with the "in use"
 //       outcome is repeated, as the operator would repeat the transaction; the first such
 //       refusal prints "in-use". Ends with "done <number of in-use refusals>".
 //       Any other outcome ends the helper with exit code 3.
@@ -116,7 +116,7 @@ int append(const QString& folder, const QString& id, int count)
         const QString line = u"writer-"_s + id + u'-' + QString::number(seq);
         int refusalsOfLine = 0;
         for (;;) {
-            const LogOutcome outcome = log.AppendLogRecord([&line] { return line; });
+            const LogOutcome outcome = log.appendLogRecord([&line] { return line; });
             if (outcome.written()) {
                 break;
             }
@@ -151,7 +151,7 @@ int appendLong(const QString& folder, int id, int first, int count)
         const QString line = QString::fromLatin1(longLine(id, seq));
         LogOutcome outcome;
         do {
-            outcome = log.AppendLogRecord([&line] { return line; });
+            outcome = log.appendLogRecord([&line] { return line; });
         } while (outcome.kind == LogOutcome::Kind::InUse);
         if (!outcome.written()) {
             std::fprintf(stderr, "loghelper: unexpected outcome %d: %s\n",

@@ -81,7 +81,7 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
             const QString library = randomValue(random), patron = randomValue(random),
                           item = randomValue(random), due = randomValue(random);
             e = {u"CV"_s, {{u"NQ"_s, item}, {u"CF"_s, due}, {u"UO"_s, patron}}};
-            return BuildCheckoutRecord(s, c, library, patron, item, due) + u'\x1f' + library;
+            return buildCheckoutRecord(s, c, library, patron, item, due) + u'\x1f' + library;
         },
         [&](const StationSettings& s, const Clock& c, Expected& e) {
             const QString library = randomValue(random), item = randomValue(random),
@@ -91,19 +91,19 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
             if (!leaveOut) {
                 e.fields.append({u"CO"_s, date});
             }
-            return BuildCheckinRecord(s, c, library, item, date, leaveOut) + u'\x1f' + library;
+            return buildCheckinRecord(s, c, library, item, date, leaveOut) + u'\x1f' + library;
         },
         [&](const StationSettings& s, const Clock& c, Expected& e) {
             const QString library = randomValue(random), item = randomValue(random),
                           due = randomValue(random);
             e = {u"RV"_s, {{u"NQ"_s, item}, {u"CF"_s, due}}};
-            return BuildRenewRecord(s, c, library, item, due) + u'\x1f' + library;
+            return buildRenewRecord(s, c, library, item, due) + u'\x1f' + library;
         },
         [&](const StationSettings& s, const Clock& c, Expected& e) {
             const QString library = randomValue(random), patron = randomValue(random),
                           item = randomValue(random);
             e = {u"CX"_s, {{u"NQ"_s, item}, {u"UO"_s, patron}}};
-            return BuildReserveCheckoutRecord(s, c, library, patron, item) + u'\x1f' + library;
+            return buildReserveCheckoutRecord(s, c, library, patron, item) + u'\x1f' + library;
         },
         [&](const StationSettings& s, const Clock& c, Expected& e) {
             const QString library = randomValue(random), patron = randomValue(random),
@@ -112,7 +112,7 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
                  {{u"UO"_s, patron}, {u"UM"_s, library}, {u"UA"_s, name},
                   {u"UV"_s, u"NOACCESS"_s}, {u"UX"_s, u"GENERIC"_s}, {u"PE"_s, profile},
                   {u"UT"_s, u"CHECKEDOUT"_s}}};
-            return BuildAddPatronRecord(s, c, library, patron, name, profile) + u'\x1f' + library;
+            return buildAddPatronRecord(s, c, library, patron, name, profile) + u'\x1f' + library;
         },
     };
 
@@ -324,7 +324,7 @@ void TestRecordParser::newestRecord()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"LOG"_s);
     QVERIFY(TestFiles::write(path, log));
-    const auto newest = ReadNewestRecord(path);
+    const auto newest = readNewestRecord(path);
     QCOMPARE(newest.has_value(), stamp.isValid());
     if (newest) {
         QCOMPARE(newest->stamp, stamp);
@@ -347,7 +347,7 @@ void TestRecordParser::newestRecordSearchIsBounded()
     // The search window starts inside the record.
     QVERIFY(log.size() > kNewestRecordSearch && log.size() - kNewestRecordSearch < record.size() - 2);
     QVERIFY(TestFiles::write(path, log));
-    QVERIFY(!ReadNewestRecord(path).has_value());
+    QVERIFY(!readNewestRecord(path).has_value());
     // The record and the line end before it just inside the window.
     QByteArray inside = QByteArray(5000, 'y') + "\r\n" + record;
     while (inside.size() - 5002 + filler.size() < kNewestRecordSearch - 10) {
@@ -355,7 +355,7 @@ void TestRecordParser::newestRecordSearchIsBounded()
     }
     QVERIFY(inside.size() > kNewestRecordSearch);
     QVERIFY(TestFiles::write(path, inside));
-    QVERIFY(ReadNewestRecord(path).has_value());
+    QVERIFY(readNewestRecord(path).has_value());
 
     QFile sparse(path);
     QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -363,7 +363,7 @@ void TestRecordParser::newestRecordSearchIsBounded()
     QVERIFY(sparse.seek((Q_INT64_C(1) << 30) - record.size() - 2));
     QVERIFY(sparse.write("\r\n" + record) == record.size() + 2);
     sparse.close();
-    const auto newest = ReadNewestRecord(path);
+    const auto newest = readNewestRecord(path);
     QVERIFY(newest.has_value());
     QCOMPARE(newest->station, u"007"_s);
 }

@@ -94,17 +94,17 @@ void TestRecords::workedExamples()
 
     QString line;
     if (kind == u"CV"_s) {
-        line = BuildCheckoutRecord(settings, clock, library, kPatron, kItem, u"04/04/2001"_s);
+        line = ::buildCheckoutRecord(settings, clock, library, kPatron, kItem, u"04/04/2001"_s);
     } else if (kind == u"EV"_s) {
-        line = BuildCheckinRecord(settings, clock, library, kItem, u"03/14/2001"_s, false);
+        line = ::buildCheckinRecord(settings, clock, library, kItem, u"03/14/2001"_s, false);
     } else if (kind == u"EV reserve"_s) {
-        line = BuildCheckinRecord(settings, clock, library, kItem, QString(), true);
+        line = ::buildCheckinRecord(settings, clock, library, kItem, QString(), true);
     } else if (kind == u"RV"_s) {
-        line = BuildRenewRecord(settings, clock, library, kItem, u"04/04/2001"_s);
+        line = ::buildRenewRecord(settings, clock, library, kItem, u"04/04/2001"_s);
     } else if (kind == u"CX"_s) {
-        line = BuildReserveCheckoutRecord(settings, clock, library, kPatron, kItem);
+        line = ::buildReserveCheckoutRecord(settings, clock, library, kPatron, kItem);
     } else {
-        line = BuildAddPatronRecord(settings, clock, library, kPatron, u"Doe, Jane Q."_s,
+        line = ::buildAddPatronRecord(settings, clock, library, kPatron, u"Doe, Jane Q."_s,
                                     u"PUBLIC"_s);
     }
     QCOMPARE(line, expected);
@@ -117,12 +117,12 @@ void TestRecords::checkinLeavesOutDateWhenTold()
     const StationSettings settings = exampleStation();
     const ManualClock clock;
     // With the flag set the date argument is ignored, whatever it holds.
-    QCOMPARE(BuildCheckinRecord(settings, clock, u"MAIN"_s, kItem, u"03/14/2001"_s, true),
-             BuildCheckinRecord(settings, clock, u"MAIN"_s, kItem, QString(), true));
-    QVERIFY(!BuildCheckinRecord(settings, clock, u"MAIN"_s, kItem, u"03/14/2001"_s, true)
+    QCOMPARE(::buildCheckinRecord(settings, clock, u"MAIN"_s, kItem, u"03/14/2001"_s, true),
+             ::buildCheckinRecord(settings, clock, u"MAIN"_s, kItem, QString(), true));
+    QVERIFY(!::buildCheckinRecord(settings, clock, u"MAIN"_s, kItem, u"03/14/2001"_s, true)
                  .contains(u"^CO"_s));
     // With the flag clear even an empty date gets its field.
-    QVERIFY(BuildCheckinRecord(settings, clock, u"MAIN"_s, kItem, QString(), false)
+    QVERIFY(::buildCheckinRecord(settings, clock, u"MAIN"_s, kItem, QString(), false)
                 .endsWith(u"^NQ30000123456786^CO^OM^^O"_s));
 }
 
@@ -130,12 +130,12 @@ void TestRecords::emptyBarcodeGivesEmptyField()
 {
     const StationSettings settings = exampleStation();
     const ManualClock clock;
-    QCOMPARE(BuildCheckoutRecord(settings, clock, u"MAIN"_s, QString(), QString(),
+    QCOMPARE(::buildCheckoutRecord(settings, clock, u"MAIN"_s, QString(), QString(),
                                  u"04/04/2001"_s),
              u"D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ^CF04/04/2001^UO^OM^^O"_s);
-    QCOMPARE(BuildRenewRecord(settings, clock, u"MAIN"_s, QString(), u"04/04/2001"_s),
+    QCOMPARE(::buildRenewRecord(settings, clock, u"MAIN"_s, QString(), u"04/04/2001"_s),
              u"D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ^CF04/04/2001^OM^^O"_s);
-    QCOMPARE(BuildReserveCheckoutRecord(settings, clock, u"MAIN"_s, kPatron, QString()),
+    QCOMPARE(::buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, kPatron, QString()),
              u"D20010314140533007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ^UO20000987654320^OM^^O"_s);
 }
 
@@ -146,7 +146,7 @@ void TestRecords::recordValuesGoInUnchanged()
     settings.StationUser = u"D2"_s;
     settings.FcValue = u"FC"_s;
     const ManualClock clock;
-    QCOMPARE(BuildAddPatronRecord(settings, clock, u"Lib 1"_s, u" 2000 "_s, u"Müller, Ann"_s,
+    QCOMPARE(::buildAddPatronRecord(settings, clock, u"Lib 1"_s, u" 2000 "_s, u"Müller, Ann"_s,
                                   u"adult"_s),
              u"D20010314140533007R ^S01JYFFD2^FcFC^FELib 1^UO 2000 ^UMLib 1^UAMüller, Ann^"
              "UVNOACCESS^UXGENERIC^PEadult^UTCHECKEDOUT^OM^^O"_s);
@@ -185,7 +185,7 @@ void TestRecords::stamp()
     // The stamp is the same under a locale that writes times on a 12-hour clock.
     for (const QString& locale : {u"C"_s, u"en_US"_s}) {
         QLocale::setDefault(QLocale(locale));
-        const QString stamp = BuildRecordStamp(stationNumber, ManualClock(now));
+        const QString stamp = ::buildRecordStamp(stationNumber, ManualClock(now));
         QCOMPARE(stamp, expected);
         QCOMPARE(stamp.size(), 19);
     }
@@ -195,9 +195,9 @@ void TestRecords::stampIsTakenWhenLineIsBuilt()
 {
     const StationSettings settings = exampleStation();
     ManualClock clock;
-    const QString first = BuildRenewRecord(settings, clock, u"MAIN"_s, kItem, u"04/04/2001"_s);
+    const QString first = ::buildRenewRecord(settings, clock, u"MAIN"_s, kItem, u"04/04/2001"_s);
     clock.waitOneSecond();
-    const QString second = BuildRenewRecord(settings, clock, u"MAIN"_s, kItem, u"04/04/2001"_s);
+    const QString second = ::buildRenewRecord(settings, clock, u"MAIN"_s, kItem, u"04/04/2001"_s);
     QVERIFY(first.startsWith(u"D20010314140533007R "_s));
     QVERIFY(second.startsWith(u"D20010314140534007R "_s));
     QCOMPARE(first.mid(19), second.mid(19));
@@ -234,8 +234,8 @@ void TestRecords::recordDateOrderComesFromMarch14()
 
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(DateForms::shortDate(QDate(2001, 3, 14)), march14);
-    QCOMPARE(RecordDatesDayFirst(), dayFirst);
-    QCOMPARE(FormatRecordDate(QDate(2001, 3, 14)), dayFirst ? u"14/03/2001"_s : u"03/14/2001"_s);
+    QCOMPARE(recordDatesDayFirst(), dayFirst);
+    QCOMPARE(::formatRecordDate(QDate(2001, 3, 14)), dayFirst ? u"14/03/2001"_s : u"03/14/2001"_s);
 }
 
 void TestRecords::recordDatesOfALeapYear_data()
@@ -264,7 +264,7 @@ void TestRecords::recordDatesOfALeapYear()
         const int first = dayFirst ? date.day() : date.month();
         const int second = dayFirst ? date.month() : date.day();
         const QString expected = QString::asprintf("%02d/%02d/2024", first, second);
-        const QString record = FormatRecordDate(date);
+        const QString record = ::formatRecordDate(date);
         if (record != expected) {
             QFAIL(qPrintable(u"%1 (shown %2) gave %3, expected %4"_s.arg(
                 date.toString(Qt::ISODate), DateForms::shortDate(date), record, expected)));
@@ -277,7 +277,7 @@ void TestRecords::recordDatesOfALeapYear()
 void TestRecords::recordDateOfNoDateIsEmpty()
 {
     QLocale::setDefault(QLocale(u"en_US"_s));
-    QCOMPARE(FormatRecordDate(QDate()), QString());
+    QCOMPARE(::formatRecordDate(QDate()), QString());
 }
 
 void TestRecords::isRecordValue_data()
@@ -312,7 +312,7 @@ void TestRecords::isRecordValue()
 {
     QFETCH(QString, value);
     QFETCH(bool, expected);
-    QCOMPARE(IsRecordValue(value), expected);
+    QCOMPARE(::isRecordValue(value), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -72,21 +72,21 @@ bool makeFile(const QString& path, const QByteArray& content,
 // What a window does with an append: the outcome worded by the windows' one function.
 bool append(TransactionLog& log, const RecordBuilder& builder)
 {
-    return LogMessages::tell(log.AppendLogRecord(builder));
+    return LogMessages::tell(log.appendLogRecord(builder));
 }
 
 // The start-up's log preparation, its questions asked in message boxes.
 Preparation prepare(TransactionLog& log)
 {
     LogMessages::Questions questions;
-    return log.PrepareLogFile(questions);
+    return log.prepareLogFile(questions);
 }
 
 // Archiving as the preparation does it: a failure is told.
 bool archive(TransactionLog& log)
 {
     QString whyNot;
-    if (log.ArchiveLogFile(&whyNot)) {
+    if (log.archiveLogFile(&whyNot)) {
         return true;
     }
     LogMessages::Questions().notArchived(whyNot);
@@ -677,7 +677,7 @@ void TestTransactionLog::failedOpen()
     }
     int builderCalls = 0;
     MessageScript script;
-    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
         return u"record"_s;
     });
@@ -720,7 +720,7 @@ void TestTransactionLog::inUseOnlyWhenTheLastAttemptMetTheLock()
             QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
         }
     };
-    const LogOutcome outcome = desk.log.AppendLogRecord([] { return u"record"_s; });
+    const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
     QCOMPARE(outcome.kind, LogOutcome::Kind::Unreachable);
     QCOMPARE(outcome.reason, u"Is a directory"_s);
 }
@@ -762,7 +762,7 @@ void TestTransactionLog::lockCallsPerAttempt()
 
     QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
     desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
-    const LogOutcome outcome = desk.log.AppendLogRecord([] { return u"record"_s; });
+    const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
     callsAtWait.append(ExclusiveFile::lockCallsSoFar());
 
     QCOMPARE(outcome.kind, LogOutcome::Kind::InUse);
@@ -823,7 +823,7 @@ void TestTransactionLog::tail()
     QVERIFY(TestFiles::write(desk.logPath(), before));
     int builderCalls = 0;
     MessageScript script;
-    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
         return u"N^^O"_s;
     });
@@ -852,10 +852,10 @@ void TestTransactionLog::tornTailsCollectInTorn()
     QVERIFY(QDir(desk.dir.path()).mkdir(u"logs"_s));
     const QString logPath = desk.path(u"logs/LOG"_s);
     QVERIFY(TestFiles::write(logPath, "A^^O\r\nfirst tor"));
-    QVERIFY(desk.log.AppendLogRecord([] { return u"B^^O"_s; }).written());
+    QVERIFY(desk.log.appendLogRecord([] { return u"B^^O"_s; }).written());
     QVERIFY(TestFiles::write(logPath, TestFiles::read(logPath) + "second"));
     desk.clock.set(desk.clock.now().addSecs(61));
-    QVERIFY(desk.log.AppendLogRecord([] { return u"C^^O"_s; }).written());
+    QVERIFY(desk.log.appendLogRecord([] { return u"C^^O"_s; }).written());
 
     QCOMPARE(TestFiles::read(logPath), QByteArray("A^^O\r\nB^^O\r\nC^^O\r\n"));
     QCOMPARE(TestFiles::read(desk.path(u"logs/TORN"_s)),

@@ -122,7 +122,7 @@ void appendFailsWith(Desk& desk, const QString& logPath, const QString& reason)
         lockFreeWhileTold = logLockIsFree(logPath);
     };
 
-    QVERIFY(!LogMessages::tell(desk.log.AppendLogRecord([] { return kLine; })));
+    QVERIFY(!LogMessages::tell(desk.log.appendLogRecord([] { return kLine; })));
 
     QCOMPARE(TestFiles::read(logPath), before);
     QCOMPARE(script.asked.size(), 1);
@@ -221,7 +221,7 @@ void TestTransactionLogDisk::fullDisk()
     const QByteArray before = TestFiles::read(logPath);
     QVERIFY(QFile::remove(QFile::decodeName(filler)));
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
+    QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), before + kLine.toLatin1() + "\r\n");
 }
 
@@ -250,7 +250,7 @@ void TestTransactionLogDisk::fileSizeLimit()
         appendFailsWith(desk, logPath, u"File too large"_s);
     }
     MessageScript script;
-    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
+    QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
 }
 
@@ -299,7 +299,7 @@ void TestTransactionLogDisk::readOnlyDrive()
     int builderCalls = 0;
     MessageScript script;
     script.answerOk();
-    QVERIFY(!LogMessages::tell(desk.log.AppendLogRecord([&] {
+    QVERIFY(!LogMessages::tell(desk.log.appendLogRecord([&] {
         ++builderCalls;
         return kLine;
     })));
@@ -331,7 +331,7 @@ void TestTransactionLogDisk::failedCutBack()
         QVERIFY(limit.set());
         ExclusiveFile::failCutBacksForTests(true);
         const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
-        outcome = desk.log.AppendLogRecord([] { return kLine; });
+        outcome = desk.log.appendLogRecord([] { return kLine; });
     }
     QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1().left(5));
@@ -342,7 +342,7 @@ void TestTransactionLogDisk::failedCutBack()
                        u"log file before the next transaction."_s);
     QVERIFY(!text.contains(u"Nothing was written"_s));
 
-    QVERIFY(desk.log.AppendLogRecord([] { return kLine; }).written());
+    QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
     QVERIFY(TestFiles::read(dir.filePath(u"TORN"_s)).endsWith("LOG 14 5\r\n01234\r\n"));
 }
@@ -357,7 +357,7 @@ void TestTransactionLogDisk::failedCutBackOfTornTail()
     ExclusiveFile::failCutBacksForTests(true);
     const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
     int builderCalls = 0;
-    const LogOutcome outcome = desk.log.AppendLogRecord([&] {
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
         return kLine;
     });
@@ -423,7 +423,7 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
         MessageScript script;
         script.answerNo();
         LogMessages::Questions questions;
-        QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::EndProgram);
+        QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::EndProgram);
         QCOMPARE(script.texts(),
                  QStringList{u"Specified drive ( N:\\ ) could not be accessed.\r\r"
                              u"Use C:\\ instead? (No will end the program.)"_s});
@@ -436,7 +436,7 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
     QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
     MessageScript script;
     LogMessages::Questions questions;
-    QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::Continue);
+    QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
     QVERIFY(script.asked.isEmpty());
 }
 
@@ -462,14 +462,14 @@ void TestTransactionLogDisk::vanishedDrive()
     {
         MessageScript script;
         LogMessages::Questions questions;
-        QCOMPARE(log.PrepareLogFile(questions), TransactionLog::Preparation::Continue);
+        QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
     }
-    QVERIFY(log.AppendLogRecord([] { return u"first"_s; }).written());
+    QVERIFY(log.appendLogRecord([] { return u"first"_s; }).written());
     QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("first\r\n"));
 
     mount.reset();
     int builderCalls = 0;
-    const LogOutcome outcome = log.AppendLogRecord([&] {
+    const LogOutcome outcome = log.appendLogRecord([&] {
         ++builderCalls;
         return u"second"_s;
     });
@@ -485,7 +485,7 @@ void TestTransactionLogDisk::vanishedDrive()
     // The share comes back as a new file system: no false alarm.
     TmpfsMount again(shared, "size=64k,mode=0755");
     QVERIFY(again.mounted());
-    QVERIFY(log.AppendLogRecord([] { return u"second"_s; }).written());
+    QVERIFY(log.appendLogRecord([] { return u"second"_s; }).written());
     QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("second\r\n"));
 }
 

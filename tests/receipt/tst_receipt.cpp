@@ -114,9 +114,9 @@ void TestReceipt::batchReceipt()
 {
     Desk desk(false, u"ORMIK LIBRARY|"_s, u"2"_s);
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(u"CV"_s);
-    desk.receipts.PrintReceiptLines(kBody);
-    desk.receipts.PrintReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptLines(kBody);
+    desk.receipts.printReceiptFooter(u"CV"_s);
 
     ReceiptDocument expected = kHeader;
     expected += {
@@ -148,9 +148,9 @@ void TestReceipt::immediateReceipt()
 {
     Desk desk(true, u"ORMIK LIBRARY|"_s, u"2"_s);
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(u"CV"_s);
-    desk.receipts.PrintReceiptLines(kBody);
-    desk.receipts.PrintReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptLines(kBody);
+    desk.receipts.printReceiptFooter(u"CV"_s);
 
     QList<ReceiptDocument> expected{kHeader};
     for (const QString& line : kBody) {
@@ -209,7 +209,7 @@ void TestReceipt::headerLines()
     Desk desk(true, header);
     desk.library = u"MAIN"_s;
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(u"CV"_s);
 
     QCOMPARE(desk.printer.documents.size(), 1);
     const ReceiptDocument& document = desk.printer.documents.first();
@@ -238,7 +238,7 @@ void TestReceipt::titles()
 
     Desk desk(true);
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(kind);
+    desk.receipts.printReceiptHeader(kind);
     QCOMPARE(desk.printer.documents.size(), 1);
     QCOMPARE(desk.printer.documents.first().at(2).text, title);
 }
@@ -270,7 +270,7 @@ void TestReceipt::dateLine()
     Desk desk(true);
     desk.clock.set(now);
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(u"CV"_s);
     QCOMPARE(desk.printer.documents.size(), 1);
     QCOMPARE(desk.printer.documents.first().at(3).text, line);
 }
@@ -293,7 +293,7 @@ void TestReceipt::feedLines()
 
     Desk desk(false, u"ORMIK LIBRARY|"_s, feedLines);
     MessageScript script;
-    desk.receipts.PrintReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptFooter(u"CV"_s);
 
     ReceiptDocument expected{{10, kRetain}, {40, kThanks}, {55, kGreatDay}};
     for (int i = 0; i < count; ++i) {
@@ -318,8 +318,8 @@ void TestReceipt::footerEndsDocument()
 
     Desk desk(immediate, u"ORMIK LIBRARY|"_s, u"3"_s);
     MessageScript script;
-    desk.receipts.PrintReceiptHeader(u"CV"_s);
-    desk.receipts.PrintReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptFooter(u"CV"_s);
     QCOMPARE(desk.printer.documents.size(), documents);
     // The footer's own prints do not end documents one by one.
     const ReceiptDocument& last = desk.printer.documents.last();
@@ -349,10 +349,10 @@ void TestReceipt::immediateLineMovesHalfItsHeight()
 
     Desk desk(immediate);
     MessageScript script;
-    desk.receipts.PrintReceiptLine(text);
+    desk.receipts.printReceiptLine(text);
     if (!immediate) {
         QVERIFY(desk.printer.documents.isEmpty());
-        desk.receipts.PrintReceiptFooter(u"CV"_s);
+        desk.receipts.printReceiptFooter(u"CV"_s);
     }
     QCOMPARE(desk.printer.documents.size(), 1);
     QCOMPARE(desk.printer.documents.first().first(), (PrintedText{y, text}));
@@ -375,8 +375,8 @@ void TestReceipt::bodyLineEnds()
 
     Desk desk(immediate);
     MessageScript script;
-    desk.receipts.PrintReceiptLines({u"a"_s, u"b"_s, u"c"_s}, {true, false, true});
-    desk.receipts.PrintReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptLines({u"a"_s, u"b"_s, u"c"_s}, {true, false, true});
+    desk.receipts.printReceiptFooter(u"CV"_s);
 
     QStringList texts;
     for (const ReceiptDocument& document : desk.printer.documents) {
@@ -403,9 +403,9 @@ void TestReceipt::printFailureToldOncePerRun()
     Desk desk(immediate);
     MessageScript script;
     const auto receipt = [&desk] {
-        desk.receipts.PrintReceiptHeader(u"CV"_s);
-        desk.receipts.PrintReceiptLines({u"Item barcode: 31234000012345"_s});
-        desk.receipts.PrintReceiptFooter(u"CV"_s);
+        desk.receipts.printReceiptHeader(u"CV"_s);
+        desk.receipts.printReceiptLines({u"Item barcode: 31234000012345"_s});
+        desk.receipts.printReceiptFooter(u"CV"_s);
     };
 
     QCOMPARE(desk.receipts.takePrintFailure(), QString());

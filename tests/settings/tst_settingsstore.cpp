@@ -180,8 +180,8 @@ void TestSettingsStore::compareValues(const StationSettings& settings, const Key
 void TestSettingsStore::firstStartWritesTwentyKeys()
 {
     auto store = newStore();
-    QCOMPARE(store->SettingsFile(), QDir(m_dir->path()).filePath(u"brenlowk.ini"_s));
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(store->settingsFile(), QDir(m_dir->path()).filePath(u"brenlowk.ini"_s));
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
     QCOMPARE(TestFiles::read(settingsPath()), kFirstStartFile);
     compareValues(store->settings(), kStartupValues);
     QCOMPARE(store->settings().AppPath, m_dir->path());
@@ -189,11 +189,11 @@ void TestSettingsStore::firstStartWritesTwentyKeys()
 
 void TestSettingsStore::firstStartValuesReadBack()
 {
-    QCOMPARE(newStore()->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(newStore()->loadSettings(), SettingsStore::LoadOutcome::Created);
 
     // Every value a first start writes survives the normalisation of the next start.
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     compareValues(store->settings(), kStartupValues);
     QCOMPARE(TestFiles::read(settingsPath()), kFirstStartFile);
 }
@@ -226,11 +226,11 @@ void TestSettingsStore::savedValuesReadBack()
     for (const auto& [key, value] : values) {
         valueOf(writer->settings(), key) = value;
     }
-    QVERIFY(writer->SaveSettings());
+    QVERIFY(writer->saveSettings());
     QVERIFY(TestFiles::read(settingsPath()).contains("ReceiptHeader=B\xDC" "CHEREI \x80 MITTE|"));
 
     auto reader = newStore();
-    QCOMPARE(reader->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(reader->loadSettings(), SettingsStore::LoadOutcome::Read);
     compareValues(reader->settings(), values);
 }
 
@@ -268,7 +268,7 @@ void TestSettingsStore::recognisesOlderLayout()
 
     QVERIFY(TestFiles::write(settingsPath(), content));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), expected);
+    QCOMPARE(store->loadSettings(), expected);
     // Reading never writes; converting always leaves the two sections in place.
     const QByteArray after = TestFiles::read(settingsPath());
     if (expected == SettingsStore::LoadOutcome::Read) {
@@ -306,7 +306,7 @@ void TestSettingsStore::convertsOlderLayout()
                                              "N=/mnt/circ\r\n"
                                              "; end\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Converted);
 
     // The thirteen read values go back as read, without normalising; the seven that are not
     // read keep their start-up defaults (the older StationNumber 5 among them).
@@ -352,14 +352,14 @@ void TestSettingsStore::convertsOlderLayout()
                    {u"CheckoutDate"_s, u"9"_s},
                    {u"EnableListEdit"_s, u"0"_s},
                    {u"FcValue"_s, u"NONE"_s}});
-    QCOMPARE(store->DrivesSection(), (IniEntries{{u"N"_s, u"/mnt/circ"_s}}));
+    QCOMPARE(store->drivesSection(), (IniEntries{{u"N"_s, u"/mnt/circ"_s}}));
 }
 
 void TestSettingsStore::conversionGivesMissingKeysTheirReadDefaults()
 {
     QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nStationNumber=3\r\nRetired=old key\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Converted);
 
     const QByteArray converted = TestFiles::read(settingsPath());
     QCOMPARE(converted, QByteArray("[Default]\r\n"
@@ -427,7 +427,7 @@ void TestSettingsStore::convertsCurrentLayoutWhoseDriveBeginsWithUmlaut()
                                              "[Drives]\r\n"
                                              "N=/mnt/circ\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Converted);
 
     // The seven remembered settings are read from [Default], where this file has none of them.
     QCOMPARE(TestFiles::read(settingsPath()), QByteArray("[Default]\r\n"
@@ -462,11 +462,11 @@ void TestSettingsStore::convertedFileIsReadNextStart()
 {
     QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLibraries=main,b,\r\nCheckoutDate=9\r\n"
                                              "SelectedProfile=-1\r\n"));
-    QCOMPARE(newStore()->LoadSettings(), SettingsStore::LoadOutcome::Converted);
+    QCOMPARE(newStore()->loadSettings(), SettingsStore::LoadOutcome::Converted);
     const QByteArray converted = TestFiles::read(settingsPath());
 
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     QCOMPARE(TestFiles::read(settingsPath()), converted);
     compareValues(store->settings(), {{u"Libraries"_s, u"MAIN,B"_s},
                                       {u"CheckoutDate"_s, u"5"_s},
@@ -594,7 +594,7 @@ void TestSettingsStore::readSettingsNormalises()
     QVERIFY(TestFiles::write(settingsPath(), content));
 
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     QCOMPARE(valueOf(store->settings(), key), expected);
     QCOMPARE(TestFiles::read(settingsPath()), content);
 }
@@ -608,7 +608,7 @@ void TestSettingsStore::absentKeysTakeReadDefaults()
         valueOf(store->settings(), key) = u"9"_s;
     }
     store->settings().FcValue = u"NONE"_s;
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     compareValues(store->settings(), {
                                          {u"StationNumber"_s, u"1"_s},
                                          {u"StationUser"_s, u"BRENLOWICK"_s},
@@ -654,10 +654,10 @@ void TestSettingsStore::fcValueIsCleanedNotRead()
     QVERIFY(TestFiles::write(settingsPath(), content));
     auto store = newStore();
     store->settings().FcValue = before;
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     QCOMPARE(store->settings().FcValue, expected);
 
-    QVERIFY(store->SaveSettings());
+    QVERIFY(store->saveSettings());
     QCOMPARE(TestFiles::read(settingsPath()).count("FcValue"), 2);
 }
 
@@ -672,12 +672,12 @@ void TestSettingsStore::longValuesAreCut()
                                                  header.toLatin1() + "\r\nStationUser=" +
                                                  user.toLatin1() + "\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     // The code cut in the middle is dropped with its comma.
     QCOMPARE(store->settings().Libraries, u"ABCDE,"_s.repeated(42).chopped(1));
     QCOMPARE(store->settings().ReceiptHeader, digitPattern(254) + u'|');
     QCOMPARE(store->settings().StationUser, u"A012345678"_s);
-    QCOMPARE(store->ReadIni(kDefault, u"Libraries"_s, QString()).size(), 254);
+    QCOMPARE(store->readIni(kDefault, u"Libraries"_s, QString()).size(), 254);
 }
 
 void TestSettingsStore::saveWritesStationNumberAsWholeNumber_data()
@@ -700,7 +700,7 @@ void TestSettingsStore::saveWritesStationNumberAsWholeNumber()
 
     auto store = newStore();
     store->settings().StationNumber = stationNumber;
-    QVERIFY(store->SaveSettings());
+    QVERIFY(store->saveSettings());
     QVERIFY(TestFiles::read(settingsPath()).startsWith("[Default]\r\nStationNumber=" + written +
                                                        "\r\nStationUser="));
     // Only the file gets the number; memory keeps the text.
@@ -720,8 +720,8 @@ void TestSettingsStore::saveKeepsOtherLines()
                                              "[Internal]\r\n"
                                              "RenewDate=2\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
-    QVERIFY(store->SaveSettings());
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
+    QVERIFY(store->saveSettings());
     QCOMPARE(TestFiles::read(settingsPath()), QByteArray("; desk 3\r\n"
                                                          "[DEFAULT]\r\n"
                                                          "stationnumber=3\r\n"
@@ -775,7 +775,7 @@ void TestSettingsStore::saveAllSettingsJoinsLists()
     auto store = newStore();
     store->settings().LibraryList = libraryList;
     store->settings().ProfileList = profileList;
-    QVERIFY(store->SaveAllSettings());
+    QVERIFY(store->saveAllSettings());
     QCOMPARE(store->settings().Libraries, libraries);
     QCOMPARE(store->settings().Profiles, profiles);
     QCOMPARE(store->settings().LibraryList, libraryList);
@@ -788,17 +788,17 @@ void TestSettingsStore::saveAllSettingsJoinsLists()
 void TestSettingsStore::readIniAndWriteIni()
 {
     auto store = newStore();
-    QVERIFY(store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Bücherei € Mitte|"_s));
+    QVERIFY(store->writeIni(kDefault, u"ReceiptHeader"_s, u"Bücherei € Mitte|"_s));
     QCOMPARE(TestFiles::read(settingsPath()),
              QByteArray("[Default]\r\nReceiptHeader=B\xFC" "cherei \x80 Mitte|\r\n"));
-    QCOMPARE(store->ReadIni(kDefault, u"receiptheader"_s, u"x"_s), u"Bücherei € Mitte|"_s);
-    QCOMPARE(store->ReadIni(kDefault, u"Missing"_s, u"dflt  "_s), u"dflt"_s);
-    QCOMPARE(store->ReadIni(kDefault, u"Missing"_s, digitPattern(300)), digitPattern(254));
+    QCOMPARE(store->readIni(kDefault, u"receiptheader"_s, u"x"_s), u"Bücherei € Mitte|"_s);
+    QCOMPARE(store->readIni(kDefault, u"Missing"_s, u"dflt  "_s), u"dflt"_s);
+    QCOMPARE(store->readIni(kDefault, u"Missing"_s, digitPattern(300)), digitPattern(254));
 
     // A value Windows-1252 cannot hold is refused, and the file stays as it was.
     const QByteArray before = TestFiles::read(settingsPath());
     const SettingsStore::SaveResult refused =
-        store->WriteIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s);
+        store->writeIni(kDefault, u"ReceiptHeader"_s, u"Библиотека|"_s);
     QCOMPARE(refused.failure, SettingsStore::SaveResult::Failure::NotEncodable);
     QCOMPARE(refused.reason, u"Б"_s);
     QCOMPARE(TestFiles::read(settingsPath()), before);
@@ -833,15 +833,15 @@ void TestSettingsStore::unreadableFileIsNeverOverwritten()
     }
 
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Unreadable);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Unreadable);
     QCOMPARE(store->fileStatus().problem, problem);
     QVERIFY(store->leavesFileUntouched());
     compareValues(store->settings(), kStartupValues);
     using Failure = SettingsStore::SaveResult::Failure;
-    QCOMPARE(store->SaveSettings().failure, Failure::LeftUntouched);
-    QCOMPARE(store->SaveAllSettings().failure, Failure::LeftUntouched);
-    QCOMPARE(store->WriteIni(kDefault, u"LogDrive"_s, u"E:\\"_s).failure, Failure::LeftUntouched);
-    QCOMPARE(store->ReadIni(kDefault, u"LogDrive"_s, u"none"_s), u"none"_s);
+    QCOMPARE(store->saveSettings().failure, Failure::LeftUntouched);
+    QCOMPARE(store->saveAllSettings().failure, Failure::LeftUntouched);
+    QCOMPARE(store->writeIni(kDefault, u"LogDrive"_s, u"E:\\"_s).failure, Failure::LeftUntouched);
+    QCOMPARE(store->readIni(kDefault, u"LogDrive"_s, u"none"_s), u"none"_s);
 
     QCOMPARE(QFileInfo(settingsPath()).isDir(), folder);
     QCOMPARE(TestFiles::read(settingsPath()), content);
@@ -855,10 +855,10 @@ void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
     QVERIFY(TestFiles::write(settingsPath(), "\xEF\xBB\xBF" + text.toUtf8()));
 
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     QCOMPARE(store->settings().StationNumber, u"7"_s);
     QCOMPARE(store->settings().ReceiptHeader, u"Bücherei Mitte|"_s);
-    QVERIFY(store->SaveSettings());
+    QVERIFY(store->saveSettings());
 
     const QByteArray saved = TestFiles::read(settingsPath());
     QVERIFY2(saved.startsWith("[Default]\r\nLogDrive=C:\\\r\nStationNumber=7\r\n"
@@ -906,12 +906,12 @@ void TestSettingsStore::codeListsRoundTrip()
 
     for (int start = 1; start <= 2; ++start) {
         auto store = newStore();
-        QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+        QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
         StationSettings& s = store->settings();
         qint16 count = 0;
-        SplitList(s.Libraries, u","_s, s.LibraryList, count);
+        splitList(s.Libraries, u","_s, s.LibraryList, count);
         count = 0;
-        SplitList(s.Profiles, u","_s, s.ProfileList, count);
+        splitList(s.Profiles, u","_s, s.ProfileList, count);
         // The second start reads the list in the order the first one saved it.
         QStringList libraryCodes = s.LibraryList;
         QStringList expectedCodes = keptCodes;
@@ -923,12 +923,12 @@ void TestSettingsStore::codeListsRoundTrip()
 
         // The same codes in another order (as the list editor sorts them) are no edit.
         std::reverse(s.LibraryList.begin(), s.LibraryList.end());
-        QVERIFY(store->SaveAllSettings());
+        QVERIFY(store->saveAllSettings());
         const QByteArray saved = TestFiles::read(settingsPath());
         if (libraries.size() > SettingsStore::kMaxValueLength) {
             QVERIFY(saved.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\n"));
         } else {
-            QVERIFY(saved.contains("\r\nLibraries=" + JoinList(s.LibraryList, u","_s).toLatin1() +
+            QVERIFY(saved.contains("\r\nLibraries=" + joinList(s.LibraryList, u","_s).toLatin1() +
                                    "\r\n"));
         }
         QVERIFY(
@@ -942,14 +942,14 @@ void TestSettingsStore::editedLongListIsSavedAsEdited()
     QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
                                                  libraries.toLatin1() + "\r\n"));
     auto store = newStore();
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     StationSettings& s = store->settings();
     qint16 count = 0;
-    SplitList(s.Libraries, u","_s, s.LibraryList, count);
+    splitList(s.Libraries, u","_s, s.LibraryList, count);
     s.LibraryList.removeLast();
     s.LibraryList.append(u"NEW"_s);
-    QVERIFY(store->SaveAllSettings());
-    QCOMPARE(store->ReadIni(kDefault, u"Libraries"_s, QString()), s.Libraries);
+    QVERIFY(store->saveAllSettings());
+    QCOMPARE(store->readIni(kDefault, u"Libraries"_s, QString()), s.Libraries);
     QVERIFY(s.Libraries.endsWith(u",ABCD,NEW"_s));
 }
 
@@ -959,19 +959,19 @@ void TestSettingsStore::unwritableFolderKeepsMemory()
     QVERIFY(TestFiles::write(m_dir->filePath(u"plain"_s), "not a folder"));
     auto store = newStore(m_dir->filePath(u"plain/app"_s));
 
-    QCOMPARE(store->LoadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
     compareValues(store->settings(), kStartupValues);
 
     store->settings().StationNumber = u"12"_s;
     store->settings().LibraryList = {u"MAIN"_s};
-    const SettingsStore::SaveResult result = store->SaveAllSettings();
+    const SettingsStore::SaveResult result = store->saveAllSettings();
     QCOMPARE(result.failure, SettingsStore::SaveResult::Failure::System);
     QVERIFY2(result.reason.contains(u"Not a directory"_s), qPrintable(result.reason));
-    QVERIFY(!store->WriteIni(kDefault, u"StationNumber"_s, u"12"_s));
+    QVERIFY(!store->writeIni(kDefault, u"StationNumber"_s, u"12"_s));
     QCOMPARE(store->settings().StationNumber, u"12"_s);
     QCOMPARE(store->settings().Libraries, u"MAIN"_s);
     QCOMPARE(store->settings().LogDrive, u"C:\\"_s);
-    QVERIFY(!QFileInfo::exists(store->SettingsFile()));
+    QVERIFY(!QFileInfo::exists(store->settingsFile()));
     QCOMPARE(TestFiles::read(m_dir->filePath(u"plain"_s)), QByteArray("not a folder"));
 }
 

@@ -63,16 +63,16 @@ void TestTextLists::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(LeadingNumber(text), expected);
+    QCOMPARE(::leadingNumber(text), expected);
 }
 
 void TestTextLists::leadingNumberIgnoresLocale()
 {
     // A setting means the same on every station, whatever its locale writes numbers like.
     QLocale::setDefault(QLocale(u"de_DE"_s));
-    QCOMPARE(LeadingNumber(u"1.5"_s), 1.5);
-    QCOMPARE(LeadingNumber(u"1,5"_s), 1.0);
-    QCOMPARE(LeadingNumber(u"1.000"_s), 1.0);
+    QCOMPARE(::leadingNumber(u"1.5"_s), 1.5);
+    QCOMPARE(::leadingNumber(u"1,5"_s), 1.0);
+    QCOMPARE(::leadingNumber(u"1.000"_s), 1.0);
 }
 
 void TestTextLists::leadingWholeNumber_data()
@@ -94,7 +94,7 @@ void TestTextLists::leadingWholeNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    QCOMPARE(LeadingWholeNumber(text), expected);
+    QCOMPARE(::leadingWholeNumber(text), expected);
 }
 
 void TestTextLists::splitList_data()
@@ -140,7 +140,7 @@ void TestTextLists::splitList()
 
     QStringList list = before;
     auto count = static_cast<qint16>(countBefore);
-    QCOMPARE(SplitList(text, u","_s, list, count), 0);
+    QCOMPARE(::splitList(text, u","_s, list, count), 0);
     QCOMPARE(list, expected);
     QCOMPARE(int(count), int(expected.size()));
 }
@@ -155,7 +155,7 @@ void TestTextLists::splitListStopsWhereSixteenBitsEnd()
 
     QStringList list = {u"old"_s};
     qint16 count = 0;
-    const int result = SplitList(text, u","_s, list, count);
+    const int result = ::splitList(text, u","_s, list, count);
     QVERIFY(result != 0);
     QCOMPARE(int(count), reachable);
     QCOMPARE(list.size(), reachable);
@@ -164,7 +164,7 @@ void TestTextLists::splitListStopsWhereSixteenBitsEnd()
     // One comma fewer than the limit still splits completely.
     QStringList whole;
     qint16 wholeCount = 0;
-    QCOMPARE(SplitList(u"AB,"_s.repeated(reachable), u","_s, whole, wholeCount), 0);
+    QCOMPARE(::splitList(u"AB,"_s.repeated(reachable), u","_s, whole, wholeCount), 0);
     QCOMPARE(int(wholeCount), reachable);
 }
 
@@ -186,7 +186,7 @@ void TestTextLists::joinList()
 {
     QFETCH(QStringList, list);
     QFETCH(QString, expected);
-    QCOMPARE(JoinList(list, u","_s), expected);
+    QCOMPARE(::joinList(list, u","_s), expected);
 }
 
 void TestTextLists::joinUndoesSplit_data()
@@ -211,8 +211,8 @@ void TestTextLists::joinUndoesSplit()
 
     QStringList list;
     qint16 count = 0;
-    QCOMPARE(SplitList(text, u","_s, list, count), 0);
-    QCOMPARE(JoinList(list, u","_s), joined);
+    QCOMPARE(::splitList(text, u","_s, list, count), 0);
+    QCOMPARE(::joinList(list, u","_s), joined);
 }
 
 void TestTextLists::cleanPolicyCode_data()
@@ -238,7 +238,7 @@ void TestTextLists::cleanPolicyCode()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(CleanPolicyCode(text), expected);
+    QCOMPARE(::cleanPolicyCode(text), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTextLists)

@@ -47,7 +47,7 @@ std::optional<BarcodeRules> readStationRules(const QString& path, QString& error
     SettingsStore store;
     store.settings().setStartupDefaults();
     store.settings().AppPath = folder;
-    store.ReadSettings();
+    store.readSettings();
     BarcodeRules rules;
     rules.settings = store.settings();
     rules.station = (u"000"_s + rules.settings.StationNumber).right(3).toLatin1();
@@ -134,7 +134,7 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
             continue;
         }
         const QString& type = code[0] == 'N' ? rules.settings.ItemCode : rules.settings.PatronCode;
-        if (!IsValidBarcode(text(value), type, rules.settings)) {
+        if (!isValidBarcode(text(value), type, rules.settings)) {
             problem(file, line,
                     MessageTexts::logToolBarcodeRefused().arg(text(value), text(code),
                                                               text(station)));

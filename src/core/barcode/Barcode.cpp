@@ -53,26 +53,26 @@ QChar checkDigitOf(QStringView body)
 
 } // namespace
 
-QString ComputeCheckDigit(const QString& body)
+QString computeCheckDigit(const QString& body)
 {
     return QString(checkDigitOf(body));
 }
 
-bool HasValidCheckDigit(const QString& text)
+bool hasValidCheckDigit(const QString& text)
 {
     return text.size() == 14 && text.at(13) == checkDigitOf(QStringView(text).left(13));
 }
 
-bool IsValidBarcode(const QString& text, const QString& typeCharacter,
+bool isValidBarcode(const QString& text, const QString& typeCharacter,
                     const StationSettings& settings)
 {
     // Nothing a record cannot carry, and never an entry of nothing but blanks: the central
     // system cannot load a record whose barcode is empty.
-    if (!IsRecordValue(text) || text.trimmed().isEmpty()) {
+    if (!isRecordValue(text) || text.trimmed().isEmpty()) {
         return false;
     }
-    if (LeadingNumber(settings.UseCheckDigits) != 1) {
+    if (leadingNumber(settings.UseCheckDigits) != 1) {
         return true;
     }
-    return !text.isEmpty() && QStringView(text).left(1) == typeCharacter && HasValidCheckDigit(text);
+    return !text.isEmpty() && QStringView(text).left(1) == typeCharacter && hasValidCheckDigit(text);
 }

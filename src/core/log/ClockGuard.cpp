@@ -35,7 +35,7 @@ std::optional<NewestRecord> lastRecord(const QByteArray& bytes)
 
 } // namespace
 
-std::optional<NewestRecord> ReadNewestRecord(const QString& logPath)
+std::optional<NewestRecord> readNewestRecord(const QString& logPath)
 {
     QFile log(logPath);
     if (!log.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -67,9 +67,9 @@ std::optional<NewestRecord> ReadNewestRecord(const QString& logPath)
     }
 }
 
-std::optional<NewestRecord> NewestRecordAheadOfClock(const QString& logPath, const QDateTime& now)
+std::optional<NewestRecord> newestRecordAheadOfClock(const QString& logPath, const QDateTime& now)
 {
-    auto newest = ReadNewestRecord(logPath);
+    auto newest = readNewestRecord(logPath);
     if (!newest) {
         return std::nullopt;
     }

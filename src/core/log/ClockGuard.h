@@ -22,7 +22,7 @@ struct NewestRecord {
 // record). Reads backwards from the end in small steps and never more than the last
 // kNewestRecordSearch bytes, so that a log of any size costs the same. Nothing when the log is
 // missing, cannot be read or holds no record there.
-std::optional<NewestRecord> ReadNewestRecord(const QString& logPath);
+std::optional<NewestRecord> readNewestRecord(const QString& logPath);
 inline constexpr qint64 kNewestRecordSearch = 1024 * 1024;
 
 // How far the log's newest stamp may be ahead of the station's clock before the operator is
@@ -31,4 +31,4 @@ inline constexpr qint64 kClockToleranceSeconds = 90 * 60;
 
 // The newest record when its stamp is later than `now` by more than the tolerance. Both are
 // compared as wall-clock readings, the way the stamps are written.
-std::optional<NewestRecord> NewestRecordAheadOfClock(const QString& logPath, const QDateTime& now);
+std::optional<NewestRecord> newestRecordAheadOfClock(const QString& logPath, const QDateTime& now);

@@ -26,7 +26,7 @@ QString request(const StationSettings& settings, const QString& kind, const QStr
 QString line(const StationSettings& settings, const Clock& clock, const QString& kind,
              const QString& library, const QString& ownFields)
 {
-    return BuildRecordStamp(settings.StationNumber, clock) + u' ' +
+    return buildRecordStamp(settings.StationNumber, clock) + u' ' +
            request(settings, kind, library, ownFields);
 }
 
@@ -37,7 +37,7 @@ QString field(const QString& code, const QString& value)
 
 } // namespace
 
-QString BuildRecordStamp(const QString& stationNumber, const Clock& clock)
+QString buildRecordStamp(const QString& stationNumber, const Clock& clock)
 {
     const QDateTime now = clock.now();
     const QDate date = now.date();
@@ -47,7 +47,7 @@ QString BuildRecordStamp(const QString& stationNumber, const Clock& clock)
            (u"000"_s + stationNumber).right(3) + u'R';
 }
 
-QString BuildCheckoutRecord(const StationSettings& settings, const Clock& clock,
+QString buildCheckoutRecord(const StationSettings& settings, const Clock& clock,
                             const QString& library, const QString& patronBarcode,
                             const QString& itemBarcode, const QString& dueDate)
 {
@@ -56,7 +56,7 @@ QString BuildCheckoutRecord(const StationSettings& settings, const Clock& clock,
                     field(u"UO"_s, patronBarcode));
 }
 
-QString BuildCheckinRecord(const StationSettings& settings, const Clock& clock,
+QString buildCheckinRecord(const StationSettings& settings, const Clock& clock,
                            const QString& library, const QString& itemBarcode,
                            const QString& checkinDate, bool leaveOutDate)
 {
@@ -67,7 +67,7 @@ QString BuildCheckinRecord(const StationSettings& settings, const Clock& clock,
     return line(settings, clock, u"EV"_s, library, own);
 }
 
-QString BuildRenewRecord(const StationSettings& settings, const Clock& clock,
+QString buildRenewRecord(const StationSettings& settings, const Clock& clock,
                          const QString& library, const QString& itemBarcode,
                          const QString& dueDate)
 {
@@ -75,7 +75,7 @@ QString BuildRenewRecord(const StationSettings& settings, const Clock& clock,
                 field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate));
 }
 
-QString BuildReserveCheckoutRecord(const StationSettings& settings, const Clock& clock,
+QString buildReserveCheckoutRecord(const StationSettings& settings, const Clock& clock,
                                    const QString& library, const QString& patronBarcode,
                                    const QString& itemBarcode)
 {
@@ -83,7 +83,7 @@ QString BuildReserveCheckoutRecord(const StationSettings& settings, const Clock&
                 field(u"NQ"_s, itemBarcode) + field(u"UO"_s, patronBarcode));
 }
 
-QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock,
+QString buildAddPatronRecord(const StationSettings& settings, const Clock& clock,
                              const QString& library, const QString& patronBarcode,
                              const QString& patronName, const QString& userProfile)
 {
@@ -93,7 +93,7 @@ QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock
                     field(u"PE"_s, userProfile) + u"UTCHECKEDOUT^"_s);
 }
 
-bool RecordDatesDayFirst()
+bool recordDatesDayFirst()
 {
     // The short date form belongs to the locale, which is the same for the whole run; it is
     // looked at again only when the locale changes (a test sets another default locale).
@@ -110,18 +110,18 @@ bool RecordDatesDayFirst()
     return dayFirst;
 }
 
-QString FormatRecordDate(QDate date)
+QString formatRecordDate(QDate date)
 {
     if (!date.isValid()) {
         return QString();
     }
-    const bool dayFirst = RecordDatesDayFirst();
+    const bool dayFirst = recordDatesDayFirst();
     const int first = dayFirst ? date.day() : date.month();
     const int second = dayFirst ? date.month() : date.day();
     return lastTwo(first) + u'/' + lastTwo(second) + u'/' + QString::number(date.year());
 }
 
-bool IsRecordValue(const QString& value)
+bool isRecordValue(const QString& value)
 {
     for (const QChar c : value) {
         const char16_t u = c.unicode();

@@ -9,27 +9,27 @@ struct StationSettings;
 // Record lines in the central system's request format: a 19-character stamp, a blank, and a
 // request of two-letter field codes and values, each closed by "^", ending in "OM^^O". The log
 // adds CR LF. Values go in exactly as given, so callers refuse values that are not
-// IsRecordValue at the point of entry.
+// isRecordValue at the point of entry.
 
 // "D", year, month, day, hour, minute, second (two digits each but the year), the last three
 // characters of "000" + station number, "R".
-QString BuildRecordStamp(const QString& stationNumber, const Clock& clock);
+QString buildRecordStamp(const QString& stationNumber, const Clock& clock);
 
 // Each builder reads StationNumber, StationUser and FcValue from the settings and the time
 // from the clock at the moment it is called.
-QString BuildCheckoutRecord(const StationSettings& settings, const Clock& clock,
+QString buildCheckoutRecord(const StationSettings& settings, const Clock& clock,
                             const QString& library, const QString& patronBarcode,
                             const QString& itemBarcode, const QString& dueDate);
-QString BuildCheckinRecord(const StationSettings& settings, const Clock& clock,
+QString buildCheckinRecord(const StationSettings& settings, const Clock& clock,
                            const QString& library, const QString& itemBarcode,
                            const QString& checkinDate, bool leaveOutDate);
-QString BuildRenewRecord(const StationSettings& settings, const Clock& clock,
+QString buildRenewRecord(const StationSettings& settings, const Clock& clock,
                          const QString& library, const QString& itemBarcode,
                          const QString& dueDate);
-QString BuildReserveCheckoutRecord(const StationSettings& settings, const Clock& clock,
+QString buildReserveCheckoutRecord(const StationSettings& settings, const Clock& clock,
                                    const QString& library, const QString& patronBarcode,
                                    const QString& itemBarcode);
-QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock,
+QString buildAddPatronRecord(const StationSettings& settings, const Clock& clock,
                              const QString& library, const QString& patronBarcode,
                              const QString& patronName, const QString& userProfile);
 
@@ -37,14 +37,14 @@ QString BuildAddPatronRecord(const StationSettings& settings, const Clock& clock
 // short date form gives for 14 March: day first when that text begins with the day (14) and
 // goes on, one character later, with the month without leading zero (3), as "14/3/2001" does;
 // month first otherwise ("3/14/2001", "14/03/2001", "14.03.2001", "2001-03-14").
-bool RecordDatesDayFirst();
+bool recordDatesDayFirst();
 
 // A date in record form: two digits, "/", two digits, "/", the year, in the station's order
-// (RecordDatesDayFirst). The screens hand the date itself, never a text read back. An empty text
+// (recordDatesDayFirst). The screens hand the date itself, never a text read back. An empty text
 // for an invalid date, which no screen passes.
-QString FormatRecordDate(QDate date);
+QString formatRecordDate(QDate date);
 
 // Whether a value can stand in a record line unchanged and be written to the log: no "^" (which
 // would split its field), no control character (below 32, 127, or the C1 controls 128 to 159,
 // which strict decoders of the log refuse) and nothing Windows-1252 cannot write.
-bool IsRecordValue(const QString& value);
+bool isRecordValue(const QString& value);

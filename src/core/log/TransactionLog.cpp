@@ -64,19 +64,19 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
 {
 }
 
-QString TransactionLog::LogFile() const
+QString TransactionLog::logFile() const
 {
     return m_settings.LogDrive + u"LOG"_s;
 }
 
 QString TransactionLog::logPath() const
 {
-    return m_drives.resolve(LogFile());
+    return m_drives.resolve(logFile());
 }
 
 QString TransactionLog::archiveBaseName(const QDate& modified) const
 {
-    return LogFile() + QString::number(modified.year()) +
+    return logFile() + QString::number(modified.year()) +
            (u"00"_s + QString::number(modified.month())).right(2) +
            (u"00"_s + QString::number(modified.day())).right(2);
 }
@@ -106,7 +106,7 @@ QString TransactionLog::vanishedDrive() const
     return QString();
 }
 
-TransactionLog::Preparation TransactionLog::PrepareLogFile(LogPreparationQuestions& questions)
+TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestions& questions)
 {
     // The log itself is such a file; only without it is the folder listed, which for a folder
     // of many archives costs more than everything else here.
@@ -143,7 +143,7 @@ TransactionLog::Preparation TransactionLog::PrepareLogFile(LogPreparationQuestio
         return Preparation::EndProgram;
     case LogPreparationQuestions::ExistingLog::Archive: {
         QString whyNot;
-        if (!ArchiveLogFile(&whyNot)) {
+        if (!archiveLogFile(&whyNot)) {
             questions.notArchived(whyNot);
         }
         return Preparation::Continue;
@@ -154,7 +154,7 @@ TransactionLog::Preparation TransactionLog::PrepareLogFile(LogPreparationQuestio
     return Preparation::Continue;
 }
 
-bool TransactionLog::ArchiveLogFile(QString* whyNot)
+bool TransactionLog::archiveLogFile(QString* whyNot)
 {
     // Under the log's own lock, so that no station appends while the file is renamed. The lock
     // is let go before the operator can be told anything, so that no station waits on a
@@ -190,7 +190,7 @@ bool TransactionLog::ArchiveLogFile(QString* whyNot)
     return held->renameTo(basePath + u'.' + threeDigits(number), whyNot);
 }
 
-LogOutcome TransactionLog::AppendLogRecord(const RecordBuilder& builder)
+LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
 {
     std::unique_ptr<ExclusiveFile> held;
     LogOutcome refused;
@@ -198,7 +198,7 @@ LogOutcome TransactionLog::AppendLogRecord(const RecordBuilder& builder)
     for (int attempt = 1;; ++attempt) {
         path = logPath();
         if (path.isEmpty()) {
-            refused = {LogOutcome::Kind::Unreachable, LogFile(),
+            refused = {LogOutcome::Kind::Unreachable, logFile(),
                        MessageTexts::logReasonNoDrive().arg(m_settings.LogDrive.left(2))};
         } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
             // Opening now would create a log in the bare folder left behind.

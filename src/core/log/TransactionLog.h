@@ -76,7 +76,7 @@ public:
     TransactionLog(StationSettings& settings, const DriveMap& drives, Clock& clock);
 
     // LogDrive followed by "LOG", as the settings name it ("C:\LOG").
-    QString LogFile() const;
+    QString logFile() const;
     // That file as a path of this machine; empty when its drive cannot be reached.
     QString logPath() const;
 
@@ -89,17 +89,17 @@ public:
     // cannot be accessed. Remembers which of the log's folders are mounted drives, so that an
     // append refuses the bare folder left when one goes away. EndProgram when the operator
     // chose to end the program; the caller then saves all settings and ends.
-    Preparation PrepareLogFile(LogPreparationQuestions& questions);
+    Preparation prepareLogFile(LogPreparationQuestions& questions);
 
     // Renames the log to its dated archive name under the log's lock. False, with the reason
     // in *whyNot, when that cannot be done; the log is then left as it was.
-    bool ArchiveLogFile(QString* whyNot);
+    bool archiveLogFile(QString* whyNot);
 
     // Appends one record line and CR LF. Up to six attempts to open the log, one second apart.
     // A line is written whole and made durable, or not at all. An unfinished last line found in
     // the log is first moved to the side file TORN and cut off; a whole last record that only
     // lacks its line end gets it.
-    LogOutcome AppendLogRecord(const RecordBuilder& builder);
+    LogOutcome appendLogRecord(const RecordBuilder& builder);
 
     // The base archive name for a last-modification date: LogDrive + "LOG" + yyyyMMdd.
     QString archiveBaseName(const QDate& modified) const;

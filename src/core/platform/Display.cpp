@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-bool DisplayAvailable()
+bool displayAvailable()
 {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return true;

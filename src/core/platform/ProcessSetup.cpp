@@ -7,14 +7,14 @@
 #include <sys/stat.h>
 #endif
 
-void PrepareProcess()
+void prepareProcess()
 {
 #ifndef Q_OS_WIN
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 
-void ShareNewFilesWithGroup()
+void shareNewFilesWithGroup()
 {
 #ifndef Q_OS_WIN
     const mode_t mask = ::umask(0);

@@ -30,19 +30,19 @@ QString ReceiptPrinting::centred(const QString& text)
     return QString(std::max<qsizetype>(0, blanks), u' ') + text;
 }
 
-QStringList ReceiptPrinting::DueDateLines(const QString& barcode, const QString& dueDate)
+QStringList ReceiptPrinting::dueDateLines(const QString& barcode, const QString& dueDate)
 {
     return {u"Item barcode: "_s + barcode, u"DUE DATE: "_s + dueDate, u" "_s};
 }
 
-QStringList ReceiptPrinting::CheckinLines(const QString& barcode, const QString& checkinDate)
+QStringList ReceiptPrinting::checkinLines(const QString& barcode, const QString& checkinDate)
 {
     return {u"Copy barcode: "_s + barcode, u"Checkin Date: "_s + checkinDate, u" "_s};
 }
 
 bool ReceiptPrinting::immediate() const
 {
-    return LeadingNumber(m_settings.ImmediatePrint) != 0;
+    return leadingNumber(m_settings.ImmediatePrint) != 0;
 }
 
 void ReceiptPrinting::endDocument()
@@ -60,7 +60,7 @@ QString ReceiptPrinting::takePrintFailure()
     return std::exchange(m_untoldFailure, QString());
 }
 
-void ReceiptPrinting::PrintReceiptHeader(const QString& kind)
+void ReceiptPrinting::printReceiptHeader(const QString& kind)
 {
     m_printer.print(u"\r"_s);
 
@@ -96,7 +96,7 @@ void ReceiptPrinting::PrintReceiptHeader(const QString& kind)
     }
 }
 
-void ReceiptPrinting::PrintReceiptLine(const QString& text)
+void ReceiptPrinting::printReceiptLine(const QString& text)
 {
     if (immediate()) {
         m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(text) / 2);
@@ -107,7 +107,7 @@ void ReceiptPrinting::PrintReceiptLine(const QString& text)
     }
 }
 
-void ReceiptPrinting::PrintReceiptFooter(const QString& /*kind*/)
+void ReceiptPrinting::printReceiptFooter(const QString& /*kind*/)
 {
     const QString retain = u"Please retain this receipt."_s;
     m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(retain));
@@ -119,7 +119,7 @@ void ReceiptPrinting::PrintReceiptFooter(const QString& /*kind*/)
     m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(greatDay) / 2);
     m_printer.print(u"\r\n"_s + greatDay);
 
-    const int feedLines = std::clamp(LeadingWholeNumber(m_settings.FeedLines), 0, 66);
+    const int feedLines = std::clamp(leadingWholeNumber(m_settings.FeedLines), 0, 66);
     for (int i = 0; i < feedLines; ++i) {
         m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(u"  "_s) / 2);
         m_printer.print(u"  "_s);
@@ -127,28 +127,28 @@ void ReceiptPrinting::PrintReceiptFooter(const QString& /*kind*/)
     endDocument();
 }
 
-void ReceiptPrinting::PrintReceiptLines(const QStringList& lines,
+void ReceiptPrinting::printReceiptLines(const QStringList& lines,
                                         const QList<bool>& crlfWhenImmediate)
 {
     const bool addLineEnd = immediate();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool crlf = addLineEnd && i < crlfWhenImmediate.size() && crlfWhenImmediate.at(i);
-        PrintReceiptLine(crlf ? lines.at(i) + u"\r\n"_s : lines.at(i));
+        printReceiptLine(crlf ? lines.at(i) + u"\r\n"_s : lines.at(i));
     }
 }
 
-void ReceiptPrinting::PrintReceiptLines(const QStringList& lines)
+void ReceiptPrinting::printReceiptLines(const QStringList& lines)
 {
-    PrintReceiptLines(lines, QList<bool>(lines.size(), true));
+    printReceiptLines(lines, QList<bool>(lines.size(), true));
 }
 
-void ReceiptPrinting::AbandonReceipt()
+void ReceiptPrinting::abandonReceipt()
 {
     m_printer.discardDocument();
 }
 
-void ReceiptPrinting::PrintReceiptTotal(int items)
+void ReceiptPrinting::printReceiptTotal(int items)
 {
-    PrintReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});
-    PrintReceiptFooter(u"CV"_s);
+    printReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});
+    printReceiptFooter(u"CV"_s);
 }

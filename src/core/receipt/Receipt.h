@@ -20,29 +20,29 @@ public:
     // The title by kind ("EV" check-in, "RV" renewal, anything else checkout), the header
     // lines, the date line. An empty header (or a lone bar) is first replaced by the library's
     // name, in the settings too.
-    void PrintReceiptHeader(const QString& kind);
-    void PrintReceiptLine(const QString& text);
+    void printReceiptHeader(const QString& kind);
+    void printReceiptLine(const QString& text);
     // The same for every kind; always ends the document.
-    void PrintReceiptFooter(const QString& kind);
+    void printReceiptFooter(const QString& kind);
 
     bool immediate() const;
     // Prints body lines one by one; in immediate mode a line in crlfWhenImmediate (by index)
     // has CR LF appended, as the receipt layout asks for that line.
-    void PrintReceiptLines(const QStringList& lines, const QList<bool>& crlfWhenImmediate);
+    void printReceiptLines(const QStringList& lines, const QList<bool>& crlfWhenImmediate);
     // Body lines that all take CR LF in immediate mode.
-    void PrintReceiptLines(const QStringList& lines);
+    void printReceiptLines(const QStringList& lines);
     // Drops a receipt that was begun but is left without items (the screen was left before any
     // item was written). In batch mode its header never reaches the printer, so the next
     // receipt does not start with it; in immediate mode what was printed is out already.
-    void AbandonReceipt();
+    void abandonReceipt();
     // Closes a checkout or renewal receipt: "TOTAL ITEMS: " with the count, a blank line, the
     // footer.
-    void PrintReceiptTotal(int items);
+    void printReceiptTotal(int items);
 
     // The body lines of one item: checkout and renewal receipts show its due date, check-in
     // receipts its check-in date.
-    static QStringList DueDateLines(const QString& barcode, const QString& dueDate);
-    static QStringList CheckinLines(const QString& barcode, const QString& checkinDate);
+    static QStringList dueDateLines(const QString& barcode, const QString& dueDate);
+    static QStringList checkinLines(const QString& barcode, const QString& checkinDate);
 
     // The reason the first document of the run that failed could not be printed, once: empty
     // when none failed, and after it was taken.

@@ -77,12 +77,12 @@ const std::array<QString StationSettings::*, 13> kConvertedKeys = {
 
 QString wholeNumberText(const QString& text)
 {
-    return QString::number(LeadingWholeNumber(text));
+    return QString::number(leadingWholeNumber(text));
 }
 
 QString clampedNumber(const QString& text, int low, int high)
 {
-    const double number = LeadingNumber(text);
+    const double number = leadingNumber(text);
     if (number < low) {
         return QString::number(low);
     }
@@ -137,7 +137,7 @@ bool sameCodes(const QString& a, const QString& b)
 // A list index: the whole number it holds, 0 when it is negative or not a number.
 QString normalisedIndex(const QString& text)
 {
-    return QString::number(std::max(0, LeadingWholeNumber(text)));
+    return QString::number(std::max(0, leadingWholeNumber(text)));
 }
 
 } // namespace
@@ -150,23 +150,23 @@ void StationSettings::setStartupDefaults()
     FcValue = u"NONE"_s;
 }
 
-QString SettingsStore::SettingsFile() const
+QString SettingsStore::settingsFile() const
 {
     return QDir(m_settings.AppPath).filePath(u"brenlowk.ini"_s);
 }
 
 IniFile SettingsStore::file() const
 {
-    return IniFile(SettingsFile());
+    return IniFile(settingsFile());
 }
 
-QString SettingsStore::ReadIni(const QString& section, const QString& key,
+QString SettingsStore::readIni(const QString& section, const QString& key,
                                const QString& defaultValue) const
 {
     return file().read(section, key, defaultValue, 255);
 }
 
-SettingsStore::SaveResult SettingsStore::WriteIni(const QString& section, const QString& key,
+SettingsStore::SaveResult SettingsStore::writeIni(const QString& section, const QString& key,
                                                   const QString& value)
 {
     if (leavesFileUntouched()) {
@@ -216,30 +216,30 @@ QString SettingsStore::valueToSave(QString StationSettings::*field) const
     return value;
 }
 
-SettingsStore::LoadOutcome SettingsStore::LoadSettings()
+SettingsStore::LoadOutcome SettingsStore::loadSettings()
 {
     m_fileStatus = file().status();
     if (m_fileStatus.state == IniFile::State::Unreadable) {
         return LoadOutcome::Unreadable;
     }
     if (m_fileStatus.state == IniFile::State::Missing) {
-        SaveSettings();
+        saveSettings();
         return LoadOutcome::Created;
     }
-    const QString logDrive = ReadIni(kDefault, u"LogDrive"_s, kAbsent);
+    const QString logDrive = readIni(kDefault, u"LogDrive"_s, kAbsent);
     if (logDrive.startsWith(kAbsent)) {
-        MigrateSettings();
+        migrateSettings();
         return LoadOutcome::Converted;
     }
-    ReadSettings();
+    readSettings();
     return LoadOutcome::Read;
 }
 
-void SettingsStore::ReadSettings()
+void SettingsStore::readSettings()
 {
     StationSettings& s = m_settings;
     for (const KeyEntry& entry : kKeys) {
-        s.*entry.field = ReadIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
+        s.*entry.field = readIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
     }
     // A code list longer than a read keeps would be cut in the middle of a code.
     for (QString StationSettings::*field :
@@ -248,8 +248,8 @@ void SettingsStore::ReadSettings()
     }
 
     s.StationNumber = clampedNumber(wholeNumberText(s.StationNumber), 1, 999);
-    s.StationUser = CleanPolicyCode(s.StationUser);
-    s.FcValue = CleanPolicyCode(s.FcValue);
+    s.StationUser = cleanPolicyCode(s.StationUser);
+    s.FcValue = cleanPolicyCode(s.FcValue);
     s.Libraries = normalisedCodeList(s.Libraries, u"ORMIK"_s);
     s.Profiles = normalisedCodeList(s.Profiles, u"PUBLIC"_s);
     rememberKeptCodes();
@@ -287,7 +287,7 @@ void SettingsStore::ReadSettings()
     s.SelectedProfile = normalisedIndex(s.SelectedProfile);
 }
 
-void SettingsStore::MigrateSettings()
+void SettingsStore::migrateSettings()
 {
     StationSettings& s = m_settings;
     for (QString StationSettings::*field : kConvertedKeys) {
@@ -295,7 +295,7 @@ void SettingsStore::MigrateSettings()
         const bool codeList =
             field == &StationSettings::Libraries || field == &StationSettings::Profiles;
         s.*field =
-            codeList ? readCodeList(field, kAbsent) : ReadIni(kDefault, keyName(entry), kAbsent);
+            codeList ? readCodeList(field, kAbsent) : readIni(kDefault, keyName(entry), kAbsent);
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
         if (s.*field == kAbsent) {
@@ -315,7 +315,7 @@ void SettingsStore::MigrateSettings()
     file().replaceSection(kInternal, internalEntries);
 }
 
-SettingsStore::SaveResult SettingsStore::SaveSettings()
+SettingsStore::SaveResult SettingsStore::saveSettings()
 {
     if (leavesFileUntouched()) {
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
@@ -327,14 +327,14 @@ SettingsStore::SaveResult SettingsStore::SaveSettings()
     });
 }
 
-SettingsStore::SaveResult SettingsStore::SaveAllSettings()
+SettingsStore::SaveResult SettingsStore::saveAllSettings()
 {
-    m_settings.Libraries = JoinList(m_settings.LibraryList, u","_s);
-    m_settings.Profiles = JoinList(m_settings.ProfileList, u","_s);
-    return SaveSettings();
+    m_settings.Libraries = joinList(m_settings.LibraryList, u","_s);
+    m_settings.Profiles = joinList(m_settings.ProfileList, u","_s);
+    return saveSettings();
 }
 
-IniEntries SettingsStore::DrivesSection() const
+IniEntries SettingsStore::drivesSection() const
 {
     return file().entries(u"Drives"_s);
 }

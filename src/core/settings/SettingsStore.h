@@ -22,34 +22,34 @@ public:
     const StationSettings& settings() const { return m_settings; }
 
     // AppPath followed by "\brenlowk.ini", as a path of this machine.
-    QString SettingsFile() const;
+    QString settingsFile() const;
 
     // One key of the settings file, at most 254 characters, or the default.
-    QString ReadIni(const QString& section, const QString& key, const QString& defaultValue) const;
+    QString readIni(const QString& section, const QString& key, const QString& defaultValue) const;
     // Writes one key; fails when the file could not be written, or without trying when the
     // file is left untouched.
-    SaveResult WriteIni(const QString& section, const QString& key, const QString& value);
+    SaveResult writeIni(const QString& section, const QString& key, const QString& value);
 
     // Run once at start-up, after AppPath and the start-up defaults are set: creates the file
     // (first start), converts the older one-section layout, reads the file, or finds a file
     // that is not a settings text and leaves it untouched from then on.
-    LoadOutcome LoadSettings();
-    // Why the file was found unreadable by LoadSettings.
+    LoadOutcome loadSettings();
+    // Why the file was found unreadable by loadSettings.
     const IniFile::Status& fileStatus() const { return m_fileStatus; }
-    // True after LoadSettings found the file unreadable: nothing is ever written to it.
+    // True after loadSettings found the file unreadable: nothing is ever written to it.
     bool leavesFileUntouched() const { return m_fileStatus.state == IniFile::State::Unreadable; }
-    void ReadSettings();
-    void MigrateSettings();
+    void readSettings();
+    void migrateSettings();
     // Writes all twenty keys; fails when the file could not be written (memory keeps them).
     // A code list that the file held longer than a value can be read back is written back as
     // the file held it, as long as its codes are still the ones that were read.
-    SaveResult SaveSettings();
+    SaveResult saveSettings();
 
     // What every orderly exit does: rebuild Libraries and Profiles from their lists, then save.
-    SaveResult SaveAllSettings();
+    SaveResult saveAllSettings();
 
     // The [Drives] section, which the program reads and never writes.
-    IniEntries DrivesSection() const;
+    IniEntries drivesSection() const;
 
 private:
     // A code list the file held longer than kMaxValueLength: the file's value and the whole

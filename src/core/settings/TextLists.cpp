@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-double LeadingNumber(const QString& text)
+double leadingNumber(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text.at(i) == u' ' || text.at(i) == u'\t')) {
@@ -42,9 +42,9 @@ double LeadingNumber(const QString& text)
     return value;
 }
 
-int LeadingWholeNumber(const QString& text)
+int leadingWholeNumber(const QString& text)
 {
-    const double value = std::trunc(LeadingNumber(text));
+    const double value = std::trunc(leadingNumber(text));
     if (value >= std::numeric_limits<int>::max()) {
         return std::numeric_limits<int>::max();
     }
@@ -54,7 +54,7 @@ int LeadingWholeNumber(const QString& text)
     return static_cast<int>(value);
 }
 
-int SplitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count)
+int splitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count)
 {
     constexpr int kOverflow = 6;
     if (delimiter.isEmpty()) {
@@ -89,30 +89,30 @@ int SplitList(const QString& text, const QString& delimiter, QStringList& list, 
     }
 }
 
-QString JoinList(const QStringList& list, const QString& delimiter)
+QString joinList(const QStringList& list, const QString& delimiter)
 {
     return list.join(delimiter);
 }
 
-int LowerRememberedIndex(QString& remembered, qsizetype count)
+int lowerRememberedIndex(QString& remembered, qsizetype count)
 {
     const int last = static_cast<int>(count) - 1;
-    if (LeadingWholeNumber(remembered) > last) {
+    if (leadingWholeNumber(remembered) > last) {
         remembered = QString::number(last);
     }
-    return std::max(0, LeadingWholeNumber(remembered));
+    return std::max(0, leadingWholeNumber(remembered));
 }
 
-bool IsPolicyCodeCharacter(QChar c)
+bool isPolicyCodeCharacter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
 }
 
-QString CleanPolicyCode(const QString& text)
+QString cleanPolicyCode(const QString& text)
 {
     QString code;
     for (const QChar c : Cp1252::toUpper(text)) {
-        if (IsPolicyCodeCharacter(c)) {
+        if (isPolicyCodeCharacter(c)) {
             code += c;
             if (code.size() == 10) {
                 break;

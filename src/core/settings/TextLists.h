@@ -6,26 +6,26 @@
 // The number a setting text stands for: its leading characters, blanks skipped, an optional
 // sign, digits and one decimal point; 0 when the text does not begin with a number. So "12abc"
 // is 12 and the empty text 0.
-double LeadingNumber(const QString& text);
-// The whole part of LeadingNumber, held within the range of an int.
-int LeadingWholeNumber(const QString& text);
+double leadingNumber(const QString& text);
+// The whole part of leadingNumber, held within the range of an int.
+int leadingWholeNumber(const QString& text);
 
 // Splits a delimited text into list, which holds exactly the parts afterwards when count starts
 // at 0: "A,B" and "A,B," both give A and B, "A,,B" gives A, an empty text and B, and the empty
 // text gives one empty element. Returns 0, or the number of the failure (6, an overflow, when
 // the text is too long for 16-bit positions) with the elements found so far.
-int SplitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count);
+int splitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count);
 
 // The list joined with the delimiter; the empty text for a list that was never filled.
-QString JoinList(const QStringList& list, const QString& delimiter);
+QString joinList(const QStringList& list, const QString& delimiter);
 
 // A remembered position in a list of count entries (SelectedLibrary, SelectedProfile): lowered
 // in place to the last position when it lies beyond it; returns the position to select, never
 // below 0.
-int LowerRememberedIndex(QString& remembered, qsizetype count);
+int lowerRememberedIndex(QString& remembered, qsizetype count);
 
 // A policy, profile or user code: upper-cased, only A-Z, 0-9, "-" and "_" kept, at most 10
 // characters. "my station 01" gives "MYSTATION0".
-QString CleanPolicyCode(const QString& text);
+QString cleanPolicyCode(const QString& text);
 // Whether a character may stand in such a code (already upper case).
-bool IsPolicyCodeCharacter(QChar c);
+bool isPolicyCodeCharacter(QChar c);

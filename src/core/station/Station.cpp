@@ -17,16 +17,16 @@ Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
 
 void Station::loadDrives()
 {
-    m_drives = DriveMap(settings().AppPath, m_store.DrivesSection());
+    m_drives = DriveMap(settings().AppPath, m_store.drivesSection());
 }
 
 BlockList::ReadOutcome Station::readBlockList()
 {
     const QString logPath = m_log.logPath();
     BlockList::BarcodeCheck check;
-    if (LeadingNumber(settings().UseCheckDigits) == 1) {
+    if (leadingNumber(settings().UseCheckDigits) == 1) {
         check = [this](const QString& barcode) {
-            return IsValidBarcode(barcode, settings().PatronCode, settings());
+            return isValidBarcode(barcode, settings().PatronCode, settings());
         };
     }
     m_blocks.setFile(logPath.isEmpty() ? QString()

@@ -37,7 +37,7 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
         s.ReceiptHeader = m_station.Library + u" LIBRARY|"_s;
         SettingsMessages::tellSaveFailure(
             m_station.store(),
-            m_station.store().WriteIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
+            m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
     }
 
     const struct {

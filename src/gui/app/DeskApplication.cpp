@@ -101,22 +101,22 @@ bool DeskApplication::start()
     settings.setStartupDefaults();
     // A file that is there but cannot be read is told before any window; No ends the run
     // without writing anything.
-    if (m_station.store().LoadSettings() == SettingsStore::LoadOutcome::Unreadable &&
+    if (m_station.store().loadSettings() == SettingsStore::LoadOutcome::Unreadable &&
         !SettingsMessages::askStartOnDefaults(m_station.store())) {
         m_ended = true;
         return false;
     }
     m_station.loadDrives();
     qint16 count = 0;
-    SplitList(settings.Libraries, u","_s, settings.LibraryList, count);
+    splitList(settings.Libraries, u","_s, settings.LibraryList, count);
     count = 0;
-    SplitList(settings.Profiles, u","_s, settings.ProfileList, count);
+    splitList(settings.Profiles, u","_s, settings.ProfileList, count);
 
     m_settingEdit = new SettingEdit(m_station, m_listEditor);
     connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
     connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this, [this] { endProgram(false); });
 
-    if (LeadingNumber(settings.DisplayProperties) != 0) {
+    if (leadingNumber(settings.DisplayProperties) != 0) {
         m_settingEdit->show();
         Forms::centreOnScreen(m_settingEdit);
     } else {
@@ -129,7 +129,7 @@ void DeskApplication::continueStartup()
 {
     m_settingEdit->hide();
     LogMessages::Questions questions;
-    if (m_station.log().PrepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
+    if (m_station.log().prepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
         endProgram(true);
         return;
     }
@@ -150,7 +150,7 @@ void DeskApplication::continueStartup()
 void DeskApplication::warnWhenClockIsBehindLog()
 {
     const QDateTime now = m_station.clock().now();
-    if (const auto newest = NewestRecordAheadOfClock(m_station.log().logPath(), now)) {
+    if (const auto newest = newestRecordAheadOfClock(m_station.log().logPath(), now)) {
         MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
                                                               DateForms::generalDate(newest->stamp),
                                                               newest->station),

@@ -23,10 +23,10 @@ LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent
 
     StationSettings& s = m_station.settings();
     for (QString& library : s.LibraryList) {
-        library = CleanPolicyCode(library);
+        library = cleanPolicyCode(library);
         m_ui->LibList->addItem(library);
     }
-    m_ui->LibList->setCurrentIndex(LowerRememberedIndex(s.SelectedLibrary, s.LibraryList.size()));
+    m_ui->LibList->setCurrentIndex(lowerRememberedIndex(s.SelectedLibrary, s.LibraryList.size()));
     listEditor.attachButton(m_ui->EditLibraries, s.EnableListEdit, s.LibraryList, s.Libraries,
                             m_ui->LibList);
 

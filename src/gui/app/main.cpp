@@ -31,15 +31,15 @@ QString stationFolder()
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayAvailable()) {
+    if (!displayAvailable()) {
         std::fputs(qPrintable(MessageTexts::noDisplay() + u'\n'), stderr);
         return 1;
     }
-    PrepareProcess();
+    prepareProcess();
 #ifdef BRENLOWICK_STATION_DIR
     // Operators under different accounts share the installed station's folder through its
     // group: every file the program creates there must be theirs to write too.
-    ShareNewFilesWithGroup();
+    shareNewFilesWithGroup();
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brenlowick"));

@@ -32,7 +32,7 @@ bool askStartOnDefaults(const SettingsStore& store)
     MessageBox::Request request;
     request.title = MessageBox::kTitle;
     request.text = MessageTexts::settingsUnreadable().arg(
-        QDir::toNativeSeparators(store.SettingsFile()), describe(store.fileStatus()));
+        QDir::toNativeSeparators(store.settingsFile()), describe(store.fileStatus()));
     request.buttons = MessageBox::Buttons::YesNo;
     request.defaultAnswer = MessageBox::Answer::No;
     request.icon = MessageBox::Icon::Exclamation;
@@ -58,13 +58,13 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
         break;
     }
     MessageBox::inform(MessageTexts::settingsNotSaved().arg(
-                           QDir::toNativeSeparators(store.SettingsFile()), reason),
+                           QDir::toNativeSeparators(store.settingsFile()), reason),
                        MessageBox::Icon::Exclamation);
 }
 
 void saveAll(SettingsStore& store)
 {
-    tellSaveFailure(store, store.SaveAllSettings());
+    tellSaveFailure(store, store.saveAllSettings());
 }
 
 } // namespace SettingsMessages

@@ -33,7 +33,7 @@ QString capitalised(const QString& name)
 std::optional<QChar> unrecordableCharacter(const QString& text)
 {
     for (const QChar c : text) {
-        if (!IsRecordValue(QString(c))) {
+        if (!isRecordValue(QString(c))) {
             return c;
         }
     }
@@ -61,7 +61,7 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
 
     StationSettings& s = m_station.settings();
     for (QString& profile : s.ProfileList) {
-        profile = CleanPolicyCode(profile);
+        profile = cleanPolicyCode(profile);
         m_ui->Profile->addItem(profile);
     }
     m_ui->Profile->model()->sort(0);
@@ -92,7 +92,7 @@ QWidget* CreateUser::openingFocus() const
 void CreateUser::selectRememberedProfile()
 {
     StationSettings& s = m_station.settings();
-    m_ui->Profile->setCurrentIndex(LowerRememberedIndex(s.SelectedProfile, s.ProfileList.size()));
+    m_ui->Profile->setCurrentIndex(lowerRememberedIndex(s.SelectedProfile, s.ProfileList.size()));
 }
 
 bool CreateUser::eventFilter(QObject* watched, QEvent* event)
@@ -114,7 +114,7 @@ bool CreateUser::eventFilter(QObject* watched, QEvent* event)
     return ScreenWindow::eventFilter(watched, event);
 }
 
-QString CreateUser::ComposeName(const QString& last, const QString& first, const QString& middle)
+QString CreateUser::composeName(const QString& last, const QString& first, const QString& middle)
 {
     QString name = capitalised(last) + u", "_s + capitalised(first);
     if (!middle.isEmpty()) {
@@ -166,7 +166,7 @@ void CreateUser::addPatron()
         const QString& text;
         QLineEdit* box;
     } names[] = {{last, m_ui->NameLast}, {first, m_ui->NameFirst}, {middle, m_ui->NameMid}};
-    const auto looksLikeBarcode = [](const auto& name) { return HasValidCheckDigit(name.text); };
+    const auto looksLikeBarcode = [](const auto& name) { return hasValidCheckDigit(name.text); };
     if (std::any_of(std::begin(names), std::end(names), looksLikeBarcode) &&
         MessageBox::show({MessageBox::kTitle,
                           MessageTexts::nameLooksLikeBarcode(),
@@ -180,7 +180,7 @@ void CreateUser::addPatron()
 
     const QString barcode = m_ui->UserBarcode->text();
     const StationSettings& settings = m_station.settings();
-    if (!IsValidBarcode(barcode, settings.PatronCode, settings)) {
+    if (!isValidBarcode(barcode, settings.PatronCode, settings)) {
         MessageBox::inform((last.isEmpty() || first.isEmpty()
                                 ? MessageTexts::invalidUserBarcodeNamesRequired()
                                 : MessageTexts::invalidUserBarcode())
@@ -210,13 +210,13 @@ void CreateUser::addPatron()
         return;
     }
 
-    const QString name = ComposeName(last, first, middle);
+    const QString name = composeName(last, first, middle);
     const QString profile = m_ui->Profile->currentText();
     const RecordBuilder record = [this, barcode, name, profile] {
-        return BuildAddPatronRecord(m_station.settings(), m_station.clock(), m_library, barcode,
+        return buildAddPatronRecord(m_station.settings(), m_station.clock(), m_library, barcode,
                                     name, profile);
     };
-    const bool written = LogMessages::tell(m_station.log().AppendLogRecord(record));
+    const bool written = LogMessages::tell(m_station.log().appendLogRecord(record));
     if (!written) {
         return;
     }

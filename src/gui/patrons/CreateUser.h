@@ -24,7 +24,7 @@ public:
 
     // "Last, First M." from the three name boxes' texts: each name with its first character in
     // capitals and the rest in small letters, the middle name's first character as the initial.
-    static QString ComposeName(const QString& last, const QString& first, const QString& middle);
+    static QString composeName(const QString& last, const QString& first, const QString& middle);
 
 protected:
     void done() override;

@@ -39,13 +39,13 @@ Checkin::Checkin(Station& station, const bool& receipt,
     };
     scan.record = [this](const QString& item, const QString& checkinDate) -> RecordBuilder {
         return [this, item, checkinDate] {
-            return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
+            return buildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
                                       checkinDate, false);
         };
     };
     scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"EV"_s;
-    scan.receiptLines = &ReceiptPrinting::CheckinLines;
+    scan.receiptLines = &ReceiptPrinting::checkinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->CopyEnter, &QLineEdit::returnPressed, this, [this] { m_scanner->process(); });
@@ -95,11 +95,11 @@ void Checkin::done()
     const int items = m_items->count();
     m_items->clear();
     if (items > 0 && m_receipt) {
-        m_station.receipts().PrintReceiptFooter(u"EV"_s);
+        m_station.receipts().printReceiptFooter(u"EV"_s);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a check-in whose write failed is not to lead the next receipt.
-        m_station.receipts().AbandonReceipt();
+        m_station.receipts().abandonReceipt();
     }
     showToday();
 }

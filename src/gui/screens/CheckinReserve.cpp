@@ -25,7 +25,7 @@ CheckinReserve::CheckinReserve(Station& station, QWidget* parent)
     scan.duplicateQuestion = MessageTexts::checkInAgainQuestion();
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, item] {
-            return BuildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
+            return buildCheckinRecord(m_station.settings(), m_station.clock(), m_library, item,
                                       QString(), true);
         };
     };

@@ -40,12 +40,12 @@ Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser
     scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item, dueDate] {
-            return BuildCheckoutRecord(m_station.settings(), m_station.clock(), m_library, patron,
+            return buildCheckoutRecord(m_station.settings(), m_station.clock(), m_library, patron,
                                        item, dueDate);
         };
     };
     scan.receipt = [this] { return m_receipt; };
-    scan.receiptLines = &ReceiptPrinting::DueDateLines;
+    scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->PatronEnter, &QLineEdit::returnPressed, this, &Checkout::acceptPatron);
@@ -72,8 +72,8 @@ void Checkout::acceptPatron()
         return;
     }
     ReceiptPrinting& receipts = m_station.receipts();
-    receipts.PrintReceiptHeader(u"CV"_s);
-    receipts.PrintReceiptLines(
+    receipts.printReceiptHeader(u"CV"_s);
+    receipts.printReceiptLines(
         {u" "_s, u"PATRON BARCODE: "_s + m_patron->patron(), u" "_s, u" "_s},
         {false, true, false, false});
     LogMessages::tellPrintFailure(receipts);
@@ -91,7 +91,7 @@ void Checkout::nextPatron()
 {
     const int items = resetForNextPatron();
     if (m_receipt) {
-        m_station.receipts().PrintReceiptTotal(items);
+        m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     }
 }
@@ -100,11 +100,11 @@ void Checkout::done()
 {
     const int items = resetForNextPatron();
     if (m_receipt && items > 0) {
-        m_station.receipts().PrintReceiptTotal(items);
+        m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A patron accepted but no item written: the receipt's header and patron lines are
         // not to lead the next patron's receipt.
-        m_station.receipts().AbandonReceipt();
+        m_station.receipts().abandonReceipt();
     }
 }

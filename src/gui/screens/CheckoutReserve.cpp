@@ -29,7 +29,7 @@ CheckoutReserve::CheckoutReserve(Station& station, QWidget* parent)
     scan.duplicateQuestion = MessageTexts::checkOutAgainQuestion();
     scan.record = [this](const QString& item, const QString&) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item] {
-            return BuildReserveCheckoutRecord(m_station.settings(), m_station.clock(), m_library,
+            return buildReserveCheckoutRecord(m_station.settings(), m_station.clock(), m_library,
                                               patron, item);
         };
     };

@@ -60,7 +60,7 @@ DueDateOptions::DueDateOptions(Station& station, DialogSlot<DateChooser>& choose
     OptionGroup::keepTabStopOnSelected(options);
 
     // Selecting the remembered option works as a click on it would.
-    const int option = std::clamp(LeadingWholeNumber(m_remembered), 1, kSpecialOption);
+    const int option = std::clamp(leadingWholeNumber(m_remembered), 1, kSpecialOption);
     QRadioButton* toSelect =
         option == kSpecialOption ? m_controls.special : m_controls.dateDue.at(option - 1);
     if (toSelect->isChecked()) {

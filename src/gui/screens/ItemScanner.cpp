@@ -40,7 +40,7 @@ bool ItemScanner::process()
     QLineEdit* entry = m_setup.entry;
     const QString barcode = entry->text();
     const StationSettings& settings = m_station.settings();
-    if (!IsValidBarcode(barcode, settings.ItemCode, settings)) {
+    if (!isValidBarcode(barcode, settings.ItemCode, settings)) {
         MessageBox::inform(MessageTexts::invalidBarcode().arg(barcode));
         entry->clear();
         entry->setFocus();
@@ -49,7 +49,7 @@ bool ItemScanner::process()
 
     const bool receipt = m_setup.receipt && m_setup.receipt();
     if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
-        m_station.receipts().PrintReceiptHeader(m_setup.headerKind);
+        m_station.receipts().printReceiptHeader(m_setup.headerKind);
         LogMessages::tellPrintFailure(m_station.receipts());
     }
 
@@ -63,9 +63,9 @@ bool ItemScanner::process()
     // The date the screen shows and the record's date come from one date, so that they agree.
     const QDate scanDate = m_setup.date ? m_setup.date() : QDate();
     const QString date = m_setup.date ? DateForms::shortDate(scanDate) : QString();
-    const QString recordDate = m_setup.date ? FormatRecordDate(scanDate) : QString();
+    const QString recordDate = m_setup.date ? formatRecordDate(scanDate) : QString();
 
-    if (!LogMessages::tell(m_station.log().AppendLogRecord(m_setup.record(barcode, recordDate)))) {
+    if (!LogMessages::tell(m_station.log().appendLogRecord(m_setup.record(barcode, recordDate)))) {
         entry->setFocus();
         return false;
     }
@@ -73,7 +73,7 @@ bool ItemScanner::process()
     afterWritten([&] { m_setup.list->add(barcode, date); });
     if (receipt && m_setup.receiptLines) {
         afterWritten([&] {
-            m_station.receipts().PrintReceiptLines(m_setup.receiptLines(barcode, date));
+            m_station.receipts().printReceiptLines(m_setup.receiptLines(barcode, date));
             LogMessages::tellPrintFailure(m_station.receipts());
         });
     }

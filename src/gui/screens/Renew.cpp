@@ -40,13 +40,13 @@ Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dat
     scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, item, dueDate] {
-            return BuildRenewRecord(m_station.settings(), m_station.clock(), m_library, item,
+            return buildRenewRecord(m_station.settings(), m_station.clock(), m_library, item,
                                     dueDate);
         };
     };
     scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"RV"_s;
-    scan.receiptLines = &ReceiptPrinting::DueDateLines;
+    scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
     connect(m_ui->CopyEnter, &QLineEdit::returnPressed, this, [this] { m_scanner->process(); });
@@ -70,10 +70,10 @@ void Renew::done()
     const int items = m_items->count();
     m_items->clear();
     if (items > 0 && m_receipt) {
-        m_station.receipts().PrintReceiptTotal(items);
+        m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a renewal whose write failed is not to lead the next receipt.
-        m_station.receipts().AbandonReceipt();
+        m_station.receipts().abandonReceipt();
     }
 }

@@ -38,7 +38,7 @@ QValidator::State CharacterFilter::validate(QString& input, int& position) const
             allowed = c >= u'0' && c <= u'9';
         } else {
             c = Cp1252::toUpper(c);
-            allowed = IsPolicyCodeCharacter(c);
+            allowed = isPolicyCodeCharacter(c);
         }
         if (allowed) {
             kept += c;

@@ -51,7 +51,7 @@ void EditList::add()
     if (!entry.isEmpty()) {
         // The settings file gives back at most this many characters of a list: a longer one
         // would lose its last codes at the next start.
-        if (JoinList(entries() << entry, u","_s).size() > SettingsStore::kMaxValueLength) {
+        if (joinList(entries() << entry, u","_s).size() > SettingsStore::kMaxValueLength) {
             MessageBox::inform(MessageTexts::listTooLong().arg(
                                    entry, QString::number(SettingsStore::kMaxValueLength)),
                                MessageBox::Icon::Exclamation);

@@ -16,16 +16,16 @@ ListEditor::~ListEditor() = default;
 void ListEditor::attachButton(QPushButton* button, const QString& enableListEdit,
                               QStringList& list, QString& settingText, QComboBox* callerList)
 {
-    if (LeadingNumber(enableListEdit) == 0) {
+    if (leadingNumber(enableListEdit) == 0) {
         button->hide();
         button->setEnabled(false);
     }
     QObject::connect(button, &QPushButton::clicked, button, [this, &list, &settingText, callerList] {
-        RunListEditor(list, settingText, callerList);
+        runListEditor(list, settingText, callerList);
     });
 }
 
-void ListEditor::RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
+void ListEditor::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
 {
     if (!m_window) {
         m_window = std::make_unique<EditList>();
@@ -44,5 +44,5 @@ void ListEditor::RunListEditor(QStringList& list, QString& settingText, QComboBo
             callerList->setCurrentIndex(std::min<int>(selected, callerList->count() - 1));
         }
     }
-    settingText = JoinList(list, u","_s);
+    settingText = joinList(list, u","_s);
 }

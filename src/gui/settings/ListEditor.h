@@ -21,7 +21,7 @@ public:
     // edited entries in sorted order and settingText their comma-joined form. A caller's
     // drop-down list is refilled with the new entries, its selection kept (or lowered to the
     // last entry when the list became shorter).
-    void RunListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
+    void runListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
 
     // Connects a window's list-editing button (the library chooser's, the add-patron screen's)
     // to this editor for one list and its drop-down; hides and disables the button when the

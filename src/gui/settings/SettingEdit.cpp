@@ -55,11 +55,11 @@ SettingEdit::SettingEdit(Station& station, ListEditor& listEditor, QWidget* pare
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
     connect(m_ui->EditLibs, &QPushButton::clicked, this, [this] {
         StationSettings& s = m_station.settings();
-        m_listEditor.RunListEditor(s.LibraryList, s.Libraries);
+        m_listEditor.runListEditor(s.LibraryList, s.Libraries);
     });
     connect(m_ui->EditProfs, &QPushButton::clicked, this, [this] {
         StationSettings& s = m_station.settings();
-        m_listEditor.RunListEditor(s.ProfileList, s.Profiles);
+        m_listEditor.runListEditor(s.ProfileList, s.Profiles);
     });
 
     fill();
@@ -86,7 +86,7 @@ void SettingEdit::fill()
     showReceiptHeader();
     showFeedAndPrinting();
     selectLogDrive(true);
-    m_ui->edDisplayProperties->setChecked(LeadingNumber(s.DisplayProperties) != 0);
+    m_ui->edDisplayProperties->setChecked(leadingNumber(s.DisplayProperties) != 0);
     showCodeListsEnabled();
 }
 
@@ -95,12 +95,12 @@ void SettingEdit::showNamesAndCodes()
     const StationSettings& s = m_station.settings();
     m_ui->edStationNumber->setText(s.StationNumber);
     m_ui->edStationUser->setText(s.StationUser);
-    selectIndex(m_ui->edPatronCode, LeadingWholeNumber(s.PatronCode));
-    selectIndex(m_ui->edItemCode, LeadingWholeNumber(s.ItemCode));
+    selectIndex(m_ui->edPatronCode, leadingWholeNumber(s.PatronCode));
+    selectIndex(m_ui->edItemCode, leadingWholeNumber(s.ItemCode));
     // Each box shows what its setting does: check digits are on for 1 only, list editing is
     // off for 0 only.
-    m_ui->edUseCheckDigits->setChecked(LeadingNumber(s.UseCheckDigits) == 1);
-    m_ui->edEnableListEdit->setChecked(LeadingNumber(s.EnableListEdit) != 0);
+    m_ui->edUseCheckDigits->setChecked(leadingNumber(s.UseCheckDigits) == 1);
+    m_ui->edEnableListEdit->setChecked(leadingNumber(s.EnableListEdit) != 0);
 }
 
 void SettingEdit::showReceiptHeader()
@@ -120,8 +120,8 @@ void SettingEdit::showReceiptHeader()
 void SettingEdit::showFeedAndPrinting()
 {
     const StationSettings& s = m_station.settings();
-    selectIndex(m_ui->edFeedLines, LeadingWholeNumber(s.FeedLines));
-    m_ui->edImmediatePrint->setChecked(LeadingNumber(s.ImmediatePrint) != 0);
+    selectIndex(m_ui->edFeedLines, leadingWholeNumber(s.FeedLines));
+    m_ui->edImmediatePrint->setChecked(leadingNumber(s.ImmediatePrint) != 0);
 }
 
 void SettingEdit::selectLogDrive(bool fallBackToC)
@@ -177,7 +177,7 @@ void SettingEdit::correctStationNumber()
     if (number == u"0"_s) {
         number = u"1"_s;
     }
-    if (LeadingNumber(number) > 999) {
+    if (leadingNumber(number) > 999) {
         number = u"999"_s;
     }
     if (number != m_ui->edStationNumber->text()) {
@@ -263,13 +263,13 @@ void SettingEdit::restore()
     s.Libraries = m_loadedLibraries;
     s.Profiles = m_loadedProfiles;
     qint16 count = 0;
-    SplitList(m_loadedLibraries, u","_s, s.LibraryList, count);
+    splitList(m_loadedLibraries, u","_s, s.LibraryList, count);
     count = 0;
-    SplitList(m_loadedProfiles, u","_s, s.ProfileList, count);
+    splitList(m_loadedProfiles, u","_s, s.ProfileList, count);
     showReceiptHeader();
     showFeedAndPrinting();
     selectLogDrive(false);
-    m_ui->edDisplayProperties->setChecked(LeadingNumber(s.DisplayProperties) != 0);
+    m_ui->edDisplayProperties->setChecked(leadingNumber(s.DisplayProperties) != 0);
 }
 
 void SettingEdit::closeFromCode()
