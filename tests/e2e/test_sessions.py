@@ -300,6 +300,8 @@ class DeskSessions(unittest.TestCase):
 
     def tearDown(self):
         # Runs before the clean-ups stop the stations: the screen is still as the failure left it.
+        # unittest tells a test's tearDown nothing about its outcome; the result it reports
+        # to already holds the failure by now.
         result = self._outcome.result
         if not any(getattr(test, "test_case", test) is self
                    for test, _ in result.failures + result.errors):
