@@ -20,12 +20,15 @@ import grp
 import os
 import pwd
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import desk  # noqa: E402  (the desk-driving pieces the end-to-end sessions use too)
+from desk import read_bytes, run, wait_until  # noqa: E402
 
 DEB = None  # set from the command line
 STATION = "/var/lib/brenlowick"
@@ -34,35 +37,10 @@ GROUP = "brenlowick"
 OPERATORS = ("brenlowick-desk1", "brenlowick-desk2")
 PROGRAM = "/usr/bin/brenlowick"
 APP_ID = "org.brenlowick.Brenlowick"
-WINDOW_TIMEOUT = 20
 
 # Barcodes with their check digits: patrons begin with 2, items with 3.
 PATRON = "20000987654320"
 ITEMS = ("30000123456786", "30000123456794")
-
-
-def run(*command, check=True, **kwargs):
-    result = subprocess.run(command, capture_output=True, text=True, **kwargs)
-    if check and result.returncode != 0:
-        raise AssertionError(
-            f"{' '.join(command)} ended with {result.returncode}:\n{result.stdout}{result.stderr}")
-    return result
-
-
-def wait_until(condition, what, timeout=WINDOW_TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"{what} did not happen within {timeout} s")
-        time.sleep(0.1)
-
-
-def read_bytes(path):
-    with open(path, "rb") as file:
-        return file.read()
 
 
 def log_lines():
@@ -73,61 +51,27 @@ def log_lines():
         return []
 
 
-class Desk:
+class Desk(desk.Station):
     """The installed program run by one operator's account, driven with xdotool."""
 
-    def __init__(self, account, display, scratch):
+    def __init__(self, account, screen, scratch):
         self.account = account
-        self.display = display
         user = pwd.getpwnam(account)
         runtime = tempfile.mkdtemp(prefix=f"{account}-runtime-", dir=scratch)
         os.chown(runtime, user.pw_uid, user.pw_gid)
         os.chmod(runtime, 0o700)
-        self.output_path = os.path.join(scratch, f"{account}-{time.monotonic_ns()}.out")
-        self.output = open(self.output_path, "ab")
         environment = {
             "PATH": "/usr/bin:/bin", "HOME": user.pw_dir, "USER": account, "LOGNAME": account,
-            "LANG": "en_US.UTF-8", "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
-            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "en_US.UTF-8", "XDG_RUNTIME_DIR": runtime,
             # Qt names each window in its output as it comes on the screen: how the test reads
-            # what a message box says.
+            # what a message box says (showed()).
             "QT_LOGGING_RULES": "qt.accessibility.cache.debug=true",
         }
         # setpriv runs the program itself (no process in between), with the account's groups.
-        self.process = subprocess.Popen(
+        super().__init__(
+            screen, account,
             ["setpriv", f"--reuid={account}", f"--regid={account}", "--init-groups", PROGRAM],
-            env=environment, cwd="/", stdout=self.output, stderr=self.output)
-
-    def windows(self, title):
-        result = run("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                     str(self.process.pid), "--name", title, check=False,
-                     env={**os.environ, "DISPLAY": self.display})
-        return result.stdout.split()
-
-    def wait_window(self, title, excluded=()):
-        def found():
-            if self.process.poll() is not None:
-                raise AssertionError(
-                    f"{self.account}: the program ended while {title!r} was awaited")
-            return next((w for w in self.windows(title) if w not in excluded), None)
-        return wait_until(found, f"{self.account}: the window {title!r}")
-
-    def wait_gone(self, window):
-        wait_until(lambda: window not in run(
-            "xdotool", "search", "--onlyvisible", "--name", "", check=False,
-            env={**os.environ, "DISPLAY": self.display}).stdout.split(), f"window {window} gone")
-
-    def xdotool(self, *arguments):
-        run("xdotool", *arguments, env={**os.environ, "DISPLAY": self.display})
-
-    def press(self, window, *keys):
-        self.xdotool("windowfocus", "--sync", window)
-        self.xdotool("key", *keys)
-
-    def scan(self, window, barcode):
-        self.xdotool("windowfocus", "--sync", window)
-        self.xdotool("type", "--delay", "0", barcode)
-        self.xdotool("key", "Return")
+            environment, "/", os.path.join(scratch, f"{account}-{time.monotonic_ns()}.out"))
 
     def reach_main_menu(self, existing_log=False):
         """From the start to the main menu: Accept in the settings editor, Yes (append) to the
@@ -147,27 +91,7 @@ class Desk:
 
     def exit(self, menu):
         self.press(menu, "alt+x")
-        self.assertEnded(0)
-
-    def assertEnded(self, status, timeout=WINDOW_TIMEOUT):
-        try:
-            self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError(f"{self.account}: the program did not end")
-        if self.process.returncode != status:
-            raise AssertionError(f"{self.account}: the program ended with "
-                                 f"{self.process.returncode}, {status} expected")
-
-    def showed(self, text):
-        """Whether a window with this text (its title, or a message box's text) was shown."""
-        self.output.flush()
-        return f'name="{text}"'.encode() in read_bytes(self.output_path)
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self.output.close()
+        self.wait_ended(0)
 
 
 def set_setting_in_place(key, value):
@@ -184,8 +108,7 @@ def set_setting_in_place(key, value):
 
 
 class PackageTest(unittest.TestCase):
-    display = None
-    xvfb = None
+    screen = None
     scratch = None
     desks = []
 
@@ -200,22 +123,14 @@ class PackageTest(unittest.TestCase):
         shutil.rmtree(STATION, ignore_errors=True)
         cls.scratch = tempfile.mkdtemp(prefix="brenlowick-package-")
         os.chmod(cls.scratch, 0o755)
-        for number in range(90, 120):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                cls.display = f":{number}"
-                break
-        cls.xvfb = subprocess.Popen(
-            ["Xvfb", cls.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{cls.display[1:]}"), "Xvfb")
+        cls.screen = desk.Screen(os.path.join(cls.scratch, "xvfb.log"))
 
     @classmethod
     def tearDownClass(cls):
-        for desk in cls.desks:
-            desk.kill()
-        if cls.xvfb:
-            cls.xvfb.send_signal(signal.SIGTERM)
-            cls.xvfb.wait()
+        for station in cls.desks:
+            station.stop()
+        if cls.screen:
+            cls.screen.stop()
         for account in OPERATORS:
             run("userdel", "--remove", account, check=False)
         run("dpkg", "--purge", "brenlowick", check=False)
@@ -226,9 +141,9 @@ class PackageTest(unittest.TestCase):
             shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def desk(self, account):
-        desk = Desk(account, self.display, self.scratch)
-        self.desks.append(desk)
-        return desk
+        station = Desk(account, self.screen, self.scratch)
+        self.desks.append(station)
+        return station
 
     def checkout(self, account, item):
         desk = self.desk(account)
@@ -238,7 +153,8 @@ class PackageTest(unittest.TestCase):
         before = len(log_lines())
         desk.scan(screen, PATRON)
         desk.scan(screen, item)
-        wait_until(lambda: len(log_lines()) == before + 1, f"{account}'s checkout of {item}")
+        wait_until(lambda: len(log_lines()) == before + 1,
+                   f"{account}'s checkout of {item} wrote no line")
         desk.press(screen, "alt+d")
         desk.wait_gone(screen)
         desk.exit(desk.wait_window("^Brenlowick$"))
@@ -290,10 +206,11 @@ class PackageTest(unittest.TestCase):
         # The second operator, logged in on the same machine, is refused while it runs.
         second = self.desk(OPERATORS[1])
         refusal = second.wait_window("^Brenlowick$")
-        wait_until(lambda: second.showed("Brenlowick is already running."), "the refusal")
+        wait_until(lambda: second.showed("Brenlowick is already running."),
+                   "the refusal did not say the program is already running")
         self.assertEqual(second.windows("^Brenlowick - Edit Settings$"), [])
         second.press(refusal, "Return")
-        second.assertEnded(0)
+        second.wait_ended(0)
         first.exit(menu)
         self.assertFalse(os.path.exists(os.path.join(STATION, "LOG")))
 
@@ -332,4 +249,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/brenlowick_<version>_amd64.deb")
     DEB = sys.argv.pop(1)
+    desk.stop_on_signals()
     unittest.main(verbosity=2)
