@@ -104,7 +104,7 @@ void prepareStation(Station& station)
     s.Libraries = u"MAIN"_s;
     qint16 count = 0;
     splitList(s.Libraries, u","_s, s.LibraryList, count);
-    station.Library = u"MAIN"_s;
+    station.setLibrary(u"MAIN"_s);
 }
 
 // --- scan to durable record ----------------------------------------------------------------
@@ -118,7 +118,7 @@ void scanPath()
     prepareStation(station);
     Answers answers;
     MessageBox::setPresenter(&answers);
-    DialogSlot<DateChooser> dates([&] { return new DateChooser(station); });
+    WindowSlot<DateChooser> dates([&] { return new DateChooser(station); });
     dates.load();
     const bool receipts = false;
     Checkout checkout(station, receipts, dates);
@@ -703,7 +703,7 @@ void blockFigures()
     MessageBox::setPresenter(&answers);
     struct Desk {
         std::unique_ptr<Station> station;
-        std::unique_ptr<DialogSlot<DateChooser>> dates;
+        std::unique_ptr<WindowSlot<DateChooser>> dates;
         std::unique_ptr<Checkout> checkout;
         QLineEdit* patronEnter = nullptr;
         QPushButton* nextPatron = nullptr;
@@ -715,7 +715,7 @@ void blockFigures()
         desk.station->settings().UseCheckDigits = u"1"_s;
         desk.station->readBlockList();
         Station& station = *desk.station;
-        desk.dates = std::make_unique<DialogSlot<DateChooser>>(
+        desk.dates = std::make_unique<WindowSlot<DateChooser>>(
             [&station] { return new DateChooser(station); });
         desk.dates->load();
         static const bool receipts = false;

@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     splitList(s.Libraries, u","_s, s.LibraryList, count);
     count = 0;
     splitList(s.Profiles, u","_s, s.ProfileList, count);
-    station.Library = u"MAIN"_s;
+    station.setLibrary(u"MAIN"_s);
 
     bool ok = true;
     ListEditor listEditor;
@@ -133,12 +133,12 @@ int main(int argc, char* argv[])
     editList.setEntries(s.ProfileList);
     ok &= save(&editList, output, u"EditList"_s);
 
-    DialogSlot<DateChooser> dateChooser([&] { return new DateChooser(station); });
+    WindowSlot<DateChooser> dateChooser([&] { return new DateChooser(station); });
     ok &= save(dateChooser.load(), output, u"DateChooser"_s);
     QDate checkinDate;
     CheckinDateChooser checkinDateChooser(clock, checkinDate);
     ok &= save(&checkinDateChooser, output, u"CheckinDateChooser"_s);
-    DialogSlot<CheckinDateChooser> checkinDates(
+    WindowSlot<CheckinDateChooser> checkinDates(
         [&] { return new CheckinDateChooser(clock, checkinDate); });
 
     const bool receipts = false;

@@ -14,8 +14,8 @@ TestStation::TestStation()
     splitList(s.Libraries, u","_s, s.LibraryList, count);
     count = 0;
     splitList(s.Profiles, u","_s, s.ProfileList, count);
-    station.Library = u"MAIN"_s;
-    station.SpecialDate = clock.today().addDays(180);
+    station.setLibrary(u"MAIN"_s);
+    station.setSpecialDate(clock.today().addDays(180));
 }
 
 QByteArray TestStation::logBytes() const

@@ -85,7 +85,7 @@ struct CheckoutDesk {
     TestStation ts;
     MessageScript script;
     bool receipt = true;
-    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
     QPointer<ScreenWindow> window;
     QLineEdit* patronEnter = nullptr;
     QLabel* patronDisp = nullptr;

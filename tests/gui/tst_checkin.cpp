@@ -76,7 +76,7 @@ struct Desk {
     MessageScript script;
     bool receipt = false;
     QDate cSpecialDate;
-    DialogSlot<CheckinDateChooser> chooser{
+    WindowSlot<CheckinDateChooser> chooser{
         [this] { return new CheckinDateChooser(ts.clock, cSpecialDate); }};
     QPointer<Checkin> window;
     Ui::Checkin* ui = nullptr;
@@ -123,7 +123,7 @@ void TestCheckin::recordsOfASession()
     s.StationUser = u"DESK2"_s;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     QCOMPARE(desk.ui->CheckinDate->text(), u"14 Mar 2001"_s);
     scan(desk.ui->CopyEnter, kItemA);
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
@@ -566,7 +566,7 @@ void TestCheckin::closeBoxRunsDone()
 
     // The next window built loads afresh: today's date and the library chosen now.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.ui->CheckinDate->text(), u"15 Mar 2001"_s);

@@ -40,7 +40,7 @@ struct Desk {
 
     ManualClock clock;
     QDate cSpecialDate;
-    DialogSlot<CheckinDateChooser> chooser{
+    WindowSlot<CheckinDateChooser> chooser{
         [this] { return new CheckinDateChooser(clock, cSpecialDate); }};
 };
 

@@ -77,7 +77,7 @@ void TestCheckinReserve::recordsOfASession()
     s.StationUser = u"DESK2"_s;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     scan(desk.ui->CopyEnter, kItemA);
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
     scan(desk.ui->CopyEnter, kItemB);
@@ -283,7 +283,7 @@ void TestCheckinReserve::closeBoxRunsDone()
     QVERIFY(desk.window.isNull());
 
     // The next window built copies the library chosen now and starts with an empty list.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);

@@ -74,7 +74,7 @@ struct Desk {
     TestStation ts;
     MessageScript script;
     bool receipt = false;
-    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
     QPointer<Checkout> window;
     Ui::Checkout* ui = nullptr;
 };
@@ -137,7 +137,7 @@ void TestCheckout::recordsOfASession()
     s.CheckoutDate = u"3"_s;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);
 
@@ -711,7 +711,7 @@ void TestCheckout::specialDateNeverMissing()
     // A screen built before the due-date chooser was loaded loads it (hidden), so that the
     // special caption and its records always have a date.
     Desk desk;
-    desk.ts.station.SpecialDate = QDate();
+    desk.ts.station.setSpecialDate(QDate());
     desk.ts.station.settings().CheckoutDate = u"5"_s;
     desk.open();
     QVERIFY(desk.chooser.window());
@@ -900,7 +900,7 @@ void TestCheckout::closeBoxRunsDone()
     // The next window built loads afresh: today's dates, the library chosen now, the remembered
     // option.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.ts.station.settings().CheckoutDate = u"2"_s;
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);

@@ -86,7 +86,7 @@ void TestCheckoutReserve::recordsOfASession()
     s.CheckoutDate = u"1"_s; // the checkout screen's due date plays no part here
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
@@ -394,7 +394,7 @@ void TestCheckoutReserve::closeBoxRunsDone()
     QVERIFY(desk.window.isNull());
 
     // The next window built copies the library chosen now.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);

@@ -51,7 +51,7 @@ struct MenuRun : DeskRun {
     }
 };
 
-ScreenSlot Screens::*const kScreenSlots[] = {
+WindowSlot<ScreenWindow> Screens::*const kScreenSlots[] = {
     &Screens::checkout,        &Screens::checkin,        &Screens::renew,
     &Screens::checkoutReserve, &Screens::checkinReserve, &Screens::createUser,
 };
@@ -111,7 +111,7 @@ void TestChooser::defaultHeaderIsReplacedWhenMenuIsBuilt()
     };
     Chooser* menu = run.reachMenu(script, {u"ReceiptHeader="_s + stored});
     QVERIFY(menu && menu->isVisible());
-    QCOMPARE(run.t.station.Library, u"MAIN"_s);
+    QCOMPARE(run.t.station.library(), u"MAIN"_s);
     QCOMPARE(headerBeforeMenu, stored);
 
     // Written at once, with no orderly exit to come.
@@ -155,9 +155,9 @@ void TestChooser::receiptBoxesFollowSettings()
     s.RenewReceipt = renew;
     Screens screens;
     // The flags start opposite to what the boxes will say, so each must be set.
-    screens.checkin.Receipt = !checkinOn;
-    screens.checkout.Receipt = !checkoutOn;
-    screens.renew.Receipt = !renewOn;
+    screens.checkinReceipts = !checkinOn;
+    screens.checkoutReceipts = !checkoutOn;
+    screens.renewReceipts = !renewOn;
 
     Chooser menu(t.station, screens);
 
@@ -167,9 +167,9 @@ void TestChooser::receiptBoxesFollowSettings()
         const QString& setting;
         bool receipt;
     } expected[] = {
-        {"pCheckinReceipt", checkinOn, s.CheckinReceipt, screens.checkin.Receipt},
-        {"pCheckoutReceipt", checkoutOn, s.CheckoutReceipt, screens.checkout.Receipt},
-        {"pRenewReceipt", renewOn, s.RenewReceipt, screens.renew.Receipt},
+        {"pCheckinReceipt", checkinOn, s.CheckinReceipt, screens.checkinReceipts},
+        {"pCheckoutReceipt", checkoutOn, s.CheckoutReceipt, screens.checkoutReceipts},
+        {"pRenewReceipt", renewOn, s.RenewReceipt, screens.renewReceipts},
     };
     for (const auto& [box, on, setting, receipt] : expected) {
         QVERIFY2(control<QCheckBox>(&menu, QString::fromLatin1(box))->isChecked() == on, box);
@@ -203,9 +203,9 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
     menu.show();
 
     const auto states = [&] {
-        return QList<QPair<bool, QString>>{{screens.checkin.Receipt, s.CheckinReceipt},
-                                           {screens.checkout.Receipt, s.CheckoutReceipt},
-                                           {screens.renew.Receipt, s.RenewReceipt}};
+        return QList<QPair<bool, QString>>{{screens.checkinReceipts, s.CheckinReceipt},
+                                           {screens.checkoutReceipts, s.CheckoutReceipt},
+                                           {screens.renewReceipts, s.RenewReceipt}};
     };
     QList<QPair<bool, QString>> expected(3, {true, u"1"_s});
     QCOMPARE(states(), expected);
@@ -345,7 +345,7 @@ void TestChooser::screenHidesMenuUntilDone()
     MessageScript script;
     Chooser* menu = run.reachMenu(script);
     QVERIFY(menu && menu->isVisible());
-    ScreenSlot& slot = run.desk.screens().*kScreenSlots[screen];
+    WindowSlot<ScreenWindow>& slot = run.desk.screens().*kScreenSlots[screen];
     QVERIFY(!slot.window());
 
     control<QPushButton>(menu, button)->click();
@@ -353,7 +353,7 @@ void TestChooser::screenHidesMenuUntilDone()
     QVERIFY(window && window->isVisible());
     QVERIFY(!menu->isVisible());
     // Only the one screen is open.
-    for (ScreenSlot Screens::*other : kScreenSlots) {
+    for (WindowSlot<ScreenWindow> Screens::*other : kScreenSlots) {
         if (&(run.desk.screens().*other) != &slot) {
             QVERIFY(!(run.desk.screens().*other).window());
         }

@@ -135,7 +135,7 @@ void TestCreateUser::recordLine()
     s.StationUser = u"DESK2"_s;
     desk.open();
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.fill(entries.at(0), entries.at(1), entries.at(2), entries.at(3));
     desk.script.answerOk();
     desk.add();
@@ -556,7 +556,7 @@ void TestCreateUser::closeBoxRunsDone()
     QVERIFY(!QFile::exists(desk.ts.logPath()));
 
     // The next window built loads afresh.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.ts.station.settings().ProfileList.append(u"new one"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);

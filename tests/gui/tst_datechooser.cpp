@@ -24,7 +24,7 @@ struct Desk {
 
     TestStation ts;
     MessageScript script;
-    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
 };
 
 } // namespace
@@ -48,7 +48,7 @@ void TestDateChooser::loadSetsSpecialDate()
     Desk desk;
     desk.setToday(QDate(2001, 3, 1));
     DateChooser* dialog = desk.chooser.load();
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 8, 28));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 8, 28));
     QVERIFY(dialog->isHidden());
     QCOMPARE(dialog->windowTitle(), u"Brenlowick - Date Chooser"_s);
     QVERIFY(dialog->ui()->Month_6->isChecked());
@@ -93,7 +93,7 @@ void TestDateChooser::confirmedSpan()
     desk.setToday(today);
     QVERIFY(desk.show(
         [&option](DateChooser* dialog) { chooseDate<DateChooser>(dialog, option); }));
-    QCOMPARE(desk.ts.station.SpecialDate, expected);
+    QCOMPARE(desk.ts.station.specialDate(), expected);
     QVERIFY(desk.chooser.window());
     QVERIFY(desk.chooser.window()->isHidden());
 }
@@ -105,7 +105,7 @@ void TestDateChooser::selectionStaysWhileHidden()
         dialog->ui()->Week_5->click();
         pressEnter(dialog);
     }));
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 4, 18));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 4, 18));
 
     // Shown again days later and confirmed at once with Enter: the same span from the new day.
     desk.setToday(QDate(2001, 3, 20));
@@ -115,7 +115,7 @@ void TestDateChooser::selectionStaysWhileHidden()
         pressEnter(dialog);
     }));
     QVERIFY(weekFiveSelected);
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 4, 24));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 4, 24));
 }
 
 void TestDateChooser::escapeDoesNothing()
@@ -127,12 +127,12 @@ void TestDateChooser::escapeDoesNothing()
         dialog->ui()->Day_3->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillShown = dialog->isVisible();
-        afterEscape = desk.ts.station.SpecialDate;
+        afterEscape = desk.ts.station.specialDate();
         dialog->ui()->Ok->click();
     }));
     QVERIFY(stillShown);
     QCOMPARE(afterEscape, QDate(2001, 9, 10));
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 3, 17));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 3, 17));
 }
 
 void TestDateChooser::closeBoxTakesSelection()
@@ -142,7 +142,7 @@ void TestDateChooser::closeBoxTakesSelection()
         dialog->ui()->Day_2->click();
         dialog->close();
     }));
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 3, 16));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 3, 16));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!desk.chooser.window());
 
@@ -152,12 +152,12 @@ void TestDateChooser::closeBoxTakesSelection()
     QDate whileShown;
     QVERIFY(desk.show([&](DateChooser* dialog) {
         sixMonthsSelected = dialog->ui()->Month_6->isChecked();
-        whileShown = desk.ts.station.SpecialDate;
+        whileShown = desk.ts.station.specialDate();
         pressEnter(dialog);
     }));
     QVERIFY(sixMonthsSelected);
     QCOMPARE(whileShown, QDate(2001, 9, 11));
-    QCOMPARE(desk.ts.station.SpecialDate, QDate(2001, 9, 11));
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 9, 11));
 }
 
 void TestDateChooser::tabFromOkLandsOnSelected_data()

@@ -63,7 +63,7 @@ struct Desk {
     TestStation ts;
     MessageScript script;
     bool receipt = false;
-    DialogSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
     QPointer<Renew> window;
     Ui::Renew* ui = nullptr;
 };
@@ -113,7 +113,7 @@ void TestRenew::recordsOfASession()
     s.RenewDate = u"3"_s;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     scan(desk.ui->CopyEnter, kItemA);
 
     // The second renewal is due in one week and written 37 seconds later.
@@ -669,9 +669,9 @@ void TestRenew::closeBoxRunsDone()
     // The next window built loads afresh: today's dates, the library chosen now, the remembered
     // option, the special date as it is now.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
-    desk.ts.station.Library = u"WEST"_s;
+    desk.ts.station.setLibrary(u"WEST"_s);
     desk.ts.station.settings().RenewDate = u"5"_s;
-    desk.ts.station.SpecialDate = QDate(2001, 5, 1);
+    desk.ts.station.setSpecialDate(QDate(2001, 5, 1));
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);

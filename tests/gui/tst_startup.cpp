@@ -365,7 +365,7 @@ void TestStartup::policiesAreOfferedAndSavedCleaned()
     list->setCurrentIndex(list->count() - 1);
     script.answerYes();
     control<QPushButton>(chooser, u"Ok"_s)->click();
-    QCOMPARE(run.t.station.Library, offered.last());
+    QCOMPARE(run.t.station.library(), offered.last());
     Chooser* menu = run.desk.chooser();
     QVERIFY(menu && menu->isVisible());
     // Nothing has saved the list yet.
@@ -408,7 +408,7 @@ void TestStartup::confirmationNoKeepsMenuUnshown()
     confirm();
     QCOMPARE(script.asked.size(), 1);
     compareRequest(script.asked.first(), u"Station Library is: BETA"_s, Buttons::YesNo, Icon::None);
-    QCOMPARE(run.t.station.Library, u"BETA"_s);
+    QCOMPARE(run.t.station.library(), u"BETA"_s);
     QVERIFY(!run.desk.chooser() || !run.desk.chooser()->isVisible());
     QVERIFY(chooser->isVisible());
     QVERIFY(!run.desk.hasEnded());
@@ -419,7 +419,7 @@ void TestStartup::confirmationNoKeepsMenuUnshown()
     confirm();
     QCOMPARE(script.asked.size(), 2);
     QCOMPARE(script.asked.last().text, u"Station Library is: ALPHA"_s);
-    QCOMPARE(run.t.station.Library, u"ALPHA"_s);
+    QCOMPARE(run.t.station.library(), u"ALPHA"_s);
     QVERIFY(run.desk.chooser() && run.desk.chooser()->isVisible());
     QVERIFY(!chooser->isVisible());
     // The choice is not stored: the next start offers the same policy again.

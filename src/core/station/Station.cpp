@@ -9,7 +9,7 @@
 Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
     : m_clock(clock)
     , m_log(m_store.settings(), m_drives, clock)
-    , m_receipts(m_store.settings(), printer, clock, Library)
+    , m_receipts(m_store.settings(), printer, clock, m_library)
 {
     m_store.settings().AppPath = appPath;
     m_drives = DriveMap(appPath, {});

@@ -37,11 +37,16 @@ public:
 
     // The library policy the operator confirmed in the library chooser; every screen copies it
     // when it loads.
-    QString Library;
+    const QString& library() const { return m_library; }
+    void setLibrary(const QString& library) { m_library = library; }
     // The due-date chooser's special date, set when it loads and each time it is confirmed.
-    QDate SpecialDate;
+    QDate specialDate() const { return m_specialDate; }
+    void setSpecialDate(QDate date) { m_specialDate = date; }
 
 private:
+    // Before the receipts, which keep a reference to the library policy.
+    QString m_library;
+    QDate m_specialDate;
     Clock& m_clock;
     SettingsStore m_store;
     DriveMap m_drives;

@@ -34,7 +34,7 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
     StationSettings& s = m_station.settings();
 
     if (s.ReceiptHeader == kDefaultReceiptHeader) {
-        s.ReceiptHeader = m_station.Library + u" LIBRARY|"_s;
+        s.ReceiptHeader = m_station.library() + u" LIBRARY|"_s;
         SettingsMessages::tellSaveFailure(
             m_station.store(),
             m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
@@ -42,25 +42,25 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
 
     const struct {
         QCheckBox* box;
-        ScreenSlot& screen;
+        bool& receipts;
         QString& setting;
     } receiptBoxes[] = {
-        {m_ui->pCheckinReceipt, m_screens.checkin, s.CheckinReceipt},
-        {m_ui->pCheckoutReceipt, m_screens.checkout, s.CheckoutReceipt},
-        {m_ui->pRenewReceipt, m_screens.renew, s.RenewReceipt},
+        {m_ui->pCheckinReceipt, m_screens.checkinReceipts, s.CheckinReceipt},
+        {m_ui->pCheckoutReceipt, m_screens.checkoutReceipts, s.CheckoutReceipt},
+        {m_ui->pRenewReceipt, m_screens.renewReceipts, s.RenewReceipt},
     };
-    for (const auto& [box, screen, setting] : receiptBoxes) {
+    for (const auto& [box, receipts, setting] : receiptBoxes) {
         box->setChecked(setting == u"1"_s);
-        receiptBoxClicked(box, screen, setting);
+        receiptBoxClicked(box, receipts, setting);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, &screen, &setting] { receiptBoxClicked(box, screen, setting); });
+                [this, box, &receipts, &setting] { receiptBoxClicked(box, receipts, setting); });
     }
 
     showToday();
 
     const struct {
         QPushButton* button;
-        ScreenSlot& screen;
+        WindowSlot<ScreenWindow>& screen;
     } screenButtons[] = {
         {m_ui->bCheckout, m_screens.checkout},
         {m_ui->bCheckin, m_screens.checkin},
@@ -124,15 +124,21 @@ void Chooser::placeDateLabel()
     Forms::fitText(m_ui->CurDate);
 }
 
-void Chooser::receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting)
+void Chooser::receiptBoxClicked(QCheckBox* box, bool& receipts, QString& setting)
 {
-    screen.Receipt = box->isChecked();
+    receipts = box->isChecked();
     setting = box->isChecked() ? u"1"_s : u"0"_s;
 }
 
-void Chooser::openScreen(ScreenSlot& screen)
+void Chooser::openScreen(WindowSlot<ScreenWindow>& screen)
 {
-    screen.open([this] { show(); });
+    // A newly built screen's return to the menu shows the menu again.
+    const bool built = !screen.isLoaded();
+    ScreenWindow* window = screen.load();
+    if (built) {
+        connect(window, &ScreenWindow::returnedToMenu, this, &QWidget::show);
+    }
+    window->open();
     hide();
 }
 

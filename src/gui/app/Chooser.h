@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include "gui/platform/WindowSlot.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +12,7 @@ class Chooser;
 }
 
 class QCheckBox;
-class ScreenSlot;
+class ScreenWindow;
 class Station;
 struct Screens;
 
@@ -37,8 +39,8 @@ protected:
 private:
     void showToday();
     void placeDateLabel();
-    void openScreen(ScreenSlot& screen);
-    void receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting);
+    void openScreen(WindowSlot<ScreenWindow>& screen);
+    void receiptBoxClicked(QCheckBox* box, bool& receipts, QString& setting);
     void exitProgram();
 
     std::unique_ptr<Ui::Chooser> m_ui;

@@ -43,11 +43,6 @@ DeskApplication::~DeskApplication()
     delete m_settingEdit.data();
     delete m_libChooser.data();
     delete m_chooser.data();
-    for (ScreenSlot* screen : {&m_screens.checkout, &m_screens.checkin, &m_screens.renew,
-                               &m_screens.checkoutReserve, &m_screens.checkinReserve,
-                               &m_screens.createUser}) {
-        screen->unload();
-    }
 }
 
 SettingEdit* DeskApplication::settingEdit() const
@@ -69,12 +64,12 @@ void DeskApplication::buildScreens()
 {
     Station& s = m_station;
     m_screens.checkout.setBuilder(
-        [this, &s] { return new Checkout(s, m_screens.checkout.Receipt, m_dateChooser); });
+        [this, &s] { return new Checkout(s, m_screens.checkoutReceipts, m_dateChooser); });
     m_screens.checkin.setBuilder([this, &s] {
-        return new Checkin(s, m_screens.checkin.Receipt, m_checkinDateChooser, m_cSpecialDate);
+        return new Checkin(s, m_screens.checkinReceipts, m_checkinDateChooser, m_cSpecialDate);
     });
     m_screens.renew.setBuilder(
-        [this, &s] { return new Renew(s, m_screens.renew.Receipt, m_dateChooser); });
+        [this, &s] { return new Renew(s, m_screens.renewReceipts, m_dateChooser); });
     m_screens.checkoutReserve.setBuilder([&s] { return new CheckoutReserve(s); });
     m_screens.checkinReserve.setBuilder([&s] { return new CheckinReserve(s); });
     m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditor); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Screens.h"
-#include "gui/screens/DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 #include "gui/settings/ListEditor.h"
 
 #include <QDate>
@@ -34,8 +34,8 @@ public:
     LibChooser* libChooser() const;
     Chooser* chooser() const;
     ListEditor& listEditor() { return m_listEditor; }
-    DialogSlot<DateChooser>& dateChooser() { return m_dateChooser; }
-    DialogSlot<CheckinDateChooser>& checkinDateChooser() { return m_checkinDateChooser; }
+    WindowSlot<DateChooser>& dateChooser() { return m_dateChooser; }
+    WindowSlot<CheckinDateChooser>& checkinDateChooser() { return m_checkinDateChooser; }
     Screens& screens() { return m_screens; }
 
 Q_SIGNALS:
@@ -58,8 +58,8 @@ private:
     ListEditor m_listEditor;
     // Where the check-in date chooser leaves its date.
     QDate m_cSpecialDate;
-    DialogSlot<DateChooser> m_dateChooser;
-    DialogSlot<CheckinDateChooser> m_checkinDateChooser;
+    WindowSlot<DateChooser> m_dateChooser;
+    WindowSlot<CheckinDateChooser> m_checkinDateChooser;
     Screens m_screens;
     QPointer<SettingEdit> m_settingEdit;
     QPointer<LibChooser> m_libChooser;

@@ -38,8 +38,8 @@ LibChooser::~LibChooser() = default;
 
 void LibChooser::ok()
 {
-    m_station.Library = m_ui->LibList->currentText();
-    if (!MessageBox::askYesNo(MessageTexts::stationLibraryQuestion().arg(m_station.Library),
+    m_station.setLibrary(m_ui->LibList->currentText());
+    if (!MessageBox::askYesNo(MessageTexts::stationLibraryQuestion().arg(m_station.library()),
                               MessageBox::Icon::None)) {
         return;
     }

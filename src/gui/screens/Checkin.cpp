@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 Checkin::Checkin(Station& station, const bool& receipt,
-                 DialogSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
+                 WindowSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
                  QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkin>())
@@ -82,7 +82,7 @@ void Checkin::followToday()
 
 void Checkin::changeDate()
 {
-    m_dateChooser.exec();
+    m_dateChooser.load()->exec();
     // "Today" picked is today's date, which follows the day like the one shown at the start;
     // any other date is the one the operator picked and stays.
     m_picked = m_chosenDate != m_station.clock().today();

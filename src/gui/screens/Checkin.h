@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 #include "ItemScanner.h"
 #include "ScreenWindow.h"
 
@@ -24,7 +24,7 @@ class Checkin final : public ScreenWindow {
     Q_OBJECT
 public:
     // chosenDate: where the check-in date chooser leaves its date.
-    Checkin(Station& station, const bool& receipt, DialogSlot<CheckinDateChooser>& dateChooser,
+    Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateChooser>& dateChooser,
             const QDate& chosenDate, QWidget* parent = nullptr);
     ~Checkin() override;
 
@@ -42,7 +42,7 @@ private:
 
     std::unique_ptr<Ui::Checkin> m_ui;
     const bool& m_receipt;
-    DialogSlot<CheckinDateChooser>& m_dateChooser;
+    WindowSlot<CheckinDateChooser>& m_dateChooser;
     const QDate& m_chosenDate;
     // The check-in date shown in CheckinDate, and whether the operator picked it with Change
     // (else it is today's, and moves on with the calendar day).

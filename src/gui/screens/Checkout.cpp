@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-Checkout::Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
                    QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkout>())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 #include "ItemScanner.h"
 #include "ScreenWindow.h"
 
@@ -22,8 +22,8 @@ class Station;
 class Checkout final : public ScreenWindow {
     Q_OBJECT
 public:
-    // receipt: the screen's public Receipt flag, set by the main menu.
-    Checkout(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+    // receipt: whether the screen prints receipts, switched by the main menu.
+    Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
              QWidget* parent = nullptr);
     ~Checkout() override;
 

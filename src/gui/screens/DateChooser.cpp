@@ -26,12 +26,12 @@ DateChooser::DateChooser(Station& station, QWidget* parent)
                 {m_ui->Month_6, 180},
                 {m_ui->Year, 365}},
                m_ui->Ok);
-    m_station.SpecialDate = m_station.clock().today().addDays(180);
+    m_station.setSpecialDate(m_station.clock().today().addDays(180));
 }
 
 DateChooser::~DateChooser() = default;
 
 void DateChooser::takeChoice(int days)
 {
-    m_station.SpecialDate = m_station.clock().today().addDays(days);
+    m_station.setSpecialDate(m_station.clock().today().addDays(days));
 }

@@ -3,9 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
-#include <QPointer>
 
-#include <functional>
 
 class QAbstractButton;
 class QRadioButton;
@@ -35,32 +33,4 @@ private:
     void ok();
 
     QList<QPair<QRadioButton*, int>> m_options;
-};
-
-// Keeps a dialog for the whole run: built on first use (or on purpose, hidden), shown modally,
-// rebuilt after its close box destroyed it, destroyed at the end of the program.
-template <typename Dialog>
-class DialogSlot {
-public:
-    using Builder = std::function<Dialog*()>;
-    explicit DialogSlot(Builder build)
-        : m_build(std::move(build))
-    {
-    }
-    ~DialogSlot() { unload(); }
-
-    Dialog* load()
-    {
-        if (!m_window) {
-            m_window = m_build();
-        }
-        return m_window;
-    }
-    void exec() { load()->exec(); }
-    Dialog* window() const { return m_window; }
-    void unload() { delete m_window.data(); }
-
-private:
-    Builder m_build;
-    QPointer<Dialog> m_window;
 };

@@ -18,7 +18,7 @@ constexpr int kSpecialOption = 5;
 constexpr std::array<int, 4> kDaysOf = {7, 14, 21, 30};
 } // namespace
 
-DueDateOptions::DueDateOptions(Station& station, DialogSlot<DateChooser>& chooser,
+DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& chooser,
                                Controls controls, QString& remembered,
                                std::function<void()> focusEntry)
     : QObject(controls.special)
@@ -99,10 +99,10 @@ void DueDateOptions::showSpecialDate()
 {
     // The chooser sets the special date when it loads; it is loaded at start-up, and loaded
     // here should a screen come first, so that the caption never goes without a date.
-    if (!m_station.SpecialDate.isValid()) {
+    if (!m_station.specialDate().isValid()) {
         m_chooser.load();
     }
-    m_specialDate = m_station.SpecialDate;
+    m_specialDate = m_station.specialDate();
     m_controls.special->setText(m_controls.special->text().left(9) +
                                 DateForms::shortDate(m_specialDate) + u')');
     Forms::fitText(m_controls.special);
@@ -110,7 +110,7 @@ void DueDateOptions::showSpecialDate()
 
 void DueDateOptions::changeSpecialDate()
 {
-    m_chooser.exec();
+    m_chooser.load()->exec();
     showSpecialDate();
     m_focusEntry();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 
 #include <QDate>
 #include <QObject>
@@ -30,7 +30,7 @@ public:
 
     // remembered: CheckoutDate or RenewDate. focusEntry runs after every choice and every
     // click on an option, the selected one included.
-    DueDateOptions(Station& station, DialogSlot<DateChooser>& chooser, Controls controls,
+    DueDateOptions(Station& station, WindowSlot<DateChooser>& chooser, Controls controls,
                    QString& remembered, std::function<void()> focusEntry);
 
     // The due date of the selected option (the date in its caption), the captions first
@@ -47,7 +47,7 @@ private:
     void countFrom(QDate today);
 
     Station& m_station;
-    DialogSlot<DateChooser>& m_chooser;
+    WindowSlot<DateChooser>& m_chooser;
     Controls m_controls;
     QString& m_remembered;
     std::function<void()> m_focusEntry;

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-Renew::Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
              QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Renew>())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 #include "ItemScanner.h"
 #include "ScreenWindow.h"
 
@@ -21,7 +21,7 @@ class Station;
 class Renew final : public ScreenWindow {
     Q_OBJECT
 public:
-    Renew(Station& station, const bool& receipt, DialogSlot<DateChooser>& dateChooser,
+    Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
           QWidget* parent = nullptr);
     ~Renew() override;
 

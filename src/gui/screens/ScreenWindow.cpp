@@ -8,7 +8,7 @@
 ScreenWindow::ScreenWindow(Station& station, QWidget* parent)
     : QWidget(parent)
     , m_station(station)
-    , m_library(station.Library)
+    , m_library(station.library())
 {
 }
 

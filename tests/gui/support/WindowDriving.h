@@ -92,10 +92,10 @@ public:
 // Shows the slot's dialog modally, runs act on it and returns once it is hidden; true when act
 // ran and the deadline did not have to close the dialog.
 template <class Dialog>
-bool showModal(DialogSlot<Dialog>& slot, std::function<void(Dialog*)> act)
+bool showModal(WindowSlot<Dialog>& slot, std::function<void(Dialog*)> act)
 {
     WhileModalDialog<Dialog> modal(std::move(act));
-    slot.exec();
+    slot.load()->exec();
     return modal.ran && !modal.timedOut;
 }
 
