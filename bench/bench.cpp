@@ -59,6 +59,18 @@ public:
     }
 };
 
+// The window's control of that name, as its .ui file names it; a missing one stops the
+// benchmark at once rather than timing a desk that cannot scan.
+template <typename T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -123,9 +135,9 @@ void scanPath()
     const bool receipts = false;
     Checkout checkout(station, receipts, dates);
     checkout.show();
-    auto* nextPatron = checkout.findChild<QPushButton*>(u"NextPatron"_s);
-    auto* patronEnter = checkout.findChild<QLineEdit*>(u"PatronEnter"_s);
-    auto* copyEnter = checkout.findChild<QLineEdit*>(u"CopyEnter"_s);
+    auto* nextPatron = control<QPushButton>(&checkout, u"NextPatron"_s);
+    auto* patronEnter = control<QLineEdit>(&checkout, u"PatronEnter"_s);
+    auto* copyEnter = control<QLineEdit>(&checkout, u"CopyEnter"_s);
 
     const QByteArray barePath = QFile::encodeName(folder.filePath(u"BARE"_s));
     const QByteArray bareLine =
@@ -721,8 +733,8 @@ void blockFigures()
         static const bool receipts = false;
         desk.checkout = std::make_unique<Checkout>(station, receipts, *desk.dates);
         desk.checkout->show();
-        desk.patronEnter = desk.checkout->findChild<QLineEdit*>(u"PatronEnter"_s);
-        desk.nextPatron = desk.checkout->findChild<QPushButton*>(u"NextPatron"_s);
+        desk.patronEnter = control<QLineEdit>(desk.checkout.get(), u"PatronEnter"_s);
+        desk.nextPatron = control<QPushButton>(desk.checkout.get(), u"NextPatron"_s);
         return desk;
     };
     Desk withList = makeDesk(folder.path());

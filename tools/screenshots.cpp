@@ -82,6 +82,18 @@ bool save(QWidget* window, const QString& folder, const QString& name)
     return true;
 }
 
+// The window's control of that name, as its .ui file names it; a missing one stops the tool at
+// once rather than rendering a window in a state it was not put in.
+template <typename T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
 void scan(QLineEdit* box, const QString& text)
 {
     box->setText(text);
@@ -143,27 +155,27 @@ int main(int argc, char* argv[])
 
     const bool receipts = false;
     Checkout checkout(station, receipts, dateChooser);
-    scan(checkout.findChild<QLineEdit*>(u"PatronEnter"_s), u"20000987654320"_s);
-    scan(checkout.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    scan(control<QLineEdit>(&checkout, u"PatronEnter"_s), u"20000987654320"_s);
+    scan(control<QLineEdit>(&checkout, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkout, output, u"Checkout"_s);
     Renew renew(station, receipts, dateChooser);
-    scan(renew.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    scan(control<QLineEdit>(&renew, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&renew, output, u"Renew"_s);
     Checkin checkin(station, receipts, checkinDates, checkinDate);
-    scan(checkin.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    scan(control<QLineEdit>(&checkin, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkin, output, u"Checkin"_s);
     CheckoutReserve checkoutReserve(station);
-    scan(checkoutReserve.findChild<QLineEdit*>(u"PatronEnter"_s), u"20000987654320"_s);
-    scan(checkoutReserve.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    scan(control<QLineEdit>(&checkoutReserve, u"PatronEnter"_s), u"20000987654320"_s);
+    scan(control<QLineEdit>(&checkoutReserve, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkoutReserve, output, u"CheckoutReserve"_s);
     CheckinReserve checkinReserve(station);
-    scan(checkinReserve.findChild<QLineEdit*>(u"CopyEnter"_s), u"30000123456786"_s);
+    scan(control<QLineEdit>(&checkinReserve, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkinReserve, output, u"CheckinReserve"_s);
     CreateUser createUser(station, listEditor);
-    createUser.findChild<QLineEdit*>(u"NameLast"_s)->setText(u"Smith"_s);
-    createUser.findChild<QLineEdit*>(u"NameFirst"_s)->setText(u"John"_s);
-    createUser.findChild<QLineEdit*>(u"NameMid"_s)->setText(u"Q"_s);
-    createUser.findChild<QLineEdit*>(u"UserBarcode"_s)->setText(u"20000987654320"_s);
+    control<QLineEdit>(&createUser, u"NameLast"_s)->setText(u"Smith"_s);
+    control<QLineEdit>(&createUser, u"NameFirst"_s)->setText(u"John"_s);
+    control<QLineEdit>(&createUser, u"NameMid"_s)->setText(u"Q"_s);
+    control<QLineEdit>(&createUser, u"UserBarcode"_s)->setText(u"20000987654320"_s);
     ok &= save(&createUser, output, u"CreateUser"_s);
     return ok ? 0 : 1;
 }

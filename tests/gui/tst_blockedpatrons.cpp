@@ -9,15 +9,14 @@
 #include "gui/settings/ListEditor.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
-#include "ui_Checkout.h"
-#include "ui_CheckoutReserve.h"
-#include "ui_CreateUser.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -53,20 +52,15 @@ struct CheckoutDesk {
         TestFiles::write(ts.path(u"BLOCKS"_s), list);
         ts.station.readBlockList();
         if (screen == Screen::Checkout) {
-            auto* checkout = new Checkout(ts.station, receipt, chooser);
-            window = checkout;
-            patronEnter = checkout->ui()->PatronEnter;
-            patronDisp = checkout->ui()->PatronDisp;
-            copyEnter = checkout->ui()->CopyEnter;
-            nextPatron = checkout->ui()->NextPatron;
+            window = new Checkout(ts.station, receipt, chooser);
         } else {
-            auto* reserve = new CheckoutReserve(ts.station);
-            window = reserve;
-            patronEnter = reserve->ui()->PatronEnter;
-            patronDisp = reserve->ui()->PatronDisp;
-            copyEnter = reserve->ui()->CopyEnter;
-            nextPatron = reserve->ui()->NextPatron;
+            window = new CheckoutReserve(ts.station);
         }
+        // Both screens name their patron step's controls alike.
+        patronEnter = control<QLineEdit>(window, u"PatronEnter"_s);
+        patronDisp = control<QLabel>(window, u"PatronDisp"_s);
+        copyEnter = control<QLineEdit>(window, u"CopyEnter"_s);
+        nextPatron = control<QPushButton>(window, u"NextPatron"_s);
         window->open();
     }
     ~CheckoutDesk() { delete window.data(); }
@@ -234,25 +228,27 @@ void TestBlockedPatrons::addPatronQuestion()
     MessageScript script;
     std::unique_ptr<CreateUser> window(new CreateUser(ts.station, listEditor));
     window->open();
-    Ui::CreateUser* ui = window->ui();
-    ui->NameLast->setText(u"smith"_s);
-    ui->NameFirst->setText(u"john"_s);
-    ui->UserBarcode->setText(barcode);
+    auto* nameLast = control<QLineEdit>(window.get(), u"NameLast"_s);
+    auto* nameFirst = control<QLineEdit>(window.get(), u"NameFirst"_s);
+    auto* userBarcode = control<QLineEdit>(window.get(), u"UserBarcode"_s);
+    nameLast->setText(u"smith"_s);
+    nameFirst->setText(u"john"_s);
+    userBarcode->setText(barcode);
 
     script.answer(answer);
     if (answer == Answer::Yes) {
         script.answerOk(); // "Patron Added."
     }
-    QTest::mouseClick(ui->AddPatron, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window.get(), u"AddPatron"_s), Qt::LeftButton);
 
     QStringList expected{box(u"Brenlowick"_s, text, u"Yes/No, No default"_s, u"exclamation"_s)};
     if (answer == Answer::No) {
         QCOMPARE(boxesAsked(script), expected);
         QVERIFY(!QFile::exists(ts.logPath()));
-        QCOMPARE(ui->UserBarcode->text(), QString());
-        QCOMPARE(window->focusWidget(), ui->UserBarcode);
-        QCOMPARE(ui->NameLast->text(), u"smith"_s);
-        QCOMPARE(ui->NameFirst->text(), u"john"_s);
+        QCOMPARE(userBarcode->text(), QString());
+        QCOMPARE(window->focusWidget(), userBarcode);
+        QCOMPARE(nameLast->text(), u"smith"_s);
+        QCOMPARE(nameFirst->text(), u"john"_s);
         return;
     }
     expected.append(okBox(u"Patron Added."_s));

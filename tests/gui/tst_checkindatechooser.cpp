@@ -1,7 +1,6 @@
 #include "common/ManualClock.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "support/WindowDriving.h"
-#include "ui_CheckinDateChooser.h"
 
 #include <QTest>
 
@@ -26,7 +25,7 @@ QStringList captions(CheckinDateChooser* dialog)
 {
     QStringList result;
     for (const QString& name : kOptions) {
-        result.append(dialog->findChild<QRadioButton*>(name)->text());
+        result.append(dateOption(dialog, name)->text());
     }
     return result;
 }
@@ -68,8 +67,8 @@ void TestCheckinDateChooser::captionsAtLoad()
     Desk desk;
     CheckinDateChooser* dialog = desk.chooser.load();
     QCOMPARE(dialog->windowTitle(), u"Brenlowick - Date Chooser"_s);
-    QVERIFY(dialog->ui()->Day_0->isChecked());
-    QVERIFY(dialog->ui()->Ok->isDefault());
+    QVERIFY(dateOption(dialog, u"Day_0"_s)->isChecked());
+    QVERIFY(okButton(dialog)->isDefault());
     QCOMPARE(captions(dialog), QStringList({
                                    u"Today (14 Mar 2001)"_s,
                                    u"1 Day Ago (13 Mar 2001)"_s,
@@ -138,7 +137,7 @@ void TestCheckinDateChooser::monthAgo()
     desk.clock.set(QDateTime(today, QTime(9, 0)));
     QString shown;
     QVERIFY(desk.show([&shown](CheckinDateChooser* dialog) {
-        shown = dialog->ui()->Month->text();
+        shown = dateOption(dialog, u"Month"_s)->text();
         choose(u"Month"_s)(dialog);
     }));
     QCOMPARE(shown, caption);
@@ -183,8 +182,8 @@ void TestCheckinDateChooser::captionsFollowTheCalendarDay()
     // Midnight passing while the window is open: the date picked is the one shown.
     QVERIFY(desk.show([&desk](CheckinDateChooser* dialog) {
         desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
-        dialog->ui()->Day_1->click();
-        dialog->ui()->Ok->click();
+        dateOption(dialog, u"Day_1"_s)->click();
+        okButton(dialog)->click();
     }));
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
 }
@@ -205,10 +204,10 @@ void TestCheckinDateChooser::tabFromOkLandsOnSelected()
     QStringList forward;
     QStringList backward;
     QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
-        dialog->findChild<QRadioButton*>(selected)->click();
-        forward = tabCycle(dialog->ui()->Ok, true);
-        backward = tabCycle(dialog->ui()->Ok, false);
-        dialog->ui()->Ok->click();
+        dateOption(dialog, selected)->click();
+        forward = tabCycle(okButton(dialog), true);
+        backward = tabCycle(okButton(dialog), false);
+        okButton(dialog)->click();
     }));
     QCOMPARE(forward, QStringList({selected, u"Ok"_s}));
     QCOMPARE(backward, QStringList({selected, u"Ok"_s}));
@@ -221,11 +220,11 @@ void TestCheckinDateChooser::escapeDoesNothing()
     bool stillShown = false;
     QDate afterEscape;
     QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
-        dialog->ui()->Week_2->click();
+        dateOption(dialog, u"Week_2"_s)->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillShown = dialog->isVisible();
         afterEscape = desk.cSpecialDate;
-        dialog->ui()->Ok->click();
+        okButton(dialog)->click();
     }));
     QVERIFY(stillShown);
     QCOMPARE(afterEscape, QDate(1999, 1, 1));
@@ -236,7 +235,7 @@ void TestCheckinDateChooser::closeBoxTakesSelection()
 {
     Desk desk;
     QVERIFY(desk.show([](CheckinDateChooser* dialog) {
-        dialog->ui()->Week_1->click();
+        dateOption(dialog, u"Week_1"_s)->click();
         dialog->close();
     }));
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 7));
@@ -248,8 +247,8 @@ void TestCheckinDateChooser::closeBoxTakesSelection()
     bool todaySelected = false;
     QString todayCaption;
     QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
-        todaySelected = dialog->ui()->Day_0->isChecked();
-        todayCaption = dialog->ui()->Day_0->text();
+        todaySelected = dateOption(dialog, u"Day_0"_s)->isChecked();
+        todayCaption = dateOption(dialog, u"Day_0"_s)->text();
         pressEnter(dialog);
     }));
     QVERIFY(todaySelected);

@@ -5,9 +5,11 @@
 #include "gui/settings/ListEditor.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
-#include "ui_CreateUser.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,26 +37,27 @@ struct Desk {
     CreateUser* open()
     {
         window = new CreateUser(ts.station, listEditor);
-        ui = window->ui();
         window->open();
         return window;
     }
     void fill(const QString& last, const QString& first, const QString& middle,
               const QString& barcode)
     {
-        ui->NameLast->setText(last);
-        ui->NameFirst->setText(first);
-        ui->NameMid->setText(middle);
-        ui->UserBarcode->setText(barcode);
+        box(u"NameLast"_s)->setText(last);
+        box(u"NameFirst"_s)->setText(first);
+        box(u"NameMid"_s)->setText(middle);
+        box(u"UserBarcode"_s)->setText(barcode);
     }
     QStringList entries() const
     {
-        return {ui->NameLast->text(), ui->NameFirst->text(), ui->NameMid->text(),
-                ui->UserBarcode->text()};
+        return {box(u"NameLast"_s)->text(), box(u"NameFirst"_s)->text(),
+                box(u"NameMid"_s)->text(), box(u"UserBarcode"_s)->text()};
     }
-    void add() { QTest::mouseClick(ui->AddPatron, Qt::LeftButton); }
+    void add() { QTest::mouseClick(button(u"AddPatron"_s), Qt::LeftButton); }
     QWidget* focus() const { return window->focusWidget(); }
-    QLineEdit* box(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(window, name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
+    QComboBox* profile() const { return control<QComboBox>(window, u"Profile"_s); }
     static QString record(const QString& name, const QString& barcode = kPatron,
                           const QString& profile = u"PUBLIC"_s,
                           const QString& stamp = u"D20010314140533001R"_s)
@@ -75,7 +78,6 @@ struct Desk {
     MessageScript script;
     ListEditor listEditor;
     QPointer<CreateUser> window;
-    Ui::CreateUser* ui = nullptr;
 };
 
 } // namespace
@@ -409,35 +411,35 @@ void TestCreateUser::profileAfterAddAndDone()
     StationSettings& s = desk.ts.station.settings();
     QCOMPARE(s.ProfileList, QStringList({u"STAFF"_s, u"PUBLIC"_s, u"CHILD-1"_s}));
     QCOMPARE(s.SelectedProfile, u"2"_s);
-    QCOMPARE(desk.ui->Profile->currentText(), u"STAFF"_s);
-    QCOMPARE(desk.ui->Profile->count(), 3);
-    QCOMPARE(desk.ui->Profile->itemText(0), u"CHILD-1"_s);
+    QCOMPARE(desk.profile()->currentText(), u"STAFF"_s);
+    QCOMPARE(desk.profile()->count(), 3);
+    QCOMPARE(desk.profile()->itemText(0), u"CHILD-1"_s);
 
     desk.fill(u"Doe"_s, u"Jane"_s, QString(), kPatron);
     desk.script.answerOk();
     desk.add();
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(u"Doe, Jane"_s, kPatron, u"STAFF"_s)});
     // The second entry of the sorted list, not the remembered one.
-    QCOMPARE(desk.ui->Profile->currentText(), u"PUBLIC"_s);
+    QCOMPARE(desk.profile()->currentText(), u"PUBLIC"_s);
 
     desk.fill(u"Doe"_s, u"John"_s, QString(), u"20000987654338"_s);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     QCOMPARE(toMenu.size(), 1);
     QVERIFY(desk.window->isHidden());
     QCOMPARE(desk.entries(), QStringList(4));
-    QCOMPARE(desk.ui->Profile->currentText(), u"STAFF"_s);
+    QCOMPARE(desk.profile()->currentText(), u"STAFF"_s);
 }
 
 void TestCreateUser::singleProfileStays()
 {
     Desk desk;
     desk.open();
-    QCOMPARE(desk.ui->Profile->count(), 1);
+    QCOMPARE(desk.profile()->count(), 1);
     QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
     desk.fill(u"Doe"_s, u"Jane"_s, QString(), kPatron);
     desk.script.answerOk();
     desk.add();
-    QCOMPARE(desk.ui->Profile->currentIndex(), 0);
+    QCOMPARE(desk.profile()->currentIndex(), 0);
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(u"Doe, Jane"_s)});
 }
 
@@ -448,16 +450,16 @@ void TestCreateUser::profileLosingFocusIsRemembered()
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
 
-    desk.ui->Profile->setFocus();
-    desk.ui->Profile->setCurrentIndex(0);
+    desk.profile()->setFocus();
+    desk.profile()->setCurrentIndex(0);
     QCOMPARE(desk.ts.station.settings().SelectedProfile, u"2"_s);
-    desk.ui->NameLast->setFocus();
+    desk.box(u"NameLast"_s)->setFocus();
     QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
 
     // Done selects the remembered entry.
-    desk.ui->Profile->setCurrentIndex(1);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
-    QCOMPARE(desk.ui->Profile->currentText(), u"A"_s);
+    desk.profile()->setCurrentIndex(1);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QCOMPARE(desk.profile()->currentText(), u"A"_s);
 }
 
 void TestCreateUser::enterAdds_data()
@@ -477,7 +479,7 @@ void TestCreateUser::enterAdds()
     desk.open();
     desk.fill(u"doe"_s, u"jane"_s, u"q"_s, kPatron);
     desk.script.answerOk();
-    QTest::keyClick(desk.window->findChild<QWidget*>(boxName), Qt::Key_Return);
+    QTest::keyClick(control<QWidget>(desk.window, boxName), Qt::Key_Return);
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(u"Doe, Jane Q."_s)});
     QCOMPARE(boxesAsked(desk.script), QStringList{okBox(u"Patron Added."_s)});
 }
@@ -486,18 +488,18 @@ void TestCreateUser::enterInBarcodeMovesToProfile()
 {
     Desk desk;
     desk.open();
-    QTest::keyClicks(desk.ui->NameLast, u"doe"_s);
-    QTest::keyClicks(desk.ui->NameFirst, u"jane"_s);
-    desk.ui->UserBarcode->setFocus();
-    QTest::keyClicks(desk.ui->UserBarcode, kPatron);
-    QTest::keyClick(desk.ui->UserBarcode, Qt::Key_Return);
+    QTest::keyClicks(desk.box(u"NameLast"_s), u"doe"_s);
+    QTest::keyClicks(desk.box(u"NameFirst"_s), u"jane"_s);
+    desk.box(u"UserBarcode"_s)->setFocus();
+    QTest::keyClicks(desk.box(u"UserBarcode"_s), kPatron);
+    QTest::keyClick(desk.box(u"UserBarcode"_s), Qt::Key_Return);
     QVERIFY(desk.script.asked.isEmpty());
     QVERIFY(!QFile::exists(desk.ts.logPath()));
-    QCOMPARE(desk.focus(), desk.ui->Profile);
+    QCOMPARE(desk.focus(), desk.profile());
     QCOMPARE(desk.entries(), QStringList({u"doe"_s, u"jane"_s, QString(), kPatron}));
 
     desk.script.answerOk();
-    QTest::keyClick(desk.ui->Profile, Qt::Key_Return);
+    QTest::keyClick(desk.profile(), Qt::Key_Return);
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(u"Doe, Jane"_s)});
 }
 
@@ -507,7 +509,7 @@ void TestCreateUser::logInUseKeepsEntries()
     desk.setProfiles({u"A"_s, u"B"_s, u"C"_s}, u"2"_s);
     desk.open();
     desk.fill(u"doe"_s, u"jane"_s, u"q"_s, kPatron);
-    desk.ui->UserBarcode->setFocus();
+    desk.box(u"UserBarcode"_s)->setFocus();
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
 
@@ -517,7 +519,7 @@ void TestCreateUser::logInUseKeepsEntries()
     QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
     QCOMPARE(desk.ts.logBytes(), QByteArray());
     QCOMPARE(desk.entries(), QStringList({u"doe"_s, u"jane"_s, u"q"_s, kPatron}));
-    QCOMPARE(desk.ui->Profile->currentText(), u"C"_s);
+    QCOMPARE(desk.profile()->currentText(), u"C"_s);
 
     otherStation.release();
     desk.script.answerOk();
@@ -560,11 +562,11 @@ void TestCreateUser::closeBoxRunsDone()
     desk.ts.station.settings().ProfileList.append(u"new one"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
-    QCOMPARE(desk.ui->Profile->count(), 3);
+    QCOMPARE(desk.profile()->count(), 3);
     QCOMPARE(desk.ts.station.settings().ProfileList.constLast(), u"NEWONE"_s);
-    QCOMPARE(desk.ui->Profile->currentText(), u"B"_s);
+    QCOMPARE(desk.profile()->currentText(), u"B"_s);
     QCOMPARE(desk.entries(), QStringList(4));
-    QCOMPARE(desk.focus(), desk.ui->NameLast);
+    QCOMPARE(desk.focus(), desk.box(u"NameLast"_s));
 }
 
 QTEST_MAIN(TestCreateUser)

@@ -2,7 +2,6 @@
 #include "common/TestStation.h"
 #include "gui/screens/DateChooser.h"
 #include "support/WindowDriving.h"
-#include "ui_DateChooser.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -51,8 +50,8 @@ void TestDateChooser::loadSetsSpecialDate()
     QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 8, 28));
     QVERIFY(dialog->isHidden());
     QCOMPARE(dialog->windowTitle(), u"Brenlowick - Date Chooser"_s);
-    QVERIFY(dialog->ui()->Month_6->isChecked());
-    QVERIFY(dialog->ui()->Ok->isDefault());
+    QVERIFY(dateOption(dialog, u"Month_6"_s)->isChecked());
+    QVERIFY(okButton(dialog)->isDefault());
 }
 
 void TestDateChooser::confirmedSpan_data()
@@ -102,7 +101,7 @@ void TestDateChooser::selectionStaysWhileHidden()
 {
     Desk desk;
     QVERIFY(desk.show([](DateChooser* dialog) {
-        dialog->ui()->Week_5->click();
+        dateOption(dialog, u"Week_5"_s)->click();
         pressEnter(dialog);
     }));
     QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 4, 18));
@@ -111,7 +110,7 @@ void TestDateChooser::selectionStaysWhileHidden()
     desk.setToday(QDate(2001, 3, 20));
     bool weekFiveSelected = false;
     QVERIFY(desk.show([&weekFiveSelected](DateChooser* dialog) {
-        weekFiveSelected = dialog->ui()->Week_5->isChecked();
+        weekFiveSelected = dateOption(dialog, u"Week_5"_s)->isChecked();
         pressEnter(dialog);
     }));
     QVERIFY(weekFiveSelected);
@@ -124,11 +123,11 @@ void TestDateChooser::escapeDoesNothing()
     bool stillShown = false;
     QDate afterEscape;
     QVERIFY(desk.show([&](DateChooser* dialog) {
-        dialog->ui()->Day_3->click();
+        dateOption(dialog, u"Day_3"_s)->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillShown = dialog->isVisible();
         afterEscape = desk.ts.station.specialDate();
-        dialog->ui()->Ok->click();
+        okButton(dialog)->click();
     }));
     QVERIFY(stillShown);
     QCOMPARE(afterEscape, QDate(2001, 9, 10));
@@ -139,7 +138,7 @@ void TestDateChooser::closeBoxTakesSelection()
 {
     Desk desk;
     QVERIFY(desk.show([](DateChooser* dialog) {
-        dialog->ui()->Day_2->click();
+        dateOption(dialog, u"Day_2"_s)->click();
         dialog->close();
     }));
     QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 3, 16));
@@ -151,7 +150,7 @@ void TestDateChooser::closeBoxTakesSelection()
     bool sixMonthsSelected = false;
     QDate whileShown;
     QVERIFY(desk.show([&](DateChooser* dialog) {
-        sixMonthsSelected = dialog->ui()->Month_6->isChecked();
+        sixMonthsSelected = dateOption(dialog, u"Month_6"_s)->isChecked();
         whileShown = desk.ts.station.specialDate();
         pressEnter(dialog);
     }));
@@ -184,10 +183,10 @@ void TestDateChooser::tabFromOkLandsOnSelected()
     QStringList backward;
     QVERIFY(desk.show([&](DateChooser* dialog) {
         if (!selected.isEmpty()) {
-            dialog->findChild<QRadioButton*>(selected)->click();
+            dateOption(dialog, selected)->click();
         }
-        forward = tabCycle(dialog->ui()->Ok, true);
-        backward = tabCycle(dialog->ui()->Ok, false);
+        forward = tabCycle(okButton(dialog), true);
+        backward = tabCycle(okButton(dialog), false);
         pressEnter(dialog);
     }));
     const QString expected = selected.isEmpty() ? u"Month_6"_s : selected;

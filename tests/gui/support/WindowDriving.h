@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,17 +103,24 @@ bool showModal(WindowSlot<Dialog>& slot, std::function<void(Dialog*)> act)
 // Enter on whatever has the focus in the dialog.
 void pressEnter(QWidget* dialog);
 
-// Clicks the named option of a date chooser (the due-date or the check-in one) shown as dialog
-// and confirms it with Ok.
+// The named option of a date chooser (the due-date or the check-in one), and its Ok button.
+inline QRadioButton* dateOption(const QWidget* chooser, const QString& option)
+{
+    return control<QRadioButton>(chooser, option);
+}
+inline QPushButton* okButton(const QWidget* chooser)
+{
+    return control<QPushButton>(chooser, QStringLiteral("Ok"));
+}
+
+// Clicks the named option of a date chooser shown as dialog and confirms it with Ok.
 template <class Chooser>
 void chooseDate(QWidget* dialog, const QString& option)
 {
     auto* chooser = qobject_cast<Chooser*>(dialog);
     QVERIFY(chooser);
-    auto* button = chooser->template findChild<QRadioButton*>(option);
-    QVERIFY(button);
-    button->click();
-    chooser->ui()->Ok->click();
+    dateOption(chooser, option)->click();
+    okButton(chooser)->click();
 }
 
 // Runs steps on the list editor from inside its modal loop, once it is on the screen. A
