@@ -14,6 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 
+// What the check-in screen alone does; what it shares with the other scanning screens is in
+// tst_scanningscreens.
 namespace {
 
 const QString kItemA = u"30000123456786"_s;

@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 
+// What the checkout screen alone does; what it shares with the other scanning screens is in
+// tst_scanningscreens.
 namespace {
 
 const QString kItemA = u"30000123456786"_s;
@@ -286,7 +288,7 @@ void TestCheckout::loadSelectsRememberedOption()
     Desk desk;
     desk.ts.station.settings().CheckoutDate = remembered;
     desk.open();
-    QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
+    QVERIFY(desk.option(option)->isChecked());
     QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
     QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 
@@ -323,7 +325,7 @@ void TestCheckout::optionClickIsRemembered()
     desk.open();
     desk.acceptPatron();
     scan(desk.scanBox(), kItemA);
-    clickOption(desk.window->findChild<QRadioButton*>(option));
+    clickOption(desk.option(option));
     QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
     QCOMPARE(desk.window->focusWidget(), desk.scanBox());
     scan(desk.scanBox(), kItemB);
@@ -468,7 +470,7 @@ void TestCheckout::optionClickHandsFocusBack()
         selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    auto* button = desk.window->findChild<QRadioButton*>(option);
+    auto* button = desk.option(option);
 
     // While no patron is accepted, the focus goes to the patron box: the patron scan lands.
     clickOption(button);

@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 
+// What the renew screen alone does; what it shares with the other scanning screens is in
+// tst_scanningscreens.
 namespace {
 
 const QString kItemA = u"30000123456786"_s;
@@ -184,7 +186,7 @@ void TestRenew::loadSelectsRememberedOption()
     Desk desk;
     desk.ts.station.settings().RenewDate = remembered;
     desk.open();
-    QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
+    QVERIFY(desk.option(option)->isChecked());
     QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
     QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 
@@ -219,7 +221,7 @@ void TestRenew::optionClickIsRemembered()
     Desk desk;
     desk.open();
     scan(desk.scanBox(), kItemA);
-    clickOption(desk.window->findChild<QRadioButton*>(option));
+    clickOption(desk.option(option));
     QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
     scan(desk.scanBox(), kItemB);
 
@@ -266,12 +268,14 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 
     // The hidden checkout screen opened again keeps its caption; built again, it takes the date.
     checkout->open();
-    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
+             u"Special (10 Sep 2001)"_s);
     QVERIFY(checkout->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(checkout.isNull());
     checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
-    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
+             u"Special (16 Mar 2001)"_s);
     delete checkout.data();
 }
 
@@ -323,7 +327,7 @@ void TestRenew::optionClickHandsFocusBack()
         selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    auto* button = desk.window->findChild<QRadioButton*>(option);
+    auto* button = desk.option(option);
     QCOMPARE(button->isChecked(), selectedBefore);
 
     clickOption(button);

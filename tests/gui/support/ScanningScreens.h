@@ -100,7 +100,7 @@ struct RecordFields {
 // open(). Controls are found by their object names.
 class ScanningDesk {
 public:
-    explicit ScanningDesk(const ScanningScreen& screen);
+    explicit ScanningDesk(const ScanningScreen& kind);
     ~ScanningDesk();
     ScanningDesk(const ScanningDesk&) = delete;
     ScanningDesk& operator=(const ScanningDesk&) = delete;
