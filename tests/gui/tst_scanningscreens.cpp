@@ -428,7 +428,8 @@ void TestScanningScreens::logInUse()
     QFETCH(QString, leaveWith);
 
     ScanningDesk desk(*screen);
-    // Where the first item prints the header, the retry shows when it is printed.
+    // Receipts on where the first item prints the header: the failed write and the retry show
+    // when it goes out.
     const bool headerAtItem = screen->header == ScanningScreen::Header::AtFirstItem;
     desk.receipt = headerAtItem;
     desk.open();
@@ -455,7 +456,8 @@ void TestScanningScreens::logInUse()
         QTest::mouseClick(desk.button(leaveWith), Qt::LeftButton);
         QVERIFY(!desk.scanBox()->isEnabled());
         QCOMPARE(desk.scanBox()->text(), kItemA);
-        if (desk.window->isHidden()) {
+        if (leaveWith == u"Done"_s) {
+            QVERIFY(desk.window->isHidden());
             desk.window->open();
         }
         patron = kPatron2;
