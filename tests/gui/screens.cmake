@@ -1,4 +1,6 @@
-# Tests of the screens windows.
+# Tests of the screens windows. What the five scanning screens do alike is tested once, for
+# each of them, in tst_scanningscreens; each one's own test keeps what is its own.
+add_window_test(tst_scanningscreens)
 add_window_test(tst_checkout)
 add_window_test(tst_renew)
 add_window_test(tst_checkin)

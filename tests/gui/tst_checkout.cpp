@@ -5,21 +5,20 @@
 #include "gui/screens/DateChooser.h"
 #include "support/MessageBoxes.h"
 #include "support/Receipts.h"
+#include "support/ScanningScreens.h"
 #include "support/WindowDriving.h"
-#include "ui_Checkout.h"
-#include "ui_DateChooser.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QPointer>
-#include <QSignalSpy>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
-using MessageBox::Answer;
 
+// What the checkout screen alone does; what it shares with the other scanning screens is in
+// tst_scanningscreens.
 namespace {
 
 const QString kItemA = u"30000123456786"_s;
@@ -28,8 +27,6 @@ const QString kPatron = u"20000987654320"_s;
 const QString kPatron2 = u"20000987654338"_s;
 const QString kItemC = u"30000123456802"_s;
 
-const QString kDuplicate =
-    u"You have already checked that item out to this patron.  Check it out to this patron again?"_s;
 // The checkout receipt's title line, centred on the receipt.
 const QString kTitleLine = u"            Checkout Receipt"_s;
 // The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
@@ -37,46 +34,20 @@ const QStringList kHeader = receiptHeader(kTitleLine);
 
 QString duplicateBox()
 {
-    return yesNoBox(kDuplicate, u"exclamation"_s);
+    return yesNoBox(scanningScreen("checkout").duplicateQuestion, u"exclamation"_s);
 }
 
-// The patron lines that follow the header of a checkout receipt.
-QList<BodyLine> patronLines(const QString& patron)
-{
-    return {{u" "_s, false}, {u"PATRON BARCODE: "_s + patron, true}, {u" "_s, false},
-            {u" "_s, false}};
-}
-
-// A checkout station: settings may be changed before the window is built with load().
-struct Desk {
-    Desk() = default;
-    ~Desk() { delete window.data(); }
-
-    Checkout* load()
+// A checkout station: settings may be changed before the window is built with open().
+struct Desk : ScanningDesk {
+    Desk()
+        : ScanningDesk(scanningScreen("checkout"))
     {
-        window = new Checkout(ts.station, receipt, chooser);
-        ui = window->ui();
-        return window;
     }
-    Checkout* open()
-    {
-        load()->open();
-        return window;
-    }
-    void acceptPatron(const QString& patron = kPatron) { scan(ui->PatronEnter, patron); }
     QString record(const QString& item, const QString& due, const QString& patron = kPatron,
-                   const QString& stamp = u"D20010314140533001R"_s) const
+                   const QString& stamp = kDeskStamp) const
     {
-        return stamp + u" ^S01CVFFBRENLOWICK^FcNONE^FEMAIN^NQ"_s + item + u"^CF"_s + due +
-               u"^UO"_s + patron + u"^OM^^O"_s;
+        return ScanningDesk::record(item, {.date = due, .patron = patron, .stamp = stamp});
     }
-
-    TestStation ts;
-    MessageScript script;
-    bool receipt = false;
-    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
-    QPointer<Checkout> window;
-    Ui::Checkout* ui = nullptr;
 };
 
 } // namespace
@@ -86,27 +57,15 @@ class TestCheckout : public QObject {
 
 private Q_SLOTS:
     void cleanup();
-    void recordsOfASession();
-    void patronBarcode_data();
-    void patronBarcode();
-    void itemBarcode_data();
-    void itemBarcode();
-    void duplicateItem_data();
-    void duplicateItem();
     void nextPatronForgetsTheItems();
-    void logInUse();
     void logCannotBeOpened();
-    void recordStampedWhenWritten();
     void repeatedItemWhoseAppendFailsAsksAgain();
     void receipts_data();
     void receipts();
     void emptyListReceipt_data();
     void emptyListReceipt();
     void doneWithoutItemsLeavesNoHalfReceipt();
-    void reopenedScreenFocusesPatronBox();
     void printerFailureAfterTheRecord();
-    void focusAfterEachStep();
-    void listHandsFocusBack();
     void loadSelectsRememberedOption_data();
     void loadSelectsRememberedOption();
     void optionClickIsRemembered_data();
@@ -120,7 +79,6 @@ private Q_SLOTS:
     void optionClickHandsFocusBack();
     void tabIntoOptionsLandsOnSelected_data();
     void tabIntoOptionsLandsOnSelected();
-    void closeBoxRunsDone();
 };
 
 void TestCheckout::cleanup()
@@ -128,257 +86,25 @@ void TestCheckout::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestCheckout::recordsOfASession()
-{
-    Desk desk;
-    StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
-    s.CheckoutDate = u"3"_s;
-    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.setLibrary(u"WEST"_s);
-    desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-
-    // The second item is due in one week and written 37 seconds later.
-    clickOption(desk.ui->DateDue_1);
-    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
-    scan(desk.ui->CopyEnter, kItemB);
-
-    QCOMPARE(desk.ts.logBytes(),
-             "D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001"
-             "^UO20000987654320^OM^^O\r\n"
-             "D20010314140610007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^CF03/21/2001"
-             "^UO20000987654320^OM^^O\r\n");
-    QCOMPARE(listLines(desk.ui->CopyDisp),
-             QStringList({kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s}));
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QVERIFY(desk.script.asked.isEmpty());
-    // Enter in the scan box pressed no button.
-    QVERIFY(desk.window->isVisible());
-    QCOMPARE(toMenu.size(), 0);
-    QCOMPARE(desk.ui->PatronDisp->text(), kPatron);
-}
-
-void TestCheckout::patronBarcode_data()
-{
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("barcode");
-    QTest::addColumn<bool>("accepted");
-
-    QTest::newRow("valid") << u"1"_s << kPatron << true;
-    QTest::newRow("wrong check digit") << u"1"_s << u"20000987654321"_s << false;
-    QTest::newRow("item barcode in the patron box") << u"1"_s << kItemA << false;
-    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    // Nothing, or only blanks, is never a patron: answered as with checks on.
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
-    QTest::newRow("blanks, checks off") << u"0"_s << u"   "_s << false;
-    QTest::newRow("any text, checks off") << u"0"_s << u"guest 1"_s << true;
-    QTest::newRow("markup, checks off") << u"0"_s << u"<b>P&1</b>"_s << true;
-    QTest::newRow("caret, checks off") << u"0"_s << u"2000^"_s << false;
-    QTest::newRow("omega, checks off") << u"0"_s << u"2000Ω"_s << false;
-    QTest::newRow("C1 control, checks off") << u"0"_s << u"2000\u0090"_s << false;
-}
-
-void TestCheckout::patronBarcode()
-{
-    QFETCH(QString, checkDigits);
-    QFETCH(QString, barcode);
-    QFETCH(bool, accepted);
-
-    Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.receipt = true;
-    desk.open();
-    if (!accepted) {
-        desk.script.answerOk();
-    }
-    desk.acceptPatron(barcode);
-
-    Ui::Checkout* ui = desk.ui;
-    if (accepted) {
-        QVERIFY(desk.script.asked.isEmpty());
-        QCOMPARE(ui->PatronDisp->text(), barcode);
-        // Shown as the text it is: "<b>P&1</b>" is no bold "P&1".
-        QCOMPARE(ui->PatronDisp->textFormat(), Qt::PlainText);
-        QVERIFY(ui->PatronEnter->isHidden());
-        QVERIFY(ui->PatronEnterL->isHidden());
-        QVERIFY(!ui->PatronDisp->isHidden());
-        QVERIFY(!ui->PatronDispL->isHidden());
-        QVERIFY(ui->CopyEnter->isEnabled());
-        QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-        QCOMPARE(desk.ts.printer.documents.size(), 5); // header and four patron lines
-    } else {
-        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
-        QCOMPARE(ui->PatronEnter->text(), QString());
-        QVERIFY(!ui->PatronEnter->isHidden());
-        QVERIFY(ui->PatronDisp->isHidden());
-        QCOMPARE(ui->PatronDisp->text(), QString());
-        QVERIFY(!ui->CopyEnter->isEnabled());
-        QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
-        QVERIFY(desk.ts.printer.documents.isEmpty());
-    }
-    QVERIFY(!QFile::exists(desk.ts.logPath()));
-}
-
-void TestCheckout::itemBarcode_data()
-{
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("barcode");
-    QTest::addColumn<bool>("accepted");
-
-    QTest::newRow("valid") << u"1"_s << kItemA << true;
-    QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
-    QTest::newRow("patron barcode in the item box") << u"1"_s << kPatron << false;
-    QTest::newRow("13 characters") << u"1"_s << kItemA.left(13) << false;
-    QTest::newRow("leading blank") << u"1"_s << u" 3000012345678"_s << false;
-    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    // Nothing, or only blanks, never becomes a record: answered as with checks on.
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
-    QTest::newRow("blanks, checks off") << u"0"_s << u"  "_s << false;
-    QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
-    QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
-    QTest::newRow("caret alone, checks off") << u"0"_s << u"^"_s << false;
-    // Refused at entry, not at the write: the box is emptied, so Enter cannot repeat a failure.
-    QTest::newRow("omega, checks off") << u"0"_s << u"3000Ω"_s << false;
-    QTest::newRow("CJK, checks off") << u"0"_s << u"李"_s << false;
-    QTest::newRow("C1 control, checks off") << u"0"_s << u"30\u008100"_s << false;
-}
-
-void TestCheckout::itemBarcode()
-{
-    QFETCH(QString, checkDigits);
-    QFETCH(QString, barcode);
-    QFETCH(bool, accepted);
-
-    Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.open();
-    desk.acceptPatron();
-    if (!accepted) {
-        desk.script.answerOk();
-    }
-    scan(desk.ui->CopyEnter, barcode);
-
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    if (accepted) {
-        QVERIFY(desk.script.asked.isEmpty());
-        QCOMPARE(desk.ts.logLines(), QStringList{desk.record(barcode, u"04/13/2001"_s)});
-        QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{barcode + u" - 13 Apr 2001"_s});
-    } else {
-        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
-        QVERIFY(!QFile::exists(desk.ts.logPath()));
-        QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    }
-}
-
-void TestCheckout::duplicateItem_data()
-{
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QList<Answer>>("answers");
-    QTest::addColumn<int>("written");
-
-    QTest::newRow("Yes checks it out again") << u"1"_s << kItemA << kItemA << QList{Answer::Yes} << 2;
-    QTest::newRow("No discards the scan") << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
-    QTest::newRow("letter case makes another item")
-        << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
-    QTest::newRow("only the part before \" - \" is compared")
-        << u"0"_s << u"a - b"_s << u"a"_s << QList{Answer::No} << 1;
-}
-
-void TestCheckout::duplicateItem()
-{
-    QFETCH(QString, checkDigits);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QList<Answer>, answers);
-    QFETCH(int, written);
-
-    Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
-    desk.receipt = true;
-    desk.open();
-    desk.acceptPatron();
-    scan(desk.ui->CopyEnter, first);
-    for (Answer answer : answers) {
-        desk.script.answer(answer);
-    }
-    scan(desk.ui->CopyEnter, second);
-
-    QStringList expectedBoxes;
-    if (!answers.isEmpty()) {
-        expectedBoxes.append(duplicateBox());
-    }
-    QCOMPARE(boxesAsked(desk.script), expectedBoxes);
-    QCOMPARE(desk.ts.logLines().size(), written);
-    QCOMPARE(desk.ui->CopyDisp->count(), written);
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-
-    // The receipt counts every item written.
-    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
-    QCOMPARE(desk.ts.printer.documents.size(), 1);
-    QVERIFY(printed(desk.ts.printer).constFirst().contains(
-        u"TOTAL ITEMS: "_s + QString::number(written) + u" ¦"_s));
-}
-
 void TestCheckout::nextPatronForgetsTheItems()
 {
     Desk desk;
     desk.open();
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
 
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    QVERIFY(!desk.ui->PatronEnter->isHidden());
-    QCOMPARE(desk.ui->PatronDisp->text(), QString());
-    QVERIFY(!desk.ui->CopyEnter->isEnabled());
+    QCOMPARE(desk.list()->count(), 0);
+    QVERIFY(!desk.patronBox()->isHidden());
+    QCOMPARE(desk.patronShown()->text(), QString());
+    QVERIFY(!desk.scanBox()->isEnabled());
 
     // The same item for the next patron asks nothing.
     desk.acceptPatron(kPatron2);
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"04/13/2001"_s),
                                               desk.record(kItemA, u"04/13/2001"_s, kPatron2)}));
-}
-
-void TestCheckout::logInUse()
-{
-    Desk desk;
-    desk.open();
-    desk.acceptPatron();
-    LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
-
-    desk.script.answerOk();
-    scan(desk.ui->CopyEnter, kItemA);
-    QCOMPARE(desk.ts.clock.waits, 5);
-    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
-    QCOMPARE(desk.ts.logBytes(), QByteArray());
-    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-
-    // The barcode stays, disabled, through Next Patron and into the next patron's step.
-    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
-    QVERIFY(!desk.ui->CopyEnter->isEnabled());
-    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
-    desk.acceptPatron(kPatron2);
-    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
-
-    otherStation.release();
-    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
-    QCOMPARE(desk.script.asked.size(), 1);
-    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron2,
-                                                         u"D20010314140538001R"_s)});
-    QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - 13 Apr 2001"_s});
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
 }
 
 // A log that cannot be opened for another reason than a station's lock: the reason, not "in
@@ -391,7 +117,7 @@ void TestCheckout::logCannotBeOpened()
     QVERIFY(QDir(desk.ts.folder.path()).mkdir(u"LOG"_s));
 
     desk.script.answerOk();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     QCOMPARE(desk.ts.clock.waits, 5);
     QCOMPARE(boxesAsked(desk.script),
              QStringList{box(u"Brenlowick"_s,
@@ -400,28 +126,14 @@ void TestCheckout::logCannotBeOpened()
                                  u" could not be opened (Is a directory).\n\nNothing was written. "
                                  u"Please check the log drive, then retry the transaction."_s,
                              u"Ok"_s, u"exclamation"_s)});
-    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.scanBox()->text(), kItemA);
+    QCOMPARE(desk.list()->count(), 0);
 
     QVERIFY(QDir(desk.ts.folder.path()).rmdir(u"LOG"_s));
-    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+    QTest::keyClick(desk.scanBox(), Qt::Key_Return);
     QCOMPARE(desk.script.asked.size(), 1);
     QCOMPARE(desk.ts.logLines().size(), 1);
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-}
-
-void TestCheckout::recordStampedWhenWritten()
-{
-    Desk desk;
-    desk.open();
-    desk.acceptPatron();
-    LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
-    // The other station lets go during the second wait; the third attempt writes.
-    releaseDuringWait(desk.ts.clock, otherStation, 2);
-    scan(desk.ui->CopyEnter, kItemA);
-    QVERIFY(desk.script.asked.isEmpty());
-    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"04/13/2001"_s, kPatron, u"D20010314140535001R"_s)});
+    QCOMPARE(desk.scanBox()->text(), QString());
 }
 
 void TestCheckout::repeatedItemWhoseAppendFailsAsksAgain()
@@ -429,19 +141,19 @@ void TestCheckout::repeatedItemWhoseAppendFailsAsksAgain()
     Desk desk;
     desk.open();
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     LockHolder otherStation(desk.ts.logPath());
     QVERIFY(otherStation.holding());
 
     desk.script.answerYes().answerOk();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     otherStation.release();
     desk.script.answerYes();
-    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
+    QTest::keyClick(desk.scanBox(), Qt::Key_Return);
 
     QCOMPARE(boxesAsked(desk.script), QStringList({duplicateBox(), inUseBox(), duplicateBox()}));
     QCOMPARE(desk.ts.logLines().size(), 2);
-    QCOMPARE(desk.ui->CopyDisp->count(), 2);
+    QCOMPARE(desk.list()->count(), 2);
 }
 
 void TestCheckout::receipts_data()
@@ -462,11 +174,12 @@ void TestCheckout::receipts()
     desk.receipt = true;
     desk.open();
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-    scan(desk.ui->CopyEnter, kItemB);
-    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    scan(desk.scanBox(), kItemB);
+    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
 
-    const QList<BodyLine> body = patronLines(kPatron) + dueDateLines(kItemA, u"4 Apr 2001"_s) +
+    const QList<BodyLine> body = checkoutPatronLines(kPatron) +
+                                 dueDateLines(kItemA, u"4 Apr 2001"_s) +
                                  dueDateLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
     QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, body));
 }
@@ -500,7 +213,7 @@ void TestCheckout::emptyListReceipt()
     desk.ts.station.settings().ImmediatePrint = immediatePrint;
     desk.receipt = true;
     desk.open();
-    QTest::mouseClick(leaveWithDone ? desk.ui->Done : desk.ui->NextPatron, Qt::LeftButton);
+    QTest::mouseClick(desk.button(leaveWithDone ? u"Done"_s : u"NextPatron"_s), Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer), expected);
 }
@@ -514,31 +227,18 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     desk.receipt = true;
     desk.open();
     desk.acceptPatron(kPatron);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
 
     desk.window->open();
     desk.acceptPatron(kPatron2);
-    scan(desk.ui->CopyEnter, kItemA);
-    QTest::mouseClick(desk.ui->NextPatron, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer),
              receiptDocuments(false, kHeader,
-                              patronLines(kPatron2) + dueDateLines(kItemA, u"13 Apr 2001"_s) +
-                                  totalLines(1)) +
+                              checkoutPatronLines(kPatron2) +
+                                  dueDateLines(kItemA, u"13 Apr 2001"_s) + totalLines(1)) +
                  QStringList{QString()});
-}
-
-void TestCheckout::reopenedScreenFocusesPatronBox()
-{
-    // Done leaves the focus on the Done button; a scan right after the next opening must
-    // still land in the patron box.
-    Desk desk;
-    desk.open();
-    desk.ui->Done->setFocus();
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
-    QVERIFY(!desk.window->isVisible());
-    desk.window->open();
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
 }
 
 void TestCheckout::printerFailureAfterTheRecord()
@@ -554,59 +254,16 @@ void TestCheckout::printerFailureAfterTheRecord()
         QCOMPARE(desk.ts.logLines().size(), 1);
     };
     desk.script.answerOk();
-    scan(desk.ui->CopyEnter, kItemA);
-    scan(desk.ui->CopyEnter, kItemB);
+    scan(desk.scanBox(), kItemA);
+    scan(desk.scanBox(), kItemB);
 
     QCOMPARE(desk.script.asked.size(), 1);
     QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
     QCOMPARE(desk.ts.logLines().size(), 2);
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - 13 Apr 2001"_s}));
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-}
-
-void TestCheckout::focusAfterEachStep()
-{
-    Desk desk;
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    Ui::Checkout* ui = desk.ui;
-    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
-
-    desk.script.answerOk().answerOk().answerNo();
-    desk.acceptPatron(u"2"_s);
-    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
-    clickOption(ui->DateDue_2);
-    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
-    desk.acceptPatron();
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    scan(ui->CopyEnter, u"3"_s);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    scan(ui->CopyEnter, kItemA);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    scan(ui->CopyEnter, kItemA); // the repeat refused
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    clickOption(ui->DateDue_1);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    QTest::mouseClick(ui->NextPatron, Qt::LeftButton);
-    QCOMPARE(desk.window->focusWidget(), ui->PatronEnter);
-    QCOMPARE(desk.script.asked.size(), 3);
-}
-
-void TestCheckout::listHandsFocusBack()
-{
-    Desk desk;
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-
-    desk.ui->CopyDisp->setFocus();
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
-    desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-    QTest::mouseClick(desk.ui->CopyDisp->viewport(), Qt::LeftButton);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    QVERIFY(desk.ui->CopyDisp->selectedItems().isEmpty());
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 }
 
 void TestCheckout::loadSelectsRememberedOption_data()
@@ -631,18 +288,18 @@ void TestCheckout::loadSelectsRememberedOption()
     Desk desk;
     desk.ts.station.settings().CheckoutDate = remembered;
     desk.open();
-    QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
+    QVERIFY(desk.option(option)->isChecked());
     QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_2->text(), u"Two Weeks (28 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_3->text(), u"Three Weeks (4 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (13 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (21 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_2"_s)->text(), u"Two Weeks (28 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_3"_s)->text(), u"Three Weeks (4 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (13 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
 
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
 }
 
@@ -667,18 +324,18 @@ void TestCheckout::optionClickIsRemembered()
     Desk desk;
     desk.open();
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-    clickOption(desk.window->findChild<QRadioButton*>(option));
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(option));
     QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    scan(desk.ui->CopyEnter, kItemB);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    scan(desk.scanBox(), kItemB);
 
     // Each item takes the option selected when it was scanned.
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
 
     // And back to one month.
-    clickOption(desk.ui->DateDue_4);
+    clickOption(desk.option(u"DateDue_4"_s));
     QCOMPARE(desk.ts.station.settings().CheckoutDate, u"4"_s);
 }
 
@@ -688,20 +345,17 @@ void TestCheckout::changeSpecialDateKeepsSelection()
     desk.ts.station.settings().CheckoutDate = u"1"_s;
     desk.open();
 
-    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
-    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
-    QVERIFY(chooser.ran);
-    QVERIFY(!chooser.timedOut);
+    QVERIFY(desk.changeDate(u"Day_2"_s));
 
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (16 Mar 2001)"_s);
-    QVERIFY(desk.ui->DateDue_1->isChecked());
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
+    QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
     QCOMPARE(desk.ts.station.settings().CheckoutDate, u"1"_s);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-    clickOption(desk.ui->DateSpecial);
-    scan(desk.ui->CopyEnter, kItemB);
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(u"DateSpecial"_s));
+    scan(desk.scanBox(), kItemB);
     QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/21/2001"_s),
                                               desk.record(kItemB, u"03/16/2001"_s)}));
 }
@@ -714,11 +368,11 @@ void TestCheckout::specialDateNeverMissing()
     desk.ts.station.setSpecialDate(QDate());
     desk.ts.station.settings().CheckoutDate = u"5"_s;
     desk.open();
-    QVERIFY(desk.chooser.window());
-    QVERIFY(desk.chooser.window()->isHidden());
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+    QVERIFY(desk.dueDateChooser.window());
+    QVERIFY(desk.dueDateChooser.window()->isHidden());
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, u"09/10/2001"_s)});
 }
 
@@ -729,43 +383,41 @@ void TestCheckout::datesFollowTheCalendarDay()
     desk.ts.station.settings().CheckoutDate = u"1"_s;
     desk.open();
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
 
     // Past midnight on the open screen: the next item is due a week from the new day, and the
     // captions say so before it is written.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 10)));
-    scan(desk.ui->CopyEnter, kItemB);
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
+    scan(desk.scanBox(), kItemB);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (22 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
     QCOMPARE(desk.ts.logLines(),
              QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
                           desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 21 Mar 2001"_s, kItemB + u" - 22 Mar 2001"_s}));
 
     // A special date confirmed on the 15th keeps its date on the 16th.
-    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
-    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
-    QVERIFY(chooser.ran && !chooser.timedOut);
-    clickOption(desk.ui->DateSpecial);
+    QVERIFY(desk.changeDate(u"Day_2"_s));
+    clickOption(desk.option(u"DateSpecial"_s));
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 5)));
-    scan(desk.ui->CopyEnter, kItemC);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (17 Mar 2001)"_s);
+    scan(desk.scanBox(), kItemC);
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (17 Mar 2001)"_s);
     QCOMPARE(desk.ts.logLines().constLast(), desk.record(kItemC, u"03/17/2001"_s,
                                                          kPatron, u"D20010316000005001R"_s));
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (23 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (23 Mar 2001)"_s);
 
     // Hidden by Done, opened again on another day: the captions count from that day at once.
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 20), QTime(8, 0)));
     desk.window->open();
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (27 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_2->text(), u"Two Weeks (3 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_3->text(), u"Three Weeks (10 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (19 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (17 Mar 2001)"_s);
-    QVERIFY(desk.ui->DateSpecial->isChecked());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (27 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_2"_s)->text(), u"Two Weeks (3 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_3"_s)->text(), u"Three Weeks (10 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (19 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (17 Mar 2001)"_s);
+    QVERIFY(desk.option(u"DateSpecial"_s)->isChecked());
+    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 }
 
 void TestCheckout::dueDatesUnderOtherLocales_data()
@@ -792,9 +444,9 @@ void TestCheckout::dueDatesUnderOtherLocales()
     Desk desk;
     desk.ts.clock.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
     desk.open();
-    QCOMPARE(desk.ui->DateDue_4->text(), caption);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), caption);
     desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(desk.ts.logLines(),
              QStringList{desk.record(kItemA, recordDate, kPatron, u"D20261213100000001R"_s)});
@@ -818,18 +470,18 @@ void TestCheckout::optionClickHandsFocusBack()
         selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    auto* button = desk.window->findChild<QRadioButton*>(option);
+    auto* button = desk.option(option);
 
     // While no patron is accepted, the focus goes to the patron box: the patron scan lands.
     clickOption(button);
-    QCOMPARE(QApplication::focusWidget(), desk.ui->PatronEnter);
+    QCOMPARE(QApplication::focusWidget(), desk.patronBox());
     scanIntoFocus(kPatron);
-    QCOMPARE(desk.ui->PatronDisp->text(), kPatron);
+    QCOMPARE(desk.patronShown()->text(), kPatron);
 
     // Then to the item box: the option is selected by now, and clicked again.
     QVERIFY(button->isChecked());
     clickOption(button);
-    QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
     QCOMPARE(desk.ts.station.settings().CheckoutDate, value);
     scanIntoFocus(kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
@@ -867,48 +519,16 @@ void TestCheckout::tabIntoOptionsLandsOnSelected()
     desk.ts.station.settings().CheckoutDate = remembered;
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    QCOMPARE(tabCycle(desk.ui->PatronEnter, false), backward);
+    QCOMPARE(tabCycle(desk.patronBox(), false), backward);
 
     // After a click on another option (and the focus handed back), that one is the tab stop.
-    auto* other = remembered == u"2"_s ? desk.ui->DateDue_3 : desk.ui->DateDue_2;
+    auto* other = remembered == u"2"_s ? desk.option(u"DateDue_3"_s) : desk.option(u"DateDue_2"_s);
     clickOption(other);
-    QVERIFY(tabCycle(desk.ui->PatronEnter, false).contains(other->objectName()));
-    const QStringList visited = tabCycle(desk.ui->PatronEnter, false);
+    QVERIFY(tabCycle(desk.patronBox(), false).contains(other->objectName()));
+    const QStringList visited = tabCycle(desk.patronBox(), false);
     QCOMPARE(std::count_if(visited.cbegin(), visited.cend(),
                            [](const QString& name) { return name.startsWith(u"Date"_s); }),
              1);
-}
-
-void TestCheckout::closeBoxRunsDone()
-{
-    Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
-    desk.receipt = true;
-    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    desk.acceptPatron();
-    scan(desk.ui->CopyEnter, kItemA);
-
-    QVERIFY(desk.window->close());
-    QCOMPARE(toMenu.size(), 1);
-    QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, kHeader,
-                              patronLines(kPatron) + dueDateLines(kItemA, u"13 Apr 2001"_s) +
-                                  totalLines(1)));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(desk.window.isNull());
-
-    // The next window built loads afresh: today's dates, the library chosen now, the remembered
-    // option.
-    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
-    desk.ts.station.setLibrary(u"WEST"_s);
-    desk.ts.station.settings().CheckoutDate = u"2"_s;
-    desk.open();
-    QCOMPARE(desk.window->library(), u"WEST"_s);
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
-    QVERIFY(desk.ui->DateDue_2->isChecked());
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
 }
 
 QTEST_MAIN(TestCheckout)

@@ -4,68 +4,43 @@
 #include "gui/screens/Checkout.h"
 #include "gui/screens/DateChooser.h"
 #include "gui/screens/Renew.h"
-#include "support/MessageBoxes.h"
 #include "support/Receipts.h"
+#include "support/ScanningScreens.h"
 #include "support/WindowDriving.h"
-#include "ui_Checkout.h"
-#include "ui_DateChooser.h"
-#include "ui_Renew.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
-using MessageBox::Answer;
 
+// What the renew screen alone does; what it shares with the other scanning screens is in
+// tst_scanningscreens.
 namespace {
 
 const QString kItemA = u"30000123456786"_s;
 const QString kItemB = u"30000123456794"_s;
 
-const QString kDuplicate =
-    u"You have already renewed that item during this session.  Renew it again?"_s;
 // The renewal receipt's title line, centred on the receipt.
 const QString kTitleLine = u"             Renewal Receipt"_s;
 // The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
 const QStringList kHeader = receiptHeader(kTitleLine);
 
-QString duplicateBox()
-{
-    return yesNoBox(kDuplicate, u"exclamation"_s);
-}
-
-// A renew station: settings may be changed before the window is built with load().
-struct Desk {
-    Desk() = default;
-    ~Desk() { delete window.data(); }
-
-    Renew* load()
+// A renew station: settings may be changed before the window is built with open().
+struct Desk : ScanningDesk {
+    Desk()
+        : ScanningDesk(scanningScreen("renew"))
     {
-        window = new Renew(ts.station, receipt, chooser);
-        ui = window->ui();
-        return window;
     }
-    Renew* open()
+    QString record(const QString& item, const QString& due,
+                   const QString& stamp = kDeskStamp) const
     {
-        load()->open();
-        return window;
+        return ScanningDesk::record(item, {.date = due, .stamp = stamp});
     }
-    static QString record(const QString& item, const QString& due,
-                          const QString& stamp = u"D20010314140533001R"_s)
-    {
-        return stamp + u" ^S01RVFFBRENLOWICK^FcNONE^FEMAIN^NQ"_s + item + u"^CF"_s + due +
-               u"^OM^^O"_s;
-    }
-
-    TestStation ts;
-    MessageScript script;
-    bool receipt = false;
-    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
-    QPointer<Renew> window;
-    Ui::Renew* ui = nullptr;
 };
 
 } // namespace
@@ -74,22 +49,12 @@ class TestRenew : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void recordsOfASession();
-    void itemBarcode_data();
-    void itemBarcode();
-    void duplicateItem_data();
-    void duplicateItem();
-    void logInUse();
     void failedFirstRenewalLeavesNoHalfReceipt();
-    void reopenedScreenFocusesScanBox();
-    void recordStampedWhenWritten();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
     void doneWithEmptyListPrintsNothing();
     void printerFailureAfterTheRecord();
-    void focusAfterEachStep();
-    void listHandsFocusBack();
     void loadSelectsRememberedOption_data();
     void loadSelectsRememberedOption();
     void optionClickIsRemembered_data();
@@ -101,177 +66,7 @@ private Q_SLOTS:
     void optionClickHandsFocusBack();
     void tabIntoOptionsLandsOnSelected_data();
     void tabIntoOptionsLandsOnSelected();
-    void closeBoxRunsDone();
 };
-
-void TestRenew::recordsOfASession()
-{
-    Desk desk;
-    StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
-    s.RenewDate = u"3"_s;
-    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    // A library chosen after the window was loaded is not this window's.
-    desk.ts.station.setLibrary(u"WEST"_s);
-    scan(desk.ui->CopyEnter, kItemA);
-
-    // The second renewal is due in one week and written 37 seconds later.
-    clickOption(desk.ui->DateDue_1);
-    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
-    scan(desk.ui->CopyEnter, kItemB);
-
-    QCOMPARE(desk.ts.logBytes(),
-             "D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001"
-             "^OM^^O\r\n"
-             "D20010314140610007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^CF03/21/2001"
-             "^OM^^O\r\n");
-    QCOMPARE(listLines(desk.ui->CopyDisp),
-             QStringList({kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s}));
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QVERIFY(desk.script.asked.isEmpty());
-    // Enter in the scan box pressed no button.
-    QVERIFY(desk.window->isVisible());
-    QCOMPARE(toMenu.size(), 0);
-}
-
-void TestRenew::itemBarcode_data()
-{
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("barcode");
-    QTest::addColumn<bool>("accepted");
-
-    QTest::newRow("valid") << u"1"_s << kItemA << true;
-    QTest::newRow("wrong check digit") << u"1"_s << u"30000123456787"_s << false;
-    QTest::newRow("patron barcode") << u"1"_s << u"20000987654320"_s << false;
-    QTest::newRow("15 characters") << u"1"_s << kItemA + u"6"_s << false;
-    QTest::newRow("empty, checks on") << u"1"_s << QString() << false;
-    // Nothing, or only blanks, never becomes a record: answered as with checks on.
-    QTest::newRow("empty, checks off") << u"0"_s << QString() << false;
-    QTest::newRow("blanks, checks off") << u"0"_s << u" "_s << false;
-    QTest::newRow("any text, checks off") << u"0"_s << u"book 7"_s << true;
-    QTest::newRow("caret, checks off") << u"0"_s << u"30^00"_s << false;
-    QTest::newRow("omega, checks off") << u"0"_s << u"Ω"_s << false;
-    QTest::newRow("C1 control, checks off") << u"0"_s << u"30\u009D"_s << false;
-}
-
-void TestRenew::itemBarcode()
-{
-    QFETCH(QString, checkDigits);
-    QFETCH(QString, barcode);
-    QFETCH(bool, accepted);
-
-    Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.receipt = true;
-    desk.open();
-    if (!accepted) {
-        desk.script.answerOk();
-    }
-    scan(desk.ui->CopyEnter, barcode);
-
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    if (accepted) {
-        QVERIFY(desk.script.asked.isEmpty());
-        QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(barcode, u"04/13/2001"_s)});
-        QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{barcode + u" - 13 Apr 2001"_s});
-        QCOMPARE(desk.ts.printer.documents.size(), 4); // the header and three item lines
-    } else {
-        QCOMPARE(boxesAsked(desk.script), QStringList{okBox(barcode + u" is not a valid barcode."_s)});
-        QVERIFY(!QFile::exists(desk.ts.logPath()));
-        QCOMPARE(desk.ui->CopyDisp->count(), 0);
-        // A refused barcode opens no receipt.
-        QVERIFY(desk.ts.printer.documents.isEmpty());
-    }
-}
-
-void TestRenew::duplicateItem_data()
-{
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QList<Answer>>("answers");
-    QTest::addColumn<int>("written");
-
-    QTest::newRow("Yes renews again") << u"1"_s << kItemA << kItemA << QList{Answer::Yes} << 2;
-    QTest::newRow("No discards the scan") << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
-    QTest::newRow("letter case makes another item")
-        << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
-}
-
-void TestRenew::duplicateItem()
-{
-    QFETCH(QString, checkDigits);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QList<Answer>, answers);
-    QFETCH(int, written);
-
-    Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
-    desk.receipt = true;
-    desk.open();
-    scan(desk.ui->CopyEnter, first);
-    // Another due date does not make another renewal.
-    clickOption(desk.ui->DateDue_1);
-    for (Answer answer : answers) {
-        desk.script.answer(answer);
-    }
-    scan(desk.ui->CopyEnter, second);
-
-    QStringList expectedBoxes;
-    if (!answers.isEmpty()) {
-        expectedBoxes.append(duplicateBox());
-    }
-    QCOMPARE(boxesAsked(desk.script), expectedBoxes);
-    QCOMPARE(desk.ts.logLines().size(), written);
-    QCOMPARE(desk.ui->CopyDisp->count(), written);
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-
-    // The receipt counts every renewal written.
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
-    QCOMPARE(desk.ts.printer.documents.size(), 1);
-    QVERIFY(printed(desk.ts.printer).constFirst().contains(
-        u"TOTAL ITEMS: "_s + QString::number(written) + u" ¦"_s));
-}
-
-void TestRenew::logInUse()
-{
-    Desk desk;
-    desk.receipt = true;
-    desk.open();
-    LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
-
-    desk.script.answerOk();
-    scan(desk.ui->CopyEnter, kItemA);
-    QCOMPARE(desk.ts.clock.waits, 5);
-    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
-    QCOMPARE(desk.ts.logBytes(), QByteArray());
-    QCOMPARE(desk.ui->CopyEnter->text(), kItemA);
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    // The header went out before the write was tried.
-    QCOMPARE(printed(desk.ts.printer), QStringList{documentLine(kHeader)});
-
-    otherStation.release();
-    QTest::keyClick(desk.ui->CopyEnter, Qt::Key_Return);
-    QCOMPARE(desk.script.asked.size(), 1);
-    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, u"04/13/2001"_s, u"D20010314140538001R"_s)});
-    QCOMPARE(listLines(desk.ui->CopyDisp), QStringList{kItemA + u" - 13 Apr 2001"_s});
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-
-    // The list was still empty at the retry, so the header is printed a second time.
-    QStringList expected = {
-        documentLine(kHeader),
-        documentLine(receiptHeader(kTitleLine, u"       DATE: 14 Mar 2001 14:05:38"_s)),
-    };
-    expected += bodyDocuments(dueDateLines(kItemA, u"13 Apr 2001"_s));
-    QCOMPARE(printed(desk.ts.printer), expected);
-}
 
 void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
 {
@@ -286,36 +81,12 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
         LockHolder otherStation(desk.ts.logPath());
         QVERIFY(otherStation.holding());
         desk.script.answerOk();
-        scan(desk.ui->CopyEnter, kItemA);
+        scan(desk.scanBox(), kItemA);
     }
     QCOMPARE(desk.ts.logBytes(), QByteArray());
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
-}
-
-void TestRenew::reopenedScreenFocusesScanBox()
-{
-    Desk desk;
-    desk.open();
-    desk.ui->Done->setFocus();
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
-    QVERIFY(!desk.window->isVisible());
-    desk.window->open();
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-}
-
-void TestRenew::recordStampedWhenWritten()
-{
-    Desk desk;
-    desk.open();
-    LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
-    // The other station lets go during the second wait; the third attempt writes.
-    releaseDuringWait(desk.ts.clock, otherStation, 2);
-    scan(desk.ui->CopyEnter, kItemA);
-    QVERIFY(desk.script.asked.isEmpty());
-    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, u"04/13/2001"_s, u"D20010314140535001R"_s)});
 }
 
 void TestRenew::receipts_data()
@@ -335,13 +106,13 @@ void TestRenew::receipts()
     desk.ts.station.settings().RenewDate = u"3"_s;
     desk.receipt = true;
     desk.open();
-    scan(desk.ui->CopyEnter, kItemA);
-    scan(desk.ui->CopyEnter, kItemB);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    scan(desk.scanBox(), kItemB);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     // Each opening starts a receipt of its own at its first renewal.
     desk.window->open();
-    scan(desk.ui->CopyEnter, kItemA);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
 
     const QList<BodyLine> first = dueDateLines(kItemA, u"4 Apr 2001"_s) +
                                   dueDateLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
@@ -364,7 +135,7 @@ void TestRenew::doneWithEmptyListPrintsNothing()
     desk.ts.station.settings().ImmediatePrint = immediatePrint;
     desk.receipt = true;
     desk.open();
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
 }
@@ -374,7 +145,7 @@ void TestRenew::printerFailureAfterTheRecord()
     Desk desk;
     desk.receipt = true;
     desk.open();
-    scan(desk.ui->CopyEnter, kItemA);
+    scan(desk.scanBox(), kItemA);
     desk.ts.printer.failWith = u"out of paper"_s;
 
     desk.script.onAsked = [&desk](const MessageBox::Request&) {
@@ -382,57 +153,15 @@ void TestRenew::printerFailureAfterTheRecord()
         QCOMPARE(desk.ts.logLines().size(), 2);
     };
     desk.script.answerOk();
-    scan(desk.ui->CopyEnter, kItemB);
+    scan(desk.scanBox(), kItemB);
 
     QCOMPARE(desk.script.asked.size(), 1);
     QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
     QCOMPARE(desk.ts.logLines().size(), 2);
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - 13 Apr 2001"_s}));
-    QCOMPARE(desk.ui->CopyEnter->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-}
-
-void TestRenew::focusAfterEachStep()
-{
-    Desk desk;
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    Ui::Renew* ui = desk.ui;
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-
-    desk.script.answerOk().answerNo();
-    scan(ui->CopyEnter, u"3"_s);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    scan(ui->CopyEnter, kItemA);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    scan(ui->CopyEnter, kItemA); // the repeat refused
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    clickOption(ui->DateDue_2);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    clickOption(ui->DateSpecial);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-
-    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_1"_s); });
-    QTest::mouseClick(ui->ChangeSpecialDate, Qt::LeftButton);
-    QVERIFY(chooser.ran);
-    QVERIFY(!chooser.timedOut);
-    QCOMPARE(desk.window->focusWidget(), ui->CopyEnter);
-    QCOMPARE(desk.script.asked.size(), 2);
-}
-
-void TestRenew::listHandsFocusBack()
-{
-    Desk desk;
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-
-    scan(desk.ui->CopyEnter, kItemA);
-    desk.ui->CopyDisp->setFocus();
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    QTest::mouseClick(desk.ui->CopyDisp->viewport(), Qt::LeftButton);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
-    QVERIFY(desk.ui->CopyDisp->selectedItems().isEmpty());
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 }
 
 void TestRenew::loadSelectsRememberedOption_data()
@@ -457,18 +186,18 @@ void TestRenew::loadSelectsRememberedOption()
     Desk desk;
     desk.ts.station.settings().RenewDate = remembered;
     desk.open();
-    QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
+    QVERIFY(desk.option(option)->isChecked());
     QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_2->text(), u"Two Weeks (28 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_3->text(), u"Three Weeks (4 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (13 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (21 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_2"_s)->text(), u"Two Weeks (28 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_3"_s)->text(), u"Three Weeks (4 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (13 Apr 2001)"_s);
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
 
-    scan(desk.ui->CopyEnter, kItemA);
-    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, recordDate)});
+    scan(desk.scanBox(), kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
 }
 
 void TestRenew::optionClickIsRemembered_data()
@@ -491,16 +220,16 @@ void TestRenew::optionClickIsRemembered()
 
     Desk desk;
     desk.open();
-    scan(desk.ui->CopyEnter, kItemA);
-    clickOption(desk.window->findChild<QRadioButton*>(option));
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(option));
     QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
-    scan(desk.ui->CopyEnter, kItemB);
+    scan(desk.scanBox(), kItemB);
 
     // Each renewal takes the option selected when it was scanned.
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
 
-    clickOption(desk.ui->DateDue_4);
+    clickOption(desk.option(u"DateDue_4"_s));
     QCOMPARE(desk.ts.station.settings().RenewDate, u"4"_s);
 }
 
@@ -510,46 +239,43 @@ void TestRenew::changeSpecialDateKeepsSelection()
     desk.ts.station.settings().RenewDate = u"1"_s;
     desk.open();
 
-    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Week_5"_s); });
-    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
-    QVERIFY(chooser.ran);
-    QVERIFY(!chooser.timedOut);
+    QVERIFY(desk.changeDate(u"Week_5"_s));
 
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (18 Apr 2001)"_s);
-    QVERIFY(desk.ui->DateDue_1->isChecked());
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (18 Apr 2001)"_s);
+    QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
     QCOMPARE(desk.ts.station.settings().RenewDate, u"1"_s);
 
-    scan(desk.ui->CopyEnter, kItemA);
-    clickOption(desk.ui->DateSpecial);
-    scan(desk.ui->CopyEnter, kItemB);
-    QCOMPARE(desk.ts.logLines(), QStringList({Desk::record(kItemA, u"03/21/2001"_s),
-                                              Desk::record(kItemB, u"04/18/2001"_s)}));
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(u"DateSpecial"_s));
+    scan(desk.scanBox(), kItemB);
+    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/21/2001"_s),
+                                              desk.record(kItemB, u"04/18/2001"_s)}));
 }
 
 void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 {
     Desk desk;
     bool checkoutReceipt = false;
-    QPointer<Checkout> checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.chooser);
+    QPointer<Checkout> checkout =
+        new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
     checkout->open();
-    QTest::mouseClick(checkout->ui()->Done, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(checkout, u"Done"_s), Qt::LeftButton);
 
     desk.open();
-    WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
-    QTest::mouseClick(desk.ui->ChangeSpecialDate, Qt::LeftButton);
-    QVERIFY(chooser.ran);
-    QVERIFY(!chooser.timedOut);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (16 Mar 2001)"_s);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    QVERIFY(desk.changeDate(u"Day_2"_s));
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
 
     // The hidden checkout screen opened again keeps its caption; built again, it takes the date.
     checkout->open();
-    QCOMPARE(checkout->ui()->DateSpecial->text(), u"Special (10 Sep 2001)"_s);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
+             u"Special (10 Sep 2001)"_s);
     QVERIFY(checkout->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(checkout.isNull());
-    checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.chooser);
-    QCOMPARE(checkout->ui()->DateSpecial->text(), u"Special (16 Mar 2001)"_s);
+    checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
+             u"Special (16 Mar 2001)"_s);
     delete checkout.data();
 }
 
@@ -558,29 +284,29 @@ void TestRenew::captionsFollowTheCalendarDay()
     Desk desk;
     desk.ts.station.settings().RenewDate = u"1"_s;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    scan(desk.ui->CopyEnter, kItemA);
-    QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     QCOMPARE(toMenu.size(), 1);
     QVERIFY(desk.window->isHidden());
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
+    QCOMPARE(desk.list()->count(), 0);
 
     // Past midnight, the hidden window opened again counts from the new day, and the list of
     // the last opening is forgotten.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(0, 0, 5)));
     desk.window->open();
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
-    scan(desk.ui->CopyEnter, kItemA);
+    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (22 Mar 2001)"_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
+    scan(desk.scanBox(), kItemA);
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines().constLast(),
-             Desk::record(kItemA, u"03/22/2001"_s, u"D20010315000005001R"_s));
+             desk.record(kItemA, u"03/22/2001"_s, u"D20010315000005001R"_s));
 
     // And on the open screen, the next renewal after the next midnight.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
-    scan(desk.ui->CopyEnter, kItemB);
+    scan(desk.scanBox(), kItemB);
     QCOMPARE(desk.ts.logLines().constLast(),
-             Desk::record(kItemB, u"03/23/2001"_s, u"D20010316000001001R"_s));
-    QCOMPARE(listLines(desk.ui->CopyDisp),
+             desk.record(kItemB, u"03/23/2001"_s, u"D20010316000001001R"_s));
+    QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 22 Mar 2001"_s, kItemB + u" - 23 Mar 2001"_s}));
 }
 
@@ -601,14 +327,14 @@ void TestRenew::optionClickHandsFocusBack()
         selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    auto* button = desk.window->findChild<QRadioButton*>(option);
+    auto* button = desk.option(option);
     QCOMPARE(button->isChecked(), selectedBefore);
 
     clickOption(button);
-    QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
     QCOMPARE(desk.ts.station.settings().RenewDate, value);
     scanIntoFocus(kItemA);
-    QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, recordDate)});
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
     QVERIFY(desk.script.asked.isEmpty());
 }
 
@@ -646,40 +372,8 @@ void TestRenew::tabIntoOptionsLandsOnSelected()
     desk.ts.station.settings().RenewDate = remembered;
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    QCOMPARE(tabCycle(desk.ui->CopyEnter, true), forward);
-    QCOMPARE(tabCycle(desk.ui->CopyEnter, false), backward);
-}
-
-void TestRenew::closeBoxRunsDone()
-{
-    Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
-    desk.receipt = true;
-    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
-    scan(desk.ui->CopyEnter, kItemA);
-
-    QVERIFY(desk.window->close());
-    QCOMPARE(toMenu.size(), 1);
-    QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, kHeader,
-                              dueDateLines(kItemA, u"13 Apr 2001"_s) + totalLines(1)));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(desk.window.isNull());
-
-    // The next window built loads afresh: today's dates, the library chosen now, the remembered
-    // option, the special date as it is now.
-    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
-    desk.ts.station.setLibrary(u"WEST"_s);
-    desk.ts.station.settings().RenewDate = u"5"_s;
-    desk.ts.station.setSpecialDate(QDate(2001, 5, 1));
-    desk.open();
-    QCOMPARE(desk.window->library(), u"WEST"_s);
-    QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);
-    QCOMPARE(desk.ui->DateDue_4->text(), u"One Month (14 Apr 2001)"_s);
-    QCOMPARE(desk.ui->DateSpecial->text(), u"Special (1 May 2001)"_s);
-    QVERIFY(desk.ui->DateSpecial->isChecked());
-    QCOMPARE(desk.ui->CopyDisp->count(), 0);
-    QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
+    QCOMPARE(tabCycle(desk.scanBox(), true), forward);
+    QCOMPARE(tabCycle(desk.scanBox(), false), backward);
 }
 
 QTEST_MAIN(TestRenew)

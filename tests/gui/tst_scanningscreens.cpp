@@ -1,0 +1,689 @@
+// What the five scanning screens (checkout, renew, check-in, reserve checkout and reserve
+// check-in) do alike, written once: each test's rows are the screens it applies to, with what
+// sets a screen apart taken from its ScanningScreen description. Each screen's own test keeps
+// what is its own alone.
+
+#include "common/LockHolder.h"
+#include "common/MessageScript.h"
+#include "gui/screens/ScreenWindow.h"
+#include "support/MessageBoxes.h"
+#include "support/Receipts.h"
+#include "support/ScanningScreens.h"
+#include "support/WindowDriving.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace WindowTesting;
+using MessageBox::Answer;
+
+namespace {
+
+const QString kItemA = u"30000123456786"_s;
+const QString kItemB = u"30000123456794"_s;
+const QString kPatron2 = u"20000987654338"_s;
+
+// One row per scanning screen, in the column "screen".
+void addScreenRows()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    for (const ScanningScreen* screen : scanningScreens()) {
+        QTest::newRow(screen->name) << screen;
+    }
+}
+
+} // namespace
+
+class TestScanningScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsOfASession_data();
+    void recordsOfASession();
+    void itemBarcode_data();
+    void itemBarcode();
+    void patronBarcode_data();
+    void patronBarcode();
+    void duplicateItem_data();
+    void duplicateItem();
+    void logInUse_data();
+    void logInUse();
+    void recordStampedWhenWritten_data();
+    void recordStampedWhenWritten();
+    void focusAfterEachStep_data();
+    void focusAfterEachStep();
+    void listHandsFocusBack_data();
+    void listHandsFocusBack();
+    void closeBoxRunsDone_data();
+    void closeBoxRunsDone();
+};
+
+void TestScanningScreens::recordsOfASession_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QStringList>("lines");
+
+    // Station 7, user DESK2: the first item at 14:05:33 with the screen's date (due in three
+    // weeks where there are due dates), the second 37 seconds later (due in one week).
+    QTest::newRow("checkout")
+        << &scanningScreen("checkout")
+        << QByteArray("D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                      "^CF04/04/2001^UO20000987654320^OM^^O\r\n"
+                      "D20010314140610007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                      "^CF03/21/2001^UO20000987654320^OM^^O\r\n")
+        << QStringList{kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s};
+    QTest::newRow("renew") << &scanningScreen("renew")
+                           << QByteArray(
+                                  "D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                                  "^CF04/04/2001^OM^^O\r\n"
+                                  "D20010314140610007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                                  "^CF03/21/2001^OM^^O\r\n")
+                           << QStringList{kItemA + u" - 4 Apr 2001"_s,
+                                          kItemB + u" - 21 Mar 2001"_s};
+    QTest::newRow("check-in")
+        << &scanningScreen("check-in")
+        << QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                      "^CO03/14/2001^OM^^O\r\n"
+                      "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                      "^CO03/14/2001^OM^^O\r\n")
+        << QStringList{kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s};
+    QTest::newRow("reserve checkout")
+        << &scanningScreen("reserve checkout")
+        << QByteArray("D20010314140533007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                      "^UO20000987654320^OM^^O\r\n"
+                      "D20010314140610007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                      "^UO20000987654320^OM^^O\r\n")
+        << QStringList{kItemA, kItemB};
+    // No check-in date field.
+    QTest::newRow("reserve check-in")
+        << &scanningScreen("reserve check-in")
+        << QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^OM^^O\r\n"
+                      "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^OM^^O\r\n")
+        << QStringList{kItemA, kItemB};
+}
+
+void TestScanningScreens::recordsOfASession()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QByteArray, log);
+    QFETCH(QStringList, lines);
+
+    ScanningDesk desk(*screen);
+    StationSettings& s = desk.ts.station.settings();
+    s.StationNumber = u"7"_s;
+    s.StationUser = u"DESK2"_s;
+    if (screen->hasDueDates()) {
+        s.*screen->dueDateSetting = u"3"_s;
+    } else {
+        // The due dates of the other screens play no part here.
+        s.CheckoutDate = u"1"_s;
+        s.RenewDate = u"1"_s;
+    }
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    // A library chosen after the window was loaded is not this window's.
+    desk.ts.station.setLibrary(u"WEST"_s);
+    if (!screen->dateLabel.isEmpty()) {
+        QCOMPARE(desk.dateLabel()->text(), u"14 Mar 2001"_s);
+    }
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    if (screen->hasDueDates()) {
+        clickOption(desk.option(u"DateDue_1"_s));
+    }
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(14, 6, 10)));
+    scan(desk.scanBox(), kItemB);
+
+    QCOMPARE(desk.ts.logBytes(), log);
+    QCOMPARE(listLines(desk.list()), lines);
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QVERIFY(desk.script.asked.isEmpty());
+    // Enter in the scan box pressed no button.
+    QVERIFY(desk.window->isVisible());
+    QCOMPARE(toMenu.size(), 0);
+    if (screen->patronStep) {
+        QCOMPARE(desk.patronShown()->text(), kDeskPatron);
+    }
+}
+
+void TestScanningScreens::itemBarcode_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    const struct {
+        const char* name;
+        QString checkDigits;
+        QString barcode;
+        bool accepted;
+    } cases[] = {
+        {"valid", u"1"_s, kItemA, true},
+        {"blank inside, valid", u"1"_s, u"3 000012345671"_s, true},
+        {"wrong check digit", u"1"_s, u"30000123456787"_s, false},
+        {"patron barcode in the item box", u"1"_s, kDeskPatron, false},
+        {"13 characters", u"1"_s, kItemA.left(13), false},
+        {"15 characters", u"1"_s, kItemA + u"6"_s, false},
+        {"leading blank", u"1"_s, u" 3000012345678"_s, false},
+        {"empty, checks on", u"1"_s, QString(), false},
+        // Nothing, or only blanks, never becomes a record: answered as with checks on.
+        {"empty, checks off", u"0"_s, QString(), false},
+        {"one blank, checks off", u"0"_s, u" "_s, false},
+        {"blanks, checks off", u"0"_s, u"   "_s, false},
+        {"any text, checks off", u"0"_s, u"book 7"_s, true},
+        {"caret, checks off", u"0"_s, u"30^00"_s, false},
+        {"caret alone, checks off", u"0"_s, u"^"_s, false},
+        // Refused at entry, not at the write: the box is emptied, so Enter cannot repeat a
+        // failure.
+        {"omega alone, checks off", u"0"_s, u"Ω"_s, false},
+        {"omega inside, checks off", u"0"_s, u"30Ω00"_s, false},
+        {"omega at the end, checks off", u"0"_s, u"3000Ω"_s, false},
+        {"CJK, checks off", u"0"_s, u"李"_s, false},
+        {"C1 control first, checks off", u"0"_s, u"\u008530"_s, false},
+        {"C1 control inside, checks off", u"0"_s, u"30\u008100"_s, false},
+        {"C1 control at the end, checks off", u"0"_s, u"30\u009D"_s, false},
+    };
+    for (const ScanningScreen* screen : scanningScreens()) {
+        for (const auto& c : cases) {
+            QTest::addRow("%s: %s", screen->name, c.name)
+                << screen << c.checkDigits << c.barcode << c.accepted;
+        }
+    }
+}
+
+void TestScanningScreens::itemBarcode()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, barcode);
+    QFETCH(bool, accepted);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.receipt = true;
+    desk.open();
+    desk.startItems();
+    const qsizetype documentsBefore = desk.ts.printer.documents.size();
+    QCOMPARE(documentsBefore, screen->patronDocuments);
+    if (!accepted) {
+        desk.script.answerOk();
+    }
+    scan(desk.scanBox(), barcode);
+
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    if (accepted) {
+        QVERIFY(desk.script.asked.isEmpty());
+        QCOMPARE(desk.ts.logLines(), QStringList{desk.record(barcode)});
+        QCOMPARE(listLines(desk.list()), QStringList{desk.listLine(barcode)});
+        QCOMPARE(desk.ts.printer.documents.size(), documentsBefore + screen->firstItemDocuments());
+    } else {
+        QCOMPARE(boxesAsked(desk.script),
+                 QStringList{okBox(barcode + u" is not a valid barcode."_s)});
+        QVERIFY(!QFile::exists(desk.ts.logPath()));
+        QCOMPARE(desk.list()->count(), 0);
+        // A refused barcode opens no receipt and adds nothing to one.
+        QCOMPARE(desk.ts.printer.documents.size(), documentsBefore);
+    }
+}
+
+void TestScanningScreens::patronBarcode_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    const struct {
+        const char* name;
+        QString checkDigits;
+        QString barcode;
+        bool accepted;
+    } cases[] = {
+        {"valid", u"1"_s, kDeskPatron, true},
+        {"wrong check digit", u"1"_s, u"20000987654321"_s, false},
+        {"item barcode in the patron box", u"1"_s, kItemA, false},
+        {"empty, checks on", u"1"_s, QString(), false},
+        // Nothing, or only blanks, is never a patron: answered as with checks on.
+        {"empty, checks off", u"0"_s, QString(), false},
+        {"one blank, checks off", u"0"_s, u" "_s, false},
+        {"blanks, checks off", u"0"_s, u"   "_s, false},
+        {"any text, checks off", u"0"_s, u"guest 1"_s, true},
+        {"markup, checks off", u"0"_s, u"<b>P&1</b>"_s, true},
+        {"caret, checks off", u"0"_s, u"2000^"_s, false},
+        {"omega, checks off", u"0"_s, u"2000Ω"_s, false},
+        {"CJK, checks off", u"0"_s, u"李"_s, false},
+        {"C1 control, checks off", u"0"_s, u"2000\u0090"_s, false},
+    };
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (!screen->patronStep) {
+            continue;
+        }
+        for (const auto& c : cases) {
+            QTest::addRow("%s: %s", screen->name, c.name)
+                << screen << c.checkDigits << c.barcode << c.accepted;
+        }
+    }
+}
+
+void TestScanningScreens::patronBarcode()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, barcode);
+    QFETCH(bool, accepted);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.receipt = true;
+    desk.open();
+    if (!accepted) {
+        desk.script.answerOk();
+    }
+    desk.acceptPatron(barcode);
+
+    const auto* patronLabel = control<QLabel>(desk.window, u"PatronEnterL"_s);
+    const auto* shownLabel = control<QLabel>(desk.window, u"PatronDispL"_s);
+    if (accepted) {
+        QVERIFY(desk.script.asked.isEmpty());
+        QCOMPARE(desk.patronShown()->text(), barcode);
+        // Shown as the text it is: "<b>P&1</b>" is no bold "P&1".
+        QCOMPARE(desk.patronShown()->textFormat(), Qt::PlainText);
+        QVERIFY(desk.patronBox()->isHidden());
+        QVERIFY(patronLabel->isHidden());
+        QVERIFY(!desk.patronShown()->isHidden());
+        QVERIFY(!shownLabel->isHidden());
+        QVERIFY(desk.scanBox()->isEnabled());
+        QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+        QCOMPARE(desk.ts.printer.documents.size(), screen->patronDocuments);
+    } else {
+        QCOMPARE(boxesAsked(desk.script),
+                 QStringList{okBox(barcode + u" is not a valid barcode."_s)});
+        QCOMPARE(desk.patronBox()->text(), QString());
+        QVERIFY(!desk.patronBox()->isHidden());
+        QVERIFY(desk.patronShown()->isHidden());
+        QCOMPARE(desk.patronShown()->text(), QString());
+        QVERIFY(!desk.scanBox()->isEnabled());
+        QCOMPARE(desk.window->focusWidget(), desk.patronBox());
+        QVERIFY(desk.ts.printer.documents.isEmpty());
+    }
+    QVERIFY(!QFile::exists(desk.ts.logPath()));
+}
+
+void TestScanningScreens::duplicateItem_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<int>("written");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        const char* name = screen->name;
+        QTest::addRow("%s: Yes writes it again", name)
+            << screen << u"1"_s << kItemA << kItemA << QList{Answer::Yes} << 2;
+        QTest::addRow("%s: No discards the scan", name)
+            << screen << u"1"_s << kItemA << kItemA << QList{Answer::No} << 1;
+        QTest::addRow("%s: letter case makes another item", name)
+            << screen << u"0"_s << u"book a"_s << u"BOOK A"_s << QList<Answer>() << 2;
+        QTest::addRow("%s: barcode with blanks around it twice", name)
+            << screen << u"0"_s << u" book 7 "_s << u" book 7 "_s << QList{Answer::Yes} << 2;
+        // A list line "barcode - date" is compared by its barcode part; a line of a barcode
+        // alone as a whole.
+        if (!screen->listDate.isEmpty()) {
+            QTest::addRow("%s: only the part before \" - \" is compared", name)
+                << screen << u"0"_s << u"a - b"_s << u"a"_s << QList{Answer::No} << 1;
+        } else {
+            QTest::addRow("%s: the whole line is compared", name)
+                << screen << u"0"_s << u"a - b"_s << u"a"_s << QList<Answer>() << 2;
+        }
+    }
+}
+
+void TestScanningScreens::duplicateItem()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, checkDigits);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, written);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    desk.open();
+    desk.startItems();
+    scan(desk.scanBox(), first);
+    // Another due date does not make another item.
+    QString secondListDate;
+    QString secondRecordDate;
+    if (screen->hasDueDates()) {
+        clickOption(desk.option(u"DateDue_1"_s));
+        secondListDate = u"21 Mar 2001"_s;
+        secondRecordDate = u"03/21/2001"_s;
+    }
+    for (Answer answer : answers) {
+        desk.script.answer(answer);
+    }
+    scan(desk.scanBox(), second);
+
+    QStringList expectedBoxes;
+    if (!answers.isEmpty()) {
+        expectedBoxes.append(yesNoBox(screen->duplicateQuestion, u"exclamation"_s));
+    }
+    QCOMPARE(boxesAsked(desk.script), expectedBoxes);
+    QCOMPARE(
+        desk.ts.logLines(),
+        (QStringList{desk.record(first), desk.record(second, {.date = secondRecordDate})}.first(
+            written)));
+    QCOMPARE(
+        listLines(desk.list()),
+        (QStringList{desk.listLine(first), desk.listLine(second, secondListDate)}.first(written)));
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+
+    // The receipt counts every item written.
+    if (screen->receiptTotal) {
+        QTest::mouseClick(desk.button(screen->receiptEnd), Qt::LeftButton);
+        QCOMPARE(desk.ts.printer.documents.size(), 1);
+        QVERIFY(printed(desk.ts.printer)
+                    .constFirst()
+                    .contains(u"TOTAL ITEMS: "_s + QString::number(written) + u" ¦"_s));
+    }
+}
+
+void TestScanningScreens::logInUse_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    // On a screen with a patron step, the button pressed before the retry, the next patron's
+    // step following it.
+    QTest::addColumn<QString>("leaveWith");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (screen->patronStep) {
+            QTest::addRow("%s, Next Patron before the retry", screen->name)
+                << screen << u"NextPatron"_s;
+            QTest::addRow("%s, Done and opened again before the retry", screen->name)
+                << screen << u"Done"_s;
+        } else {
+            QTest::newRow(screen->name) << screen << QString();
+        }
+    }
+}
+
+void TestScanningScreens::logInUse()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, leaveWith);
+
+    ScanningDesk desk(*screen);
+    // Receipts on where the first item prints the header: the failed write and the retry show
+    // when it goes out.
+    const bool headerAtItem = screen->header == ScanningScreen::Header::AtFirstItem;
+    desk.receipt = headerAtItem;
+    desk.open();
+    desk.startItems();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+
+    desk.script.answerOk();
+    scan(desk.scanBox(), kItemA);
+    QCOMPARE(desk.ts.clock.waits, 5);
+    QCOMPARE(boxesAsked(desk.script), QStringList{inUseBox()});
+    QCOMPARE(desk.ts.logBytes(), QByteArray());
+    QCOMPARE(desk.scanBox()->text(), kItemA);
+    QCOMPARE(desk.list()->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    if (headerAtItem) {
+        // The header went out before the write was tried.
+        QCOMPARE(printed(desk.ts.printer), QStringList{documentLine(desk.receiptHeader())});
+    }
+
+    QString patron = kDeskPatron;
+    if (!leaveWith.isEmpty()) {
+        // The barcode stays, disabled, through the button and into the next patron's step.
+        QTest::mouseClick(desk.button(leaveWith), Qt::LeftButton);
+        QVERIFY(!desk.scanBox()->isEnabled());
+        QCOMPARE(desk.scanBox()->text(), kItemA);
+        if (leaveWith == u"Done"_s) {
+            QVERIFY(desk.window->isHidden());
+            desk.window->open();
+        }
+        patron = kPatron2;
+        desk.acceptPatron(patron);
+        QCOMPARE(desk.scanBox()->text(), kItemA);
+    }
+
+    otherStation.release();
+    QTest::keyClick(desk.scanBox(), Qt::Key_Return);
+    QCOMPARE(desk.script.asked.size(), 1);
+    QCOMPARE(
+        desk.ts.logLines(),
+        QStringList{desk.record(kItemA, {.patron = patron, .stamp = u"D20010314140538001R"_s})});
+    QCOMPARE(listLines(desk.list()), QStringList{desk.listLine(kItemA)});
+    QCOMPARE(desk.scanBox()->text(), QString());
+
+    if (headerAtItem) {
+        // The list was still empty at the retry, so the header is printed a second time.
+        const QStringList expected = QStringList{documentLine(desk.receiptHeader()),
+                                                 documentLine(desk.receiptHeader(u"14:05:38"_s))} +
+                                     bodyDocuments(screen->itemLines(kItemA));
+        QCOMPARE(printed(desk.ts.printer), expected);
+    }
+}
+
+void TestScanningScreens::recordStampedWhenWritten_data()
+{
+    addScreenRows();
+}
+
+void TestScanningScreens::recordStampedWhenWritten()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    desk.startItems();
+    LockHolder otherStation(desk.ts.logPath());
+    QVERIFY(otherStation.holding());
+    // The other station lets go during the second wait; the third attempt writes.
+    releaseDuringWait(desk.ts.clock, otherStation, 2);
+    scan(desk.scanBox(), kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines(),
+             QStringList{desk.record(kItemA, {.stamp = u"D20010314140535001R"_s})});
+}
+
+void TestScanningScreens::focusAfterEachStep_data()
+{
+    addScreenRows();
+}
+
+void TestScanningScreens::focusAfterEachStep()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+
+    int boxes = 0;
+    if (screen->patronStep) {
+        desk.script.answerOk();
+        ++boxes;
+        desk.acceptPatron(u"2"_s);
+        QCOMPARE(desk.window->focusWidget(), desk.patronBox());
+        if (screen->hasDueDates()) {
+            clickOption(desk.option(u"DateDue_2"_s));
+            QCOMPARE(desk.window->focusWidget(), desk.patronBox());
+        }
+        desk.acceptPatron();
+        QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    }
+
+    desk.script.answerOk().answerNo();
+    boxes += 2;
+    scan(desk.scanBox(), u"3"_s);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    scan(desk.scanBox(), kItemA);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    scan(desk.scanBox(), kItemA); // the repeat refused
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    if (screen->hasDueDates()) {
+        for (const QString& name : {u"DateDue_1"_s, u"DateDue_2"_s, u"DateSpecial"_s}) {
+            clickOption(desk.option(name));
+            QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+        }
+    }
+    if (screen->hasDueDates() || !screen->dateLabel.isEmpty()) {
+        QVERIFY(desk.changeDate(u"Day_1"_s));
+        QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    }
+    if (screen->patronStep) {
+        QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
+        QCOMPARE(desk.window->focusWidget(), desk.patronBox());
+    }
+    QCOMPARE(desk.script.asked.size(), boxes);
+
+    // Done leaves the focus on the Done button; a scan right after the next opening must
+    // still land in the box the screen starts with.
+    QPushButton* done = desk.button(u"Done"_s);
+    done->setFocus();
+    QTest::mouseClick(done, Qt::LeftButton);
+    QVERIFY(!desk.window->isVisible());
+    desk.window->open();
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+}
+
+void TestScanningScreens::listHandsFocusBack_data()
+{
+    addScreenRows();
+}
+
+void TestScanningScreens::listHandsFocusBack()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+
+    // Before any item, to the box the screen starts with.
+    desk.list()->setFocus();
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    desk.list()->setFocus();
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    QTest::mouseClick(desk.list()->viewport(), Qt::LeftButton);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    QVERIFY(desk.list()->selectedItems().isEmpty());
+}
+
+void TestScanningScreens::closeBoxRunsDone_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    // Screens with due dates: the option remembered when the next window is built, and its
+    // name.
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("rememberedOption");
+    // The date field of the record the next window writes on 15 March 2001.
+    QTest::addColumn<QString>("recordDate");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (screen->hasDueDates()) {
+            QTest::addRow("%s, two weeks remembered", screen->name)
+                << screen << u"2"_s << u"DateDue_2"_s << u"03/29/2001"_s;
+            QTest::addRow("%s, special remembered", screen->name)
+                << screen << u"5"_s << u"DateSpecial"_s << u"05/01/2001"_s;
+        } else if (!screen->dateLabel.isEmpty()) {
+            QTest::newRow(screen->name) << screen << QString() << QString() << u"03/15/2001"_s;
+        } else {
+            QTest::newRow(screen->name) << screen << QString() << QString() << QString();
+        }
+    }
+}
+
+void TestScanningScreens::closeBoxRunsDone()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, remembered);
+    QFETCH(QString, rememberedOption);
+    QFETCH(QString, recordDate);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.receipt = true;
+    QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    if (!screen->dateLabel.isEmpty()) {
+        // A back-dated check-in date goes with the window.
+        QVERIFY(desk.changeDate(u"Week_1"_s));
+        QCOMPARE(desk.dateLabel()->text(), u"7 Mar 2001"_s);
+    }
+
+    QVERIFY(desk.window->close());
+    QCOMPARE(toMenu.size(), 1);
+    // Done's steps ran: the list emptied, the patron step back, the receipt ended.
+    QCOMPARE(desk.list()->count(), 0);
+    if (screen->patronStep) {
+        QVERIFY(!desk.patronBox()->isHidden());
+    }
+    if (screen->hasReceipts()) {
+        QList<BodyLine> body;
+        if (screen->header == ScanningScreen::Header::AtPatron) {
+            body += checkoutPatronLines(kDeskPatron);
+        }
+        body += screen->itemLines(kItemA);
+        if (screen->receiptTotal) {
+            body += totalLines(1);
+        }
+        QCOMPARE(printed(desk.ts.printer), receiptDocuments(false, desk.receiptHeader(), body));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(desk.window.isNull());
+
+    // The next window built loads afresh: today's dates, the library chosen now, the
+    // remembered option, the special date as it is now.
+    desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
+    desk.ts.station.setLibrary(u"WEST"_s);
+    if (screen->hasDueDates()) {
+        desk.ts.station.settings().*screen->dueDateSetting = remembered;
+        desk.ts.station.setSpecialDate(QDate(2001, 5, 1));
+    }
+    desk.open();
+    QCOMPARE(desk.window->library(), u"WEST"_s);
+    QCOMPARE(desk.list()->count(), 0);
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+    if (screen->hasDueDates()) {
+        QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (22 Mar 2001)"_s);
+        QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
+        QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (1 May 2001)"_s);
+        QVERIFY(desk.option(rememberedOption)->isChecked());
+    }
+    if (!screen->dateLabel.isEmpty()) {
+        QCOMPARE(desk.dateLabel()->text(), u"15 Mar 2001"_s);
+    }
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines().constLast(), desk.record(kItemA, {.date = recordDate,
+                                                                  .stamp = u"D20010315090000001R"_s,
+                                                                  .library = u"WEST"_s}));
+}
+
+QTEST_MAIN(TestScanningScreens)
+#include "tst_scanningscreens.moc"
