@@ -26,8 +26,6 @@ public:
     Chooser(Station& station, Screens& screens, QWidget* parent = nullptr);
     ~Chooser() override;
 
-    Ui::Chooser* ui() const { return m_ui.get(); }
-
 Q_SIGNALS:
     // Exit saved the settings and hid the menu: the program ends.
     void exitConfirmed();

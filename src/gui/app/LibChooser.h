@@ -19,8 +19,6 @@ public:
     LibChooser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
     ~LibChooser() override;
 
-    Ui::LibChooser* ui() const { return m_ui.get(); }
-
 Q_SIGNALS:
     // Ok was confirmed with Yes: the main menu comes next.
     void libraryConfirmed();

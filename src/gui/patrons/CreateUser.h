@@ -20,8 +20,6 @@ public:
     CreateUser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
     ~CreateUser() override;
 
-    Ui::CreateUser* ui() const { return m_ui.get(); }
-
     // "Last, First M." from the three name boxes' texts: each name with its first character in
     // capitals and the rest in small letters, the middle name's first character as the initial.
     static QString composeName(const QString& last, const QString& first, const QString& middle);

@@ -28,8 +28,6 @@ public:
             const QDate& chosenDate, QWidget* parent = nullptr);
     ~Checkin() override;
 
-    Ui::Checkin* ui() const { return m_ui.get(); }
-
 protected:
     void done() override;
     void followToday() override;

@@ -24,8 +24,6 @@ public:
     CheckinDateChooser(const Clock& clock, QDate& chosenDate, QWidget* parent = nullptr);
     ~CheckinDateChooser() override;
 
-    Ui::CheckinDateChooser* ui() const { return m_ui.get(); }
-
 protected:
     void takeChoice(int days) override;
     void showEvent(QShowEvent* event) override;

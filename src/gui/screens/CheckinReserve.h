@@ -20,8 +20,6 @@ public:
     explicit CheckinReserve(Station& station, QWidget* parent = nullptr);
     ~CheckinReserve() override;
 
-    Ui::CheckinReserve* ui() const { return m_ui.get(); }
-
 protected:
     void done() override;
     QWidget* openingFocus() const override;

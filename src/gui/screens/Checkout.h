@@ -27,9 +27,6 @@ public:
              QWidget* parent = nullptr);
     ~Checkout() override;
 
-    Ui::Checkout* ui() const { return m_ui.get(); }
-    // The library policy copied when the window was loaded.
-
 protected:
     void done() override;
     void followToday() override;

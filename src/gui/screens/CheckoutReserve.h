@@ -20,8 +20,6 @@ public:
     explicit CheckoutReserve(Station& station, QWidget* parent = nullptr);
     ~CheckoutReserve() override;
 
-    Ui::CheckoutReserve* ui() const { return m_ui.get(); }
-
 protected:
     void done() override;
     QWidget* openingFocus() const override;

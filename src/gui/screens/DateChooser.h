@@ -20,8 +20,6 @@ public:
     explicit DateChooser(Station& station, QWidget* parent = nullptr);
     ~DateChooser() override;
 
-    Ui::DateChooser* ui() const { return m_ui.get(); }
-
 protected:
     void takeChoice(int days) override;
 

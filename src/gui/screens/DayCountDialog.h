@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPair>
 
-
 class QAbstractButton;
 class QRadioButton;
 

@@ -25,8 +25,6 @@ public:
           QWidget* parent = nullptr);
     ~Renew() override;
 
-    Ui::Renew* ui() const { return m_ui.get(); }
-
 protected:
     void done() override;
     void followToday() override;

@@ -19,8 +19,6 @@ public:
     void setEntries(const QStringList& entries);
     QStringList entries() const;
 
-    Ui::EditList* ui() const { return m_ui.get(); }
-
 protected:
     // The close box acts as Done: with an empty list the window stays open.
     void closeEvent(QCloseEvent* event) override;

@@ -24,8 +24,6 @@ public:
     // Closes the window for good without the closing question (the library chooser does this).
     void closeFromCode();
 
-    Ui::SettingEdit* ui() const { return m_ui.get(); }
-
 Q_SIGNALS:
     // Accept took the edited values: start-up goes on.
     void accepted();

@@ -4,7 +4,7 @@
 #include "common/TestStation.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/DateChooser.h"
-#include "gui/screens/DayCountDialog.h"
+#include "gui/platform/WindowSlot.h"
 #include "support/Receipts.h"
 
 #include <QDate>
