@@ -119,8 +119,8 @@ void TestCheckin::recordsOfASession()
 {
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -170,7 +170,7 @@ void TestCheckin::itemBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.receipt = true;
     desk.open();
     if (!accepted) {
@@ -220,7 +220,7 @@ void TestCheckin::duplicateItem()
     QFETCH(int, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     scan(desk.ui->CopyEnter, first);
     for (Answer answer : answers) {
@@ -301,7 +301,7 @@ void TestCheckin::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     scan(desk.ui->CopyEnter, kItemA);
@@ -330,7 +330,7 @@ void TestCheckin::doneWithEmptyListPrintsNothing()
     QFETCH(QString, immediatePrint);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
@@ -399,7 +399,7 @@ void TestCheckin::listHandsFocusBack()
 void TestCheckin::changeDateSetsLabelUntilDone()
 {
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     scan(desk.ui->CopyEnter, kItemA);
@@ -550,7 +550,7 @@ void TestCheckin::recordDatesUnderOtherLocales()
 void TestCheckin::closeBoxRunsDone()
 {
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     scan(desk.ui->CopyEnter, kItemA);

@@ -73,8 +73,8 @@ void TestCheckinReserve::recordsOfASession()
 {
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -120,7 +120,7 @@ void TestCheckinReserve::itemBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     if (!accepted) {
         desk.script.answerOk();
@@ -165,7 +165,7 @@ void TestCheckinReserve::duplicateItem()
     QFETCH(int, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     scan(desk.ui->CopyEnter, first);
     for (Answer answer : answers) {
@@ -224,7 +224,7 @@ void TestCheckinReserve::recordStampedWhenWritten()
 void TestCheckinReserve::printsNothing()
 {
     Desk desk;
-    desk.ts.station.settings().CheckinReceipt = u"1"_s; // the main menu's box ticked
+    desk.ts.station.settings().setCheckinReceiptOn(true); // the main menu's box ticked
     desk.open();
     scan(desk.ui->CopyEnter, kItemA);
     scan(desk.ui->CopyEnter, kItemB);

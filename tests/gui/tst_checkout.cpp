@@ -132,9 +132,9 @@ void TestCheckout::recordsOfASession()
 {
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
-    s.CheckoutDate = u"3"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
+    s.setText(StationSettings::Key::CheckoutDate, u"3"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -188,7 +188,7 @@ void TestCheckout::patronBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.receipt = true;
     desk.open();
     if (!accepted) {
@@ -253,7 +253,7 @@ void TestCheckout::itemBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     desk.acceptPatron();
     if (!accepted) {
@@ -299,8 +299,8 @@ void TestCheckout::duplicateItem()
     QFETCH(int, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     desk.acceptPatron();
@@ -457,8 +457,8 @@ void TestCheckout::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
-    desk.ts.station.settings().CheckoutDate = u"3"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"3"_s);
     desk.receipt = true;
     desk.open();
     desk.acceptPatron();
@@ -497,7 +497,7 @@ void TestCheckout::emptyListReceipt()
     QFETCH(QStringList, expected);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(leaveWithDone ? desk.ui->Done : desk.ui->NextPatron, Qt::LeftButton);
@@ -510,7 +510,7 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     // Batch mode: the first patron's header and patron lines wait in the open document. Done
     // with no item must drop them, or they would lead the next patron's receipt.
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     desk.acceptPatron(kPatron);
@@ -629,10 +629,10 @@ void TestCheckout::loadSelectsRememberedOption()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
     desk.open();
     QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
 
     QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
@@ -669,7 +669,7 @@ void TestCheckout::optionClickIsRemembered()
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);
     clickOption(desk.window->findChild<QRadioButton*>(option));
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
     scan(desk.ui->CopyEnter, kItemB);
 
@@ -679,13 +679,13 @@ void TestCheckout::optionClickIsRemembered()
 
     // And back to one month.
     clickOption(desk.ui->DateDue_4);
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"4"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"4"_s);
 }
 
 void TestCheckout::changeSpecialDateKeepsSelection()
 {
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"1"_s);
     desk.open();
 
     WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Day_2"_s); });
@@ -695,7 +695,7 @@ void TestCheckout::changeSpecialDateKeepsSelection()
 
     QCOMPARE(desk.ui->DateSpecial->text(), u"Special (16 Mar 2001)"_s);
     QVERIFY(desk.ui->DateDue_1->isChecked());
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"1"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"1"_s);
     QCOMPARE(desk.window->focusWidget(), desk.ui->PatronEnter);
 
     desk.acceptPatron();
@@ -712,7 +712,7 @@ void TestCheckout::specialDateNeverMissing()
     // special caption and its records always have a date.
     Desk desk;
     desk.ts.station.SpecialDate = QDate();
-    desk.ts.station.settings().CheckoutDate = u"5"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"5"_s);
     desk.open();
     QVERIFY(desk.chooser.window());
     QVERIFY(desk.chooser.window()->isHidden());
@@ -726,7 +726,7 @@ void TestCheckout::datesFollowTheCalendarDay()
 {
     Desk desk;
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 30)));
-    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"1"_s);
     desk.open();
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);
@@ -814,8 +814,8 @@ void TestCheckout::optionClickHandsFocusBack()
 
     Desk desk;
     // Selected by the load, or another option is (One Month, or One Week for One Month).
-    desk.ts.station.settings().CheckoutDate =
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate,
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.window->findChild<QRadioButton*>(option);
@@ -830,7 +830,7 @@ void TestCheckout::optionClickHandsFocusBack()
     QVERIFY(button->isChecked());
     clickOption(button);
     QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, value);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), value);
     scanIntoFocus(kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
     QVERIFY(desk.script.asked.isEmpty());
@@ -864,7 +864,7 @@ void TestCheckout::tabIntoOptionsLandsOnSelected()
     QFETCH(QStringList, backward);
 
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     QCOMPARE(tabCycle(desk.ui->PatronEnter, false), backward);
@@ -882,7 +882,7 @@ void TestCheckout::tabIntoOptionsLandsOnSelected()
 void TestCheckout::closeBoxRunsDone()
 {
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     desk.acceptPatron();
@@ -901,7 +901,7 @@ void TestCheckout::closeBoxRunsDone()
     // option.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
     desk.ts.station.Library = u"WEST"_s;
-    desk.ts.station.settings().CheckoutDate = u"2"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"2"_s);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (22 Mar 2001)"_s);

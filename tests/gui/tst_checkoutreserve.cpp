@@ -81,9 +81,9 @@ void TestCheckoutReserve::recordsOfASession()
 {
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
-    s.CheckoutDate = u"1"_s; // the checkout screen's due date plays no part here
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
+    s.setCheckoutDueOption(1); // the checkout screen's due date plays no part here
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -130,7 +130,7 @@ void TestCheckoutReserve::patronBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     if (!accepted) {
         desk.script.answerOk();
@@ -184,7 +184,7 @@ void TestCheckoutReserve::itemBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     desk.acceptPatron();
     if (!accepted) {
@@ -230,7 +230,7 @@ void TestCheckoutReserve::duplicateItem()
     QFETCH(int, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, first);
@@ -323,7 +323,7 @@ void TestCheckoutReserve::recordStampedWhenWritten()
 void TestCheckoutReserve::printsNothing()
 {
     Desk desk;
-    desk.ts.station.settings().CheckoutReceipt = u"1"_s; // the main menu's box ticked
+    desk.ts.station.settings().setCheckoutReceiptOn(true); // the main menu's box ticked
     desk.open();
     desk.acceptPatron();
     scan(desk.ui->CopyEnter, kItemA);

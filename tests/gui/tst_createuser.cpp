@@ -66,9 +66,9 @@ struct Desk {
     void setProfiles(const QStringList& profiles, const QString& selected)
     {
         StationSettings& s = ts.station.settings();
-        s.ProfileList = profiles;
-        s.Profiles = profiles.join(u',');
-        s.SelectedProfile = selected;
+        s.setProfileList(profiles);
+        s.setText(StationSettings::Key::Profiles, profiles.join(u','));
+        s.setText(StationSettings::Key::SelectedProfile, selected);
     }
 
     TestStation ts;
@@ -131,8 +131,8 @@ void TestCreateUser::recordLine()
 
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     desk.open();
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -225,7 +225,7 @@ void TestCreateUser::blankBarcodeWithChecksOff()
 
     // Answered as an empty barcode is answered with checks on; no record.
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(u"Doe"_s, u"Jane"_s, u"Q"_s, barcode);
     desk.script.answerOk();
@@ -286,7 +286,7 @@ void TestCreateUser::namesRequired()
     QFETCH(QString, focus);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     desk.fill(last, first, QString(), barcode);
     desk.script.answerOk();
@@ -328,7 +328,8 @@ void TestCreateUser::barcodeAsName()
     QFETCH(QString, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s; // asked even with checks off
+    // asked even with checks off
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(names.at(0), names.at(1), names.at(2), kPatron);
     desk.script.answer(answer);
@@ -382,7 +383,7 @@ void TestCreateUser::unrecordableEntry()
     QFETCH(QString, shown);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(u"Doe"_s, u"Jane"_s, u"Q"_s, kPatron);
     desk.box(boxName)->setText(text);
@@ -407,8 +408,8 @@ void TestCreateUser::profileAfterAddAndDone()
     desk.setProfiles({u"staff"_s, u"Public"_s, u"child-1"_s}, u"7"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     StationSettings& s = desk.ts.station.settings();
-    QCOMPARE(s.ProfileList, QStringList({u"STAFF"_s, u"PUBLIC"_s, u"CHILD-1"_s}));
-    QCOMPARE(s.SelectedProfile, u"2"_s);
+    QCOMPARE(s.profileList(), QStringList({u"STAFF"_s, u"PUBLIC"_s, u"CHILD-1"_s}));
+    QCOMPARE(s.text(StationSettings::Key::SelectedProfile), u"2"_s);
     QCOMPARE(desk.ui->Profile->currentText(), u"STAFF"_s);
     QCOMPARE(desk.ui->Profile->count(), 3);
     QCOMPARE(desk.ui->Profile->itemText(0), u"CHILD-1"_s);
@@ -433,7 +434,7 @@ void TestCreateUser::singleProfileStays()
     Desk desk;
     desk.open();
     QCOMPARE(desk.ui->Profile->count(), 1);
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"0"_s);
     desk.fill(u"Doe"_s, u"Jane"_s, QString(), kPatron);
     desk.script.answerOk();
     desk.add();
@@ -450,9 +451,9 @@ void TestCreateUser::profileLosingFocusIsRemembered()
 
     desk.ui->Profile->setFocus();
     desk.ui->Profile->setCurrentIndex(0);
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"2"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"2"_s);
     desk.ui->NameLast->setFocus();
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"0"_s);
 
     // Done selects the remembered entry.
     desk.ui->Profile->setCurrentIndex(1);
@@ -557,11 +558,12 @@ void TestCreateUser::closeBoxRunsDone()
 
     // The next window built loads afresh.
     desk.ts.station.Library = u"WEST"_s;
-    desk.ts.station.settings().ProfileList.append(u"new one"_s);
+    desk.ts.station.settings().setProfileList(desk.ts.station.settings().profileList() +
+                                              QStringList{u"new one"_s});
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.ui->Profile->count(), 3);
-    QCOMPARE(desk.ts.station.settings().ProfileList.constLast(), u"NEWONE"_s);
+    QCOMPARE(desk.ts.station.settings().profileList().constLast(), u"NEWONE"_s);
     QCOMPARE(desk.ui->Profile->currentText(), u"B"_s);
     QCOMPARE(desk.entries(), QStringList(4));
     QCOMPARE(desk.focus(), desk.ui->NameLast);

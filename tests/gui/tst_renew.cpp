@@ -108,9 +108,9 @@ void TestRenew::recordsOfASession()
 {
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
-    s.RenewDate = u"3"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
+    s.setText(StationSettings::Key::RenewDate, u"3"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.Library = u"WEST"_s;
@@ -162,7 +162,7 @@ void TestRenew::itemBarcode()
     QFETCH(bool, accepted);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.receipt = true;
     desk.open();
     if (!accepted) {
@@ -209,8 +209,8 @@ void TestRenew::duplicateItem()
     QFETCH(int, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     scan(desk.ui->CopyEnter, first);
@@ -279,7 +279,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
     // document; leaving with an empty list must drop it rather than let it lead the next
     // receipt.
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     {
@@ -331,8 +331,8 @@ void TestRenew::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
-    desk.ts.station.settings().RenewDate = u"3"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"3"_s);
     desk.receipt = true;
     desk.open();
     scan(desk.ui->CopyEnter, kItemA);
@@ -361,7 +361,7 @@ void TestRenew::doneWithEmptyListPrintsNothing()
     QFETCH(QString, immediatePrint);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
@@ -455,10 +455,10 @@ void TestRenew::loadSelectsRememberedOption()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, remembered);
     desk.open();
     QVERIFY(desk.window->findChild<QRadioButton*>(option)->isChecked());
-    QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.ui->CopyEnter);
 
     QCOMPARE(desk.ui->DateDue_1->text(), u"One Week (21 Mar 2001)"_s);
@@ -493,7 +493,7 @@ void TestRenew::optionClickIsRemembered()
     desk.open();
     scan(desk.ui->CopyEnter, kItemA);
     clickOption(desk.window->findChild<QRadioButton*>(option));
-    QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), remembered);
     scan(desk.ui->CopyEnter, kItemB);
 
     // Each renewal takes the option selected when it was scanned.
@@ -501,13 +501,13 @@ void TestRenew::optionClickIsRemembered()
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
 
     clickOption(desk.ui->DateDue_4);
-    QCOMPARE(desk.ts.station.settings().RenewDate, u"4"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), u"4"_s);
 }
 
 void TestRenew::changeSpecialDateKeepsSelection()
 {
     Desk desk;
-    desk.ts.station.settings().RenewDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"1"_s);
     desk.open();
 
     WhileModal chooser([](QWidget* dialog) { chooseDate<DateChooser>(dialog, u"Week_5"_s); });
@@ -517,7 +517,7 @@ void TestRenew::changeSpecialDateKeepsSelection()
 
     QCOMPARE(desk.ui->DateSpecial->text(), u"Special (18 Apr 2001)"_s);
     QVERIFY(desk.ui->DateDue_1->isChecked());
-    QCOMPARE(desk.ts.station.settings().RenewDate, u"1"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), u"1"_s);
 
     scan(desk.ui->CopyEnter, kItemA);
     clickOption(desk.ui->DateSpecial);
@@ -556,7 +556,7 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 void TestRenew::captionsFollowTheCalendarDay()
 {
     Desk desk;
-    desk.ts.station.settings().RenewDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"1"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     scan(desk.ui->CopyEnter, kItemA);
     QTest::mouseClick(desk.ui->Done, Qt::LeftButton);
@@ -597,8 +597,8 @@ void TestRenew::optionClickHandsFocusBack()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate =
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate,
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.window->findChild<QRadioButton*>(option);
@@ -606,7 +606,7 @@ void TestRenew::optionClickHandsFocusBack()
 
     clickOption(button);
     QCOMPARE(QApplication::focusWidget(), desk.ui->CopyEnter);
-    QCOMPARE(desk.ts.station.settings().RenewDate, value);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), value);
     scanIntoFocus(kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{Desk::record(kItemA, recordDate)});
     QVERIFY(desk.script.asked.isEmpty());
@@ -643,7 +643,7 @@ void TestRenew::tabIntoOptionsLandsOnSelected()
     QFETCH(QStringList, backward);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, remembered);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     QCOMPARE(tabCycle(desk.ui->CopyEnter, true), forward);
@@ -653,7 +653,7 @@ void TestRenew::tabIntoOptionsLandsOnSelected()
 void TestRenew::closeBoxRunsDone()
 {
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     scan(desk.ui->CopyEnter, kItemA);
@@ -670,7 +670,7 @@ void TestRenew::closeBoxRunsDone()
     // option, the special date as it is now.
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
     desk.ts.station.Library = u"WEST"_s;
-    desk.ts.station.settings().RenewDate = u"5"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"5"_s);
     desk.ts.station.SpecialDate = QDate(2001, 5, 1);
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);

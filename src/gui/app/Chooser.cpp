@@ -33,27 +33,31 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
     Forms::prepare(this, Forms::Frame::FixedSingle);
     StationSettings& s = m_station.settings();
 
-    if (s.ReceiptHeader == kDefaultReceiptHeader) {
-        s.ReceiptHeader = m_station.Library + u" LIBRARY|"_s;
+    if (s.receiptHeader() == kDefaultReceiptHeader) {
+        s.setReceiptHeader(m_station.Library + u" LIBRARY|"_s);
         SettingsMessages::tellSaveFailure(
             m_station.store(),
-            m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
+            m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.receiptHeader()));
     }
 
     const struct {
         QCheckBox* box;
         ScreenSlot& screen;
-        QString& setting;
+        bool on;
+        ReceiptSetter setting;
     } receiptBoxes[] = {
-        {m_ui->pCheckinReceipt, m_screens.checkin, s.CheckinReceipt},
-        {m_ui->pCheckoutReceipt, m_screens.checkout, s.CheckoutReceipt},
-        {m_ui->pRenewReceipt, m_screens.renew, s.RenewReceipt},
+        {m_ui->pCheckinReceipt, m_screens.checkin, s.checkinReceiptOn(),
+         &StationSettings::setCheckinReceiptOn},
+        {m_ui->pCheckoutReceipt, m_screens.checkout, s.checkoutReceiptOn(),
+         &StationSettings::setCheckoutReceiptOn},
+        {m_ui->pRenewReceipt, m_screens.renew, s.renewReceiptOn(),
+         &StationSettings::setRenewReceiptOn},
     };
-    for (const auto& [box, screen, setting] : receiptBoxes) {
-        box->setChecked(setting == u"1"_s);
+    for (const auto& [box, screen, on, setting] : receiptBoxes) {
+        box->setChecked(on);
         receiptBoxClicked(box, screen, setting);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, &screen, &setting] { receiptBoxClicked(box, screen, setting); });
+                [this, box, &screen, setting] { receiptBoxClicked(box, screen, setting); });
     }
 
     showToday();
@@ -124,10 +128,10 @@ void Chooser::placeDateLabel()
     Forms::fitText(m_ui->CurDate);
 }
 
-void Chooser::receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting)
+void Chooser::receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, ReceiptSetter setting)
 {
     screen.Receipt = box->isChecked();
-    setting = box->isChecked() ? u"1"_s : u"0"_s;
+    (m_station.settings().*setting)(box->isChecked());
 }
 
 void Chooser::openScreen(ScreenSlot& screen)

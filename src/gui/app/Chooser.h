@@ -12,6 +12,7 @@ class Chooser;
 class QCheckBox;
 class ScreenSlot;
 class Station;
+class StationSettings;
 struct Screens;
 
 // The main menu: opens one screen at a time (hiding itself until the screen is left), switches
@@ -38,7 +39,9 @@ private:
     void showToday();
     void placeDateLabel();
     void openScreen(ScreenSlot& screen);
-    void receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, QString& setting);
+    // Sets CheckinReceipt, CheckoutReceipt or RenewReceipt.
+    using ReceiptSetter = void (StationSettings::*)(bool);
+    void receiptBoxClicked(QCheckBox* box, ScreenSlot& screen, ReceiptSetter setting);
     void exitProgram();
 
     std::unique_ptr<Ui::Chooser> m_ui;
