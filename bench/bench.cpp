@@ -112,10 +112,9 @@ void prepareStation(Station& station)
 {
     StationSettings& s = station.settings();
     s.setStartupDefaults();
-    s.UseCheckDigits = u"0"_s;
-    s.Libraries = u"MAIN"_s;
-    qint16 count = 0;
-    splitList(s.Libraries, u","_s, s.LibraryList, count);
+    s.setText(StationSettings::Key::UseCheckDigits, u"0"_s);
+    s.setText(StationSettings::Key::Libraries, u"MAIN"_s);
+    s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
     station.setLibrary(u"MAIN"_s);
 }
 
@@ -518,7 +517,7 @@ void logCheck()
             block.clear();
             while (block.size() < (1 << 20)) {
                 ++n;
-                settings.StationNumber = QString::number(n % 20 + 1);
+                settings.setText(StationSettings::Key::StationNumber, QString::number(n % 20 + 1));
                 const QString item = u"3"_s + QString::number(n).rightJustified(13, u'0');
                 const QString patron = u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
                 QString line;
@@ -624,7 +623,7 @@ int blocksProcess(const QString& mode, const QString& folder)
     RecordingReceiptPrinter printer;
     Station station(folder, clock, printer);
     prepareStation(station);
-    station.settings().UseCheckDigits = u"1"_s;
+    station.settings().setText(StationSettings::Key::UseCheckDigits, u"1"_s);
     QByteArray bytes;
     const auto rssBefore = memoryKiB();
     const auto cpuNs = [] {
@@ -724,7 +723,7 @@ void blockFigures()
         Desk desk;
         desk.station = std::make_unique<Station>(path, clock, printer);
         prepareStation(*desk.station);
-        desk.station->settings().UseCheckDigits = u"1"_s;
+        desk.station->settings().setText(StationSettings::Key::UseCheckDigits, u"1"_s);
         desk.station->readBlockList();
         Station& station = *desk.station;
         desk.dates = std::make_unique<WindowSlot<DateChooser>>(

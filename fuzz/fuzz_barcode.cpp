@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return u < 32 || (u >= 127 && u <= 0x9F) || (u > 0xFF && !isCp1252Extra(u));
         });
     const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-    settings.UseCheckDigits = u"0"_s;
+    settings.setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     if (isValidBarcode(text, u"3"_s, settings) == (unrecordable || blank)) {
         fail("checks off must accept exactly the texts a record can carry", text);
     }
-    settings.UseCheckDigits = u"1"_s;
+    settings.setText(StationSettings::Key::UseCheckDigits, u"1"_s);
     if (isValidBarcode(text, u"3"_s, settings) &&
         (text.size() != 14 || !text.startsWith(u'3') || unrecordable)) {
         fail("checks on accepted a malformed barcode", text);

@@ -44,26 +44,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SettingsStore store;
     StationSettings& s = store.settings();
-    s.AppPath = folder.path();
+    s.setAppPath(folder.path());
     s.setStartupDefaults();
     const auto outcome = store.loadSettings();
 
     if (outcome == SettingsStore::LoadOutcome::Read) {
-        const int station = leadingWholeNumber(s.StationNumber);
+        const int station = leadingWholeNumber(s.stationNumber());
         require(station >= 1 && station <= 999, "station number out of range");
-        require(s.LogDrive.endsWith(u":\\"_s) && s.LogDrive.size() <= 3, "log drive form");
-        require(cleanPolicyCode(s.StationUser) == s.StationUser, "station user not clean");
-        require(s.PatronCode.size() == 1 && s.ItemCode.size() == 1, "codes not one character");
-        const int checkout = leadingWholeNumber(s.CheckoutDate);
-        const int renew = leadingWholeNumber(s.RenewDate);
+        require(s.logDrive().endsWith(u":\\"_s) && s.logDrive().size() <= 3, "log drive form");
+        require(cleanPolicyCode(s.stationUser()) == s.stationUser(), "station user not clean");
+        require(s.patronCode().size() == 1 && s.itemCode().size() == 1, "codes not one character");
+        const int checkout = leadingWholeNumber(s.text(StationSettings::Key::CheckoutDate));
+        const int renew = leadingWholeNumber(s.text(StationSettings::Key::RenewDate));
         require(checkout >= 1 && checkout <= 5 && renew >= 1 && renew <= 5, "date choice range");
-        require(leadingWholeNumber(s.SelectedLibrary) >= 0, "negative library index");
-        require(leadingWholeNumber(s.SelectedProfile) >= 0, "negative profile index");
-        require(s.ReceiptHeader.isEmpty() || s.ReceiptHeader.endsWith(u'|'),
+        require(leadingWholeNumber(s.text(StationSettings::Key::SelectedLibrary)) >= 0,
+                "negative library index");
+        require(leadingWholeNumber(s.text(StationSettings::Key::SelectedProfile)) >= 0,
+                "negative profile index");
+        require(s.receiptHeader().isEmpty() || s.receiptHeader().endsWith(u'|'),
                 "receipt header not closed by a bar");
         // Code lists come back as whole codes within what a value can hold.
-        require(s.Libraries.size() <= SettingsStore::kMaxValueLength &&
-                    s.Profiles.size() <= SettingsStore::kMaxValueLength,
+        require(s.text(StationSettings::Key::Libraries).size() <= SettingsStore::kMaxValueLength &&
+                    s.text(StationSettings::Key::Profiles).size() <= SettingsStore::kMaxValueLength,
                 "code list longer than a value");
     }
 
@@ -78,14 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The lists split and join back to the same text.
-    QStringList libraries;
-    qint16 count = 0;
-    if (splitList(s.Libraries, u","_s, libraries, count) == 0) {
-        require(joinList(libraries, u","_s) == s.Libraries ||
-                    (s.Libraries.endsWith(u',') &&
-                     joinList(libraries, u","_s) + u',' == s.Libraries),
-                "split and join do not round-trip");
-    }
+    const QString& librariesText = s.text(StationSettings::Key::Libraries);
+    const QString joined = joinList(splitList(librariesText, u","_s), u","_s);
+    require(joined == librariesText ||
+                (librariesText.endsWith(u',') && joined + u',' == librariesText),
+            "split and join do not round-trip");
 
     // Writing into whatever the file holds keeps it readable and holding the value written.
     IniFile ini(path);

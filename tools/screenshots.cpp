@@ -123,13 +123,11 @@ int main(int argc, char* argv[])
     Station station(folder.path(), clock, printer);
     StationSettings& s = station.settings();
     s.setStartupDefaults();
-    s.Libraries = u"MAIN,NORTH,SOUTH"_s;
-    s.Profiles = u"ADULT,CHILD,PUBLIC"_s;
-    s.ImmediatePrint = u"0"_s;
-    qint16 count = 0;
-    splitList(s.Libraries, u","_s, s.LibraryList, count);
-    count = 0;
-    splitList(s.Profiles, u","_s, s.ProfileList, count);
+    s.setText(StationSettings::Key::Libraries, u"MAIN,NORTH,SOUTH"_s);
+    s.setText(StationSettings::Key::Profiles, u"ADULT,CHILD,PUBLIC"_s);
+    s.setText(StationSettings::Key::ImmediatePrint, u"0"_s);
+    s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
+    s.setProfileList(splitList(s.text(StationSettings::Key::Profiles), u","_s));
     station.setLibrary(u"MAIN"_s);
 
     bool ok = true;
@@ -142,7 +140,7 @@ int main(int argc, char* argv[])
     Chooser chooser(station, screens);
     ok &= save(&chooser, output, u"Chooser"_s);
     EditList editList;
-    editList.setEntries(s.ProfileList);
+    editList.setEntries(s.profileList());
     ok &= save(&editList, output, u"EditList"_s);
 
     WindowSlot<DateChooser> dateChooser([&] { return new DateChooser(station); });

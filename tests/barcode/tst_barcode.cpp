@@ -11,7 +11,7 @@ StationSettings stationWithChecks(const QString& useCheckDigits)
 {
     StationSettings settings;
     settings.setStartupDefaults();
-    settings.UseCheckDigits = useCheckDigits;
+    settings.setText(StationSettings::Key::UseCheckDigits, useCheckDigits);
     return settings;
 }
 

@@ -10,10 +10,8 @@ TestStation::TestStation()
 {
     StationSettings& s = station.settings();
     s.setStartupDefaults();
-    qint16 count = 0;
-    splitList(s.Libraries, u","_s, s.LibraryList, count);
-    count = 0;
-    splitList(s.Profiles, u","_s, s.ProfileList, count);
+    s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
+    s.setProfileList(splitList(s.text(StationSettings::Key::Profiles), u","_s));
     station.setLibrary(u"MAIN"_s);
     station.setSpecialDate(clock.today().addDays(180));
 }

@@ -80,7 +80,7 @@ void TestCheckin::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     scan(desk.scanBox(), kItemA);
@@ -109,7 +109,7 @@ void TestCheckin::doneWithEmptyListPrintsNothing()
     QFETCH(QString, immediatePrint);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
@@ -144,7 +144,7 @@ void TestCheckin::printerFailureAfterTheRecord()
 void TestCheckin::changeDateSetsLabelUntilDone()
 {
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     scan(desk.scanBox(), kItemA);

@@ -169,8 +169,8 @@ void TestCheckout::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
-    desk.ts.station.settings().CheckoutDate = u"3"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"3"_s);
     desk.receipt = true;
     desk.open();
     desk.acceptPatron();
@@ -210,7 +210,7 @@ void TestCheckout::emptyListReceipt()
     QFETCH(QStringList, expected);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(desk.button(leaveWithDone ? u"Done"_s : u"NextPatron"_s), Qt::LeftButton);
@@ -223,7 +223,7 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     // Batch mode: the first patron's header and patron lines wait in the open document. Done
     // with no item must drop them, or they would lead the next patron's receipt.
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     desk.acceptPatron(kPatron);
@@ -286,10 +286,10 @@ void TestCheckout::loadSelectsRememberedOption()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
     desk.open();
     QVERIFY(desk.option(option)->isChecked());
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (21 Mar 2001)"_s);
@@ -326,7 +326,7 @@ void TestCheckout::optionClickIsRemembered()
     desk.acceptPatron();
     scan(desk.scanBox(), kItemA);
     clickOption(desk.option(option));
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.scanBox());
     scan(desk.scanBox(), kItemB);
 
@@ -336,20 +336,20 @@ void TestCheckout::optionClickIsRemembered()
 
     // And back to one month.
     clickOption(desk.option(u"DateDue_4"_s));
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"4"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"4"_s);
 }
 
 void TestCheckout::changeSpecialDateKeepsSelection()
 {
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"1"_s);
     desk.open();
 
     QVERIFY(desk.changeDate(u"Day_2"_s));
 
     QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
     QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, u"1"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"1"_s);
     QCOMPARE(desk.window->focusWidget(), desk.patronBox());
 
     desk.acceptPatron();
@@ -366,7 +366,7 @@ void TestCheckout::specialDateNeverMissing()
     // special caption and its records always have a date.
     Desk desk;
     desk.ts.station.setSpecialDate(QDate());
-    desk.ts.station.settings().CheckoutDate = u"5"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"5"_s);
     desk.open();
     QVERIFY(desk.dueDateChooser.window());
     QVERIFY(desk.dueDateChooser.window()->isHidden());
@@ -380,7 +380,7 @@ void TestCheckout::datesFollowTheCalendarDay()
 {
     Desk desk;
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 30)));
-    desk.ts.station.settings().CheckoutDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"1"_s);
     desk.open();
     desk.acceptPatron();
     scan(desk.scanBox(), kItemA);
@@ -466,8 +466,8 @@ void TestCheckout::optionClickHandsFocusBack()
 
     Desk desk;
     // Selected by the load, or another option is (One Month, or One Week for One Month).
-    desk.ts.station.settings().CheckoutDate =
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate,
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.option(option);
@@ -482,7 +482,7 @@ void TestCheckout::optionClickHandsFocusBack()
     QVERIFY(button->isChecked());
     clickOption(button);
     QCOMPARE(QApplication::focusWidget(), desk.scanBox());
-    QCOMPARE(desk.ts.station.settings().CheckoutDate, value);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), value);
     scanIntoFocus(kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
     QVERIFY(desk.script.asked.isEmpty());
@@ -516,7 +516,7 @@ void TestCheckout::tabIntoOptionsLandsOnSelected()
     QFETCH(QStringList, backward);
 
     Desk desk;
-    desk.ts.station.settings().CheckoutDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     QCOMPARE(tabCycle(desk.patronBox(), false), backward);

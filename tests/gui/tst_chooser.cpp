@@ -115,7 +115,7 @@ void TestChooser::defaultHeaderIsReplacedWhenMenuIsBuilt()
     QCOMPARE(headerBeforeMenu, stored);
 
     // Written at once, with no orderly exit to come.
-    QCOMPARE(run.t.station.settings().ReceiptHeader, header);
+    QCOMPARE(run.t.station.settings().receiptHeader(), header);
     QCOMPARE(savedHeader(run.t), header);
     if (header == stored) {
         QCOMPARE(TestFiles::read(run.settingsFile()), fileBeforeMenu);
@@ -150,9 +150,9 @@ void TestChooser::receiptBoxesFollowSettings()
 
     TestStation t;
     StationSettings& s = t.station.settings();
-    s.CheckinReceipt = checkin;
-    s.CheckoutReceipt = checkout;
-    s.RenewReceipt = renew;
+    s.setText(StationSettings::Key::CheckinReceipt, checkin);
+    s.setText(StationSettings::Key::CheckoutReceipt, checkout);
+    s.setText(StationSettings::Key::RenewReceipt, renew);
     Screens screens;
     // The flags start opposite to what the boxes will say, so each must be set.
     screens.checkinReceipts = !checkinOn;
@@ -167,9 +167,9 @@ void TestChooser::receiptBoxesFollowSettings()
         const QString& setting;
         bool receipt;
     } expected[] = {
-        {"pCheckinReceipt", checkinOn, s.CheckinReceipt, screens.checkinReceipts},
-        {"pCheckoutReceipt", checkoutOn, s.CheckoutReceipt, screens.checkoutReceipts},
-        {"pRenewReceipt", renewOn, s.RenewReceipt, screens.renewReceipts},
+        {"pCheckinReceipt", checkinOn, s.text(StationSettings::Key::CheckinReceipt), screens.checkinReceipts},
+        {"pCheckoutReceipt", checkoutOn, s.text(StationSettings::Key::CheckoutReceipt), screens.checkoutReceipts},
+        {"pRenewReceipt", renewOn, s.text(StationSettings::Key::RenewReceipt), screens.renewReceipts},
     };
     for (const auto& [box, on, setting, receipt] : expected) {
         QVERIFY2(control<QCheckBox>(&menu, QString::fromLatin1(box))->isChecked() == on, box);
@@ -195,7 +195,7 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
 
     TestStation t;
     StationSettings& s = t.station.settings();
-    s.ReceiptHeader = u"DESK|"_s; // not the default, so the menu writes nothing itself
+    s.setReceiptHeader(u"DESK|"_s); // not the default, so the menu writes nothing itself
     QVERIFY(t.station.store().saveSettings());
     const QByteArray fileBefore = TestFiles::read(t.path(kSettingsName));
     Screens screens;
@@ -203,9 +203,9 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
     menu.show();
 
     const auto states = [&] {
-        return QList<QPair<bool, QString>>{{screens.checkinReceipts, s.CheckinReceipt},
-                                           {screens.checkoutReceipts, s.CheckoutReceipt},
-                                           {screens.renewReceipts, s.RenewReceipt}};
+        return QList<QPair<bool, QString>>{{screens.checkinReceipts, s.text(StationSettings::Key::CheckinReceipt)},
+                                           {screens.checkoutReceipts, s.text(StationSettings::Key::CheckoutReceipt)},
+                                           {screens.renewReceipts, s.text(StationSettings::Key::RenewReceipt)}};
     };
     QList<QPair<bool, QString>> expected(3, {true, u"1"_s});
     QCOMPARE(states(), expected);
@@ -306,9 +306,9 @@ void TestChooser::exitSavesWithoutQuestion()
     const QPointer<Chooser> menu = run.reachMenu(script);
     QVERIFY(menu);
     // A file without the key reads it as "0"; the click turns it on.
-    QCOMPARE(run.t.station.settings().RenewReceipt, u"0"_s);
+    QCOMPARE(run.t.station.settings().text(StationSettings::Key::RenewReceipt), u"0"_s);
     control<QCheckBox>(menu, u"pRenewReceipt"_s)->click();
-    QCOMPARE(run.t.station.settings().RenewReceipt, u"1"_s);
+    QCOMPARE(run.t.station.settings().text(StationSettings::Key::RenewReceipt), u"1"_s);
     const qsizetype questions = script.asked.size();
 
     if (byCloseBox) {
@@ -379,7 +379,7 @@ void TestChooser::closingHiddenMenuDoesNothing()
     QVERIFY(menu);
     control<QPushButton>(menu, u"bCheckinReserve"_s)->click();
     QVERIFY(!menu->isVisible());
-    run.t.station.settings().StationUser = u"CHANGED"_s;
+    run.t.station.settings().setText(StationSettings::Key::StationUser, u"CHANGED"_s);
     const QByteArray fileBefore = TestFiles::read(run.settingsFile());
 
     menu->close();

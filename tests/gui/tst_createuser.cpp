@@ -69,9 +69,9 @@ struct Desk {
     void setProfiles(const QStringList& profiles, const QString& selected)
     {
         StationSettings& s = ts.station.settings();
-        s.ProfileList = profiles;
-        s.Profiles = profiles.join(u',');
-        s.SelectedProfile = selected;
+        s.setProfileList(profiles);
+        s.setText(StationSettings::Key::Profiles, profiles.join(u','));
+        s.setText(StationSettings::Key::SelectedProfile, selected);
     }
 
     TestStation ts;
@@ -133,8 +133,8 @@ void TestCreateUser::recordLine()
 
     Desk desk;
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     desk.open();
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.setLibrary(u"WEST"_s);
@@ -227,7 +227,7 @@ void TestCreateUser::blankBarcodeWithChecksOff()
 
     // Answered as an empty barcode is answered with checks on; no record.
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(u"Doe"_s, u"Jane"_s, u"Q"_s, barcode);
     desk.script.answerOk();
@@ -288,7 +288,7 @@ void TestCreateUser::namesRequired()
     QFETCH(QString, focus);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.open();
     desk.fill(last, first, QString(), barcode);
     desk.script.answerOk();
@@ -330,7 +330,8 @@ void TestCreateUser::barcodeAsName()
     QFETCH(QString, written);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s; // asked even with checks off
+    // asked even with checks off
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(names.at(0), names.at(1), names.at(2), kPatron);
     desk.script.answer(answer);
@@ -384,7 +385,7 @@ void TestCreateUser::unrecordableEntry()
     QFETCH(QString, shown);
 
     Desk desk;
-    desk.ts.station.settings().UseCheckDigits = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, u"0"_s);
     desk.open();
     desk.fill(u"Doe"_s, u"Jane"_s, u"Q"_s, kPatron);
     desk.box(boxName)->setText(text);
@@ -409,8 +410,8 @@ void TestCreateUser::profileAfterAddAndDone()
     desk.setProfiles({u"staff"_s, u"Public"_s, u"child-1"_s}, u"7"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     StationSettings& s = desk.ts.station.settings();
-    QCOMPARE(s.ProfileList, QStringList({u"STAFF"_s, u"PUBLIC"_s, u"CHILD-1"_s}));
-    QCOMPARE(s.SelectedProfile, u"2"_s);
+    QCOMPARE(s.profileList(), QStringList({u"STAFF"_s, u"PUBLIC"_s, u"CHILD-1"_s}));
+    QCOMPARE(s.text(StationSettings::Key::SelectedProfile), u"2"_s);
     QCOMPARE(desk.profile()->currentText(), u"STAFF"_s);
     QCOMPARE(desk.profile()->count(), 3);
     QCOMPARE(desk.profile()->itemText(0), u"CHILD-1"_s);
@@ -435,7 +436,7 @@ void TestCreateUser::singleProfileStays()
     Desk desk;
     desk.open();
     QCOMPARE(desk.profile()->count(), 1);
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"0"_s);
     desk.fill(u"Doe"_s, u"Jane"_s, QString(), kPatron);
     desk.script.answerOk();
     desk.add();
@@ -452,9 +453,9 @@ void TestCreateUser::profileLosingFocusIsRemembered()
 
     desk.profile()->setFocus();
     desk.profile()->setCurrentIndex(0);
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"2"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"2"_s);
     desk.box(u"NameLast"_s)->setFocus();
-    QCOMPARE(desk.ts.station.settings().SelectedProfile, u"0"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::SelectedProfile), u"0"_s);
 
     // Done selects the remembered entry.
     desk.profile()->setCurrentIndex(1);
@@ -559,11 +560,11 @@ void TestCreateUser::closeBoxRunsDone()
 
     // The next window built loads afresh.
     desk.ts.station.setLibrary(u"WEST"_s);
-    desk.ts.station.settings().ProfileList.append(u"new one"_s);
+    desk.ts.station.settings().setProfileList(desk.ts.station.settings().profileList() + QStringList{u"new one"_s});
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.profile()->count(), 3);
-    QCOMPARE(desk.ts.station.settings().ProfileList.constLast(), u"NEWONE"_s);
+    QCOMPARE(desk.ts.station.settings().profileList().constLast(), u"NEWONE"_s);
     QCOMPARE(desk.profile()->currentText(), u"B"_s);
     QCOMPARE(desk.entries(), QStringList(4));
     QCOMPARE(desk.focus(), desk.box(u"NameLast"_s));

@@ -240,7 +240,7 @@ void TestEditList::sameCodeTwiceIsSavedTwice()
         typeAndAdd(editor, u"main"_s);
         press(editor, u"Done"_s);
     });
-    lists.runListEditor(s.LibraryList, s.Libraries);
+    lists.editCodeList(s, StationSettings::Key::Libraries);
     QVERIFY(driver.ran);
 
     QVERIFY(t.station.store().saveAllSettings());
@@ -341,10 +341,10 @@ void TestEditList::libraryChooserSelectionFollowsEditedList()
 
     TestStation t;
     StationSettings& s = t.station.settings();
-    s.Libraries = u"A,B,C"_s;
-    s.LibraryList = {u"A"_s, u"B"_s, u"C"_s};
-    s.SelectedLibrary = QString::number(selected);
-    s.SelectedProfile = u"1"_s;
+    s.setText(StationSettings::Key::Libraries, u"A,B,C"_s);
+    s.setLibraryList({u"A"_s, u"B"_s, u"C"_s});
+    s.setText(StationSettings::Key::SelectedLibrary, QString::number(selected));
+    s.setText(StationSettings::Key::SelectedProfile, u"1"_s);
     ListEditor lists;
     LibChooser chooser(t.station, lists);
     chooser.show();
@@ -366,11 +366,11 @@ void TestEditList::libraryChooserSelectionFollowsEditedList()
 
     QCOMPARE(comboEntries(libList), offered);
     QCOMPARE(libList->currentIndex(), selectedAfter);
-    QCOMPARE(s.LibraryList, offered);
-    QCOMPARE(s.Libraries, offered.join(u','));
+    QCOMPARE(s.libraryList(), offered);
+    QCOMPARE(s.text(StationSettings::Key::Libraries), offered.join(u','));
     // The editor leaves the stored choices alone.
-    QCOMPARE(s.SelectedLibrary, QString::number(selected));
-    QCOMPARE(s.SelectedProfile, u"1"_s);
+    QCOMPARE(s.text(StationSettings::Key::SelectedLibrary), QString::number(selected));
+    QCOMPARE(s.text(StationSettings::Key::SelectedProfile), u"1"_s);
 }
 
 void TestEditList::libraryChooserButtonFollowsListEditSetting_data()
@@ -389,7 +389,7 @@ void TestEditList::libraryChooserButtonFollowsListEditSetting()
     QFETCH(bool, offered);
 
     TestStation t;
-    t.station.settings().EnableListEdit = enableListEdit;
+    t.station.settings().setText(StationSettings::Key::EnableListEdit, enableListEdit);
     ListEditor lists;
     LibChooser chooser(t.station, lists);
     chooser.show();

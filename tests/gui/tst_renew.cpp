@@ -74,7 +74,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
     // document; leaving with an empty list must drop it rather than let it lead the next
     // receipt.
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     {
@@ -102,8 +102,8 @@ void TestRenew::receipts()
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
-    desk.ts.station.settings().RenewDate = u"3"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"3"_s);
     desk.receipt = true;
     desk.open();
     scan(desk.scanBox(), kItemA);
@@ -132,7 +132,7 @@ void TestRenew::doneWithEmptyListPrintsNothing()
     QFETCH(QString, immediatePrint);
 
     Desk desk;
-    desk.ts.station.settings().ImmediatePrint = immediatePrint;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
     desk.receipt = true;
     desk.open();
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
@@ -184,10 +184,10 @@ void TestRenew::loadSelectsRememberedOption()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, remembered);
     desk.open();
     QVERIFY(desk.option(option)->isChecked());
-    QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), remembered);
     QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (21 Mar 2001)"_s);
@@ -222,7 +222,7 @@ void TestRenew::optionClickIsRemembered()
     desk.open();
     scan(desk.scanBox(), kItemA);
     clickOption(desk.option(option));
-    QCOMPARE(desk.ts.station.settings().RenewDate, remembered);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), remembered);
     scan(desk.scanBox(), kItemB);
 
     // Each renewal takes the option selected when it was scanned.
@@ -230,20 +230,20 @@ void TestRenew::optionClickIsRemembered()
              QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
 
     clickOption(desk.option(u"DateDue_4"_s));
-    QCOMPARE(desk.ts.station.settings().RenewDate, u"4"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), u"4"_s);
 }
 
 void TestRenew::changeSpecialDateKeepsSelection()
 {
     Desk desk;
-    desk.ts.station.settings().RenewDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"1"_s);
     desk.open();
 
     QVERIFY(desk.changeDate(u"Week_5"_s));
 
     QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (18 Apr 2001)"_s);
     QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
-    QCOMPARE(desk.ts.station.settings().RenewDate, u"1"_s);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), u"1"_s);
 
     scan(desk.scanBox(), kItemA);
     clickOption(desk.option(u"DateSpecial"_s));
@@ -282,7 +282,7 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 void TestRenew::captionsFollowTheCalendarDay()
 {
     Desk desk;
-    desk.ts.station.settings().RenewDate = u"1"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"1"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     scan(desk.scanBox(), kItemA);
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
@@ -323,8 +323,8 @@ void TestRenew::optionClickHandsFocusBack()
     QFETCH(QString, recordDate);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate =
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s);
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate,
+        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.option(option);
@@ -332,7 +332,7 @@ void TestRenew::optionClickHandsFocusBack()
 
     clickOption(button);
     QCOMPARE(QApplication::focusWidget(), desk.scanBox());
-    QCOMPARE(desk.ts.station.settings().RenewDate, value);
+    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::RenewDate), value);
     scanIntoFocus(kItemA);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
     QVERIFY(desk.script.asked.isEmpty());
@@ -369,7 +369,7 @@ void TestRenew::tabIntoOptionsLandsOnSelected()
     QFETCH(QStringList, backward);
 
     Desk desk;
-    desk.ts.station.settings().RenewDate = remembered;
+    desk.ts.station.settings().setText(StationSettings::Key::RenewDate, remembered);
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     QCOMPARE(tabCycle(desk.scanBox(), true), forward);

@@ -118,14 +118,14 @@ void TestScanningScreens::recordsOfASession()
 
     ScanningDesk desk(*screen);
     StationSettings& s = desk.ts.station.settings();
-    s.StationNumber = u"7"_s;
-    s.StationUser = u"DESK2"_s;
+    s.setText(StationSettings::Key::StationNumber, u"7"_s);
+    s.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     if (screen->hasDueDates()) {
-        s.*screen->dueDateSetting = u"3"_s;
+        s.setText(*screen->dueDateSetting, u"3"_s);
     } else {
         // The due dates of the other screens play no part here.
-        s.CheckoutDate = u"1"_s;
-        s.RenewDate = u"1"_s;
+        s.setText(StationSettings::Key::CheckoutDate, u"1"_s);
+        s.setText(StationSettings::Key::RenewDate, u"1"_s);
     }
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     // A library chosen after the window was loaded is not this window's.
@@ -207,7 +207,7 @@ void TestScanningScreens::itemBarcode()
     QFETCH(bool, accepted);
 
     ScanningDesk desk(*screen);
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.receipt = true;
     desk.open();
     desk.startItems();
@@ -282,7 +282,7 @@ void TestScanningScreens::patronBarcode()
     QFETCH(bool, accepted);
 
     ScanningDesk desk(*screen);
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.receipt = true;
     desk.open();
     if (!accepted) {
@@ -359,8 +359,8 @@ void TestScanningScreens::duplicateItem()
     QFETCH(int, written);
 
     ScanningDesk desk(*screen);
-    desk.ts.station.settings().UseCheckDigits = checkDigits;
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
     desk.startItems();
@@ -624,7 +624,7 @@ void TestScanningScreens::closeBoxRunsDone()
     QFETCH(QString, recordDate);
 
     ScanningDesk desk(*screen);
-    desk.ts.station.settings().ImmediatePrint = u"0"_s;
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     desk.startItems();
@@ -661,7 +661,7 @@ void TestScanningScreens::closeBoxRunsDone()
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 15), QTime(9, 0)));
     desk.ts.station.setLibrary(u"WEST"_s);
     if (screen->hasDueDates()) {
-        desk.ts.station.settings().*screen->dueDateSetting = remembered;
+        desk.ts.station.settings().setText(*screen->dueDateSetting, remembered);
         desk.ts.station.setSpecialDate(QDate(2001, 5, 1));
     }
     desk.open();

@@ -142,7 +142,7 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
     e.accept();
     if (refusal.isEmpty()) {
         QCOMPARE(accepted.count(), 1);
-        QCOMPARE(e.settings().ReceiptHeader, header);
+        QCOMPARE(e.settings().receiptHeader(), header);
         QVERIFY(script.asked.isEmpty());
         return;
     }
@@ -150,7 +150,7 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
     QCOMPARE(script.asked.first().text, refusal);
     QCOMPARE(script.asked.first().icon, MessageBox::Icon::Exclamation);
     QCOMPARE(accepted.count(), 0);
-    QCOMPARE(e.settings().ReceiptHeader, u"ORMIK LIBRARY|"_s);
+    QCOMPARE(e.settings().receiptHeader(), u"ORMIK LIBRARY|"_s);
     QVERIFY(editor->isVisible());
 }
 
@@ -223,7 +223,7 @@ void TestSettingEdit::stationNumberCorrectedOnFocusOut()
     QCOMPARE(number->text(), corrected);
 
     e.accept();
-    QCOMPARE(e.settings().StationNumber, corrected);
+    QCOMPARE(e.settings().stationNumber(), corrected);
 }
 
 void TestSettingEdit::typedAndPastedTextFilteredAlike_data()
@@ -322,12 +322,12 @@ void TestSettingEdit::headerRoundTrip()
     QFETCH(QString, accepted);
 
     Editor e;
-    e.settings().ReceiptHeader = header;
+    e.settings().setReceiptHeader(header);
     e.build();
     QCOMPARE(e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->toPlainText(), shown);
 
     e.accept();
-    QCOMPARE(e.settings().ReceiptHeader, accepted);
+    QCOMPARE(e.settings().receiptHeader(), accepted);
 }
 
 void TestSettingEdit::headerBoxToSetting_data()
@@ -354,7 +354,7 @@ void TestSettingEdit::headerBoxToSetting()
     e.build();
     e.get<QPlainTextEdit>(u"edReceiptHeader"_s)->setPlainText(box);
     e.accept();
-    QCOMPARE(e.settings().ReceiptHeader, header);
+    QCOMPARE(e.settings().receiptHeader(), header);
 }
 
 void TestSettingEdit::headerEditedWithKeys_data()
@@ -390,15 +390,15 @@ void TestSettingEdit::headerEditedWithKeys()
     }
 
     e.accept();
-    QCOMPARE(e.settings().ReceiptHeader, header);
+    QCOMPARE(e.settings().receiptHeader(), header);
 }
 
 void TestSettingEdit::checkDigitsBoxEnablesCodeLists()
 {
     Editor e;
-    e.settings().UseCheckDigits = u"1"_s;
-    e.settings().PatronCode = u"5"_s;
-    e.settings().ItemCode = u"7"_s;
+    e.settings().setText(StationSettings::Key::UseCheckDigits, u"1"_s);
+    e.settings().setText(StationSettings::Key::PatronCode, u"5"_s);
+    e.settings().setText(StationSettings::Key::ItemCode, u"7"_s);
     e.build()->show();
     auto* box = e.get<QCheckBox>(u"edUseCheckDigits"_s);
     auto* patron = e.get<QComboBox>(u"edPatronCode"_s);
@@ -422,9 +422,9 @@ void TestSettingEdit::checkDigitsBoxEnablesCodeLists()
     QCOMPARE(itemLabel->palette().color(QPalette::WindowText), grey);
 
     e.accept();
-    QCOMPARE(e.settings().UseCheckDigits, u"0"_s);
-    QCOMPARE(e.settings().PatronCode, u"5"_s);
-    QCOMPARE(e.settings().ItemCode, u"7"_s);
+    QCOMPARE(e.settings().text(StationSettings::Key::UseCheckDigits), u"0"_s);
+    QCOMPARE(e.settings().patronCode(), u"5"_s);
+    QCOMPARE(e.settings().itemCode(), u"7"_s);
 
     // Ticking it again brings the lists back.
     QTest::keyClick(box, Qt::Key_Space);
@@ -455,14 +455,14 @@ void TestSettingEdit::logDriveSelection()
     Editor e;
     // A before C, so that falling back to C differs from taking the first entry.
     QVERIFY(e.mapDrivesAN());
-    e.settings().LogDrive = logDrive;
+    e.settings().setLogDrive(logDrive);
     e.build();
     auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
     QCOMPARE(drives->count(), 3);
     QCOMPARE(drives->currentText().left(2), selected);
 
     e.accept();
-    QCOMPARE(e.settings().LogDrive, accepted);
+    QCOMPARE(e.settings().logDrive(), accepted);
 }
 
 void TestSettingEdit::restoreUndoesEditsAndListEditing()
@@ -482,15 +482,15 @@ void TestSettingEdit::restoreUndoesEditsAndListEditing()
     e.get<QCheckBox>(u"edDisplayProperties"_s)->setChecked(false);
     QVERIFY(runListEditor(e.get<QPushButton>(u"EditLibs"_s), addAndFinish(u"new"_s)));
     QVERIFY(runListEditor(e.get<QPushButton>(u"EditProfs"_s), addAndFinish(u"adult"_s)));
-    QCOMPARE(s.LibraryList, (QStringList{u"NEW"_s, u"ORMIK"_s}));
-    QCOMPARE(s.Libraries, u"NEW,ORMIK"_s);
-    QCOMPARE(s.ProfileList, (QStringList{u"ADULT"_s, u"PUBLIC"_s}));
-    QCOMPARE(s.Profiles, u"ADULT,PUBLIC"_s);
+    QCOMPARE(s.libraryList(), (QStringList{u"NEW"_s, u"ORMIK"_s}));
+    QCOMPARE(s.text(StationSettings::Key::Libraries), u"NEW,ORMIK"_s);
+    QCOMPARE(s.profileList(), (QStringList{u"ADULT"_s, u"PUBLIC"_s}));
+    QCOMPARE(s.text(StationSettings::Key::Profiles), u"ADULT,PUBLIC"_s);
 
     e.get<QPushButton>(u"Restore"_s)->click();
 
-    QCOMPARE(s.LibraryList, QStringList{u"ORMIK"_s});
-    QCOMPARE(s.ProfileList, QStringList{u"PUBLIC"_s});
+    QCOMPARE(s.libraryList(), QStringList{u"ORMIK"_s});
+    QCOMPARE(s.profileList(), QStringList{u"PUBLIC"_s});
     QCOMPARE(e.get<QLineEdit>(u"edStationNumber"_s)->text(), u"1"_s);
     QCOMPARE(e.get<QLineEdit>(u"edStationUser"_s)->text(), u"BRENLOWICK"_s);
     QCOMPARE(e.get<QComboBox>(u"edPatronCode"_s)->currentIndex(), 2);
@@ -505,10 +505,10 @@ void TestSettingEdit::restoreUndoesEditsAndListEditing()
 
     // What Accept now takes is what the editor was filled with.
     e.accept();
-    QCOMPARE(s.StationUser, u"BRENLOWICK"_s);
-    QCOMPARE(s.ReceiptHeader, u"ORMIK LIBRARY|"_s);
-    QCOMPARE(s.FeedLines, u"8"_s);
-    QCOMPARE(s.LibraryList, QStringList{u"ORMIK"_s});
+    QCOMPARE(s.stationUser(), u"BRENLOWICK"_s);
+    QCOMPARE(s.receiptHeader(), u"ORMIK LIBRARY|"_s);
+    QCOMPARE(s.text(StationSettings::Key::FeedLines), u"8"_s);
+    QCOMPARE(s.libraryList(), QStringList{u"ORMIK"_s});
 }
 
 void TestSettingEdit::restoreKeepsDriveWhenNoneMatches_data()
@@ -530,7 +530,7 @@ void TestSettingEdit::restoreKeepsDriveWhenNoneMatches()
 
     Editor e;
     QVERIFY(e.mapDrivesAN());
-    e.settings().LogDrive = logDrive;
+    e.settings().setLogDrive(logDrive);
     e.build();
     auto* drives = e.get<QComboBox>(u"edLogDrive"_s);
     drives->setCurrentIndex(drives->findText(picked, Qt::MatchStartsWith));
@@ -561,7 +561,7 @@ void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving()
     QVERIFY(!fileBefore.isEmpty());
 
     QVERIFY(runListEditor(control<QPushButton>(editor, u"EditLibs"_s), addAndFinish(u"new"_s)));
-    QCOMPARE(run.t.station.settings().Libraries, u"NEW,ORMIK"_s);
+    QCOMPARE(run.t.station.settings().text(StationSettings::Key::Libraries), u"NEW,ORMIK"_s);
     control<QLineEdit>(editor, u"edStationUser"_s)->setText(u"CLERK"_s);
 
     script.answer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);

@@ -169,7 +169,7 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
     } else {
         // The start-up defaults, the settings editor first; through to the end of the run
         // nothing is written to the file and no failed save is told.
-        QCOMPARE(run.t.station.settings().StationNumber, u"1"_s);
+        QCOMPARE(run.t.station.settings().stationNumber(), u"1"_s);
         SettingEdit* editor = run.desk.settingEdit();
         QVERIFY(editor && editor->isVisible());
         script.onAsked = nullptr;
@@ -205,7 +205,7 @@ void TestStartup::failedSavesAreToldWithTheReason()
     control<QPushButton>(run.desk.libChooser(), u"Ok"_s)->click();
     QCOMPARE(script.asked.size(), 2);
     compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
-    QCOMPARE(run.t.station.settings().ReceiptHeader, u"ALPHA LIBRARY|"_s);
+    QCOMPARE(run.t.station.settings().receiptHeader(), u"ALPHA LIBRARY|"_s);
 
     script.answerOk(); // the exit save could not be saved either
     control<QPushButton>(run.desk.chooser(), u"Exit"_s)->click();
@@ -321,7 +321,7 @@ void TestStartup::hiddenEditorGoesToLogThenLibraryChooser()
     auto* list = control<QComboBox>(chooser, u"LibList"_s);
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->currentIndex(), offeredIndex);
-    QCOMPARE(run.t.station.settings().SelectedLibrary, savedIndex);
+    QCOMPARE(run.t.station.settings().text(StationSettings::Key::SelectedLibrary), savedIndex);
 
     // The lowered index reaches the file with the next save.
     script.onAsked = nullptr;
@@ -423,7 +423,7 @@ void TestStartup::confirmationNoKeepsMenuUnshown()
     QVERIFY(run.desk.chooser() && run.desk.chooser()->isVisible());
     QVERIFY(!chooser->isVisible());
     // The choice is not stored: the next start offers the same policy again.
-    QCOMPARE(run.t.station.settings().SelectedLibrary, u"1"_s);
+    QCOMPARE(run.t.station.settings().text(StationSettings::Key::SelectedLibrary), u"1"_s);
 }
 
 void TestStartup::libraryChooserExitAsksFirst_data()
@@ -448,7 +448,7 @@ void TestStartup::libraryChooserExitAsksFirst()
     QVERIFY(run.desk.start());
     const QPointer<LibChooser> chooser = run.desk.libChooser();
     QVERIFY(chooser);
-    run.t.station.settings().StationUser = u"AFTER"_s;
+    run.t.station.settings().setText(StationSettings::Key::StationUser, u"AFTER"_s);
     const QByteArray fileBefore = TestFiles::read(run.settingsFile());
     QSignalSpy ended(&run.desk, &DeskApplication::ended);
 
@@ -557,8 +557,8 @@ void TestStartup::secondCopyIsRefusedAndTouchesNothing()
     QVERIFY(!secondDesk.settingEdit());
     QVERIFY(!secondDesk.libChooser());
     // Nothing was read or set: not even the start-up defaults.
-    QVERIFY(second.settings().StationUser.isEmpty());
-    QVERIFY(second.settings().FcValue.isEmpty());
+    QVERIFY(second.settings().stationUser().isEmpty());
+    QVERIFY(second.settings().fcValue().isEmpty());
     QCOMPARE(TestFiles::read(settingsFile), bytesBefore);
     QCOMPARE(QFileInfo(settingsFile).lastModified(), modifiedBefore);
     QCOMPARE(listing(), filesBefore);

@@ -103,7 +103,7 @@ public:
 int append(const QString& folder, const QString& id, int count)
 {
     StationSettings settings;
-    settings.LogDrive = u"C:\\"_s;
+    settings.setLogDrive(u"C:\\"_s);
     const DriveMap drives(folder, {});
     ShortWaitClock clock;
     TransactionLog log(settings, drives, clock);
@@ -142,7 +142,7 @@ int append(const QString& folder, const QString& id, int count)
 int appendLong(const QString& folder, int id, int first, int count)
 {
     StationSettings settings;
-    settings.LogDrive = u"C:\\"_s;
+    settings.setLogDrive(u"C:\\"_s);
     const DriveMap drives(folder, {});
     ShortWaitClock clock;
     TransactionLog log(settings, drives, clock);

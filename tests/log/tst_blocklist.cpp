@@ -25,7 +25,10 @@ struct ListStation {
     QString listPath() const { return t.path(u"BLOCKS"_s); }
     bool write(const QByteArray& bytes) const { return TestFiles::write(listPath(), bytes); }
     BlockList& list() { return t.station.blocks(); }
-    void checkDigits(bool on) { t.station.settings().UseCheckDigits = on ? u"1"_s : u"0"_s; }
+    void checkDigits(bool on)
+    {
+        t.station.settings().setText(StationSettings::Key::UseCheckDigits, on ? u"1"_s : u"0"_s);
+    }
     // The reason the list gives for a barcode, or "(not listed)".
     QString reason(const QByteArray& barcode)
     {

@@ -119,9 +119,10 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
     for (int round = 0; round < 4000; ++round) {
         StationSettings settings;
         settings.setStartupDefaults();
-        settings.StationNumber = randomValue(random).left(random.bounded(6));
-        settings.StationUser = randomValue(random);
-        settings.FcValue = random.bounded(3) == 0 ? randomValue(random) : u"NONE"_s;
+        settings.setText(StationSettings::Key::StationNumber,
+                         randomValue(random).left(random.bounded(6)));
+        settings.setText(StationSettings::Key::StationUser, randomValue(random));
+        settings.setFcValue(random.bounded(3) == 0 ? randomValue(random) : u"NONE"_s);
         const QDateTime moment(QDate(random.bounded(1970, 10000), random.bounded(1, 13),
                                      random.bounded(1, 29)),
                                QTime(random.bounded(24), random.bounded(60), random.bounded(60)));
@@ -133,8 +134,8 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
         const QString& line = built.at(0);
         const QString& library = built.at(1);
         expected.fields.prepend({u"FE"_s, library});
-        expected.fields.prepend({u"Fc"_s, settings.FcValue});
-        expected.fields.prepend({u"FF"_s, settings.StationUser});
+        expected.fields.prepend({u"Fc"_s, settings.fcValue()});
+        expected.fields.prepend({u"FF"_s, settings.stationUser()});
 
         const QByteArray encoded = bytes(line);
         QVERIFY2(!encoded.isEmpty(), qPrintable(line));
@@ -143,7 +144,7 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
         const QByteArray context = "builder " + QByteArray::number(which) + ": " + line.toUtf8();
         QVERIFY2(outcome.problem == Problem::None, context.constData());
         QCOMPARE(record.stamp.dateTime(), moment);
-        QCOMPARE(text(record.stamp.station), (u"000"_s + settings.StationNumber).right(3));
+        QCOMPARE(text(record.stamp.station), (u"000"_s + settings.stationNumber()).right(3));
         QCOMPARE(text(record.kind), expected.kind);
         QCOMPARE(record.fieldCount, expected.fields.size());
         for (int i = 0; i < record.fieldCount; ++i) {

@@ -15,8 +15,8 @@ StationSettings exampleStation()
 {
     StationSettings settings;
     settings.setStartupDefaults();
-    settings.StationNumber = u"7"_s;
-    settings.StationUser = u"DESK2"_s;
+    settings.setText(StationSettings::Key::StationNumber, u"7"_s);
+    settings.setText(StationSettings::Key::StationUser, u"DESK2"_s);
     return settings;
 }
 
@@ -143,8 +143,8 @@ void TestRecords::recordValuesGoInUnchanged()
 {
     // Values are neither trimmed nor cleaned: what the screens let through is what is logged.
     StationSettings settings = exampleStation();
-    settings.StationUser = u"D2"_s;
-    settings.FcValue = u"FC"_s;
+    settings.setText(StationSettings::Key::StationUser, u"D2"_s);
+    settings.setFcValue(u"FC"_s);
     const ManualClock clock;
     QCOMPARE(::buildAddPatronRecord(settings, clock, u"Lib 1"_s, u" 2000 "_s, u"Müller, Ann"_s,
                                   u"adult"_s),

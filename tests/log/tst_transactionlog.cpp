@@ -35,7 +35,7 @@ struct Desk {
     explicit Desk(const IniEntries& drivesSection = {})
         : drives(dir.path(), drivesSection)
     {
-        settings.LogDrive = u"C:\\"_s;
+        settings.setLogDrive(u"C:\\"_s);
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -167,7 +167,7 @@ void TestTransactionLog::archiveBaseName()
     QFETCH(QString, expected);
 
     Desk desk;
-    desk.settings.LogDrive = logDrive;
+    desk.settings.setLogDrive(logDrive);
     QCOMPARE(desk.log.archiveBaseName(modified), expected);
 }
 
@@ -388,7 +388,7 @@ void TestTransactionLog::existingLogAnswer()
     QCOMPARE(prepare(desk.log), result);
     QCOMPARE(script.asked.size(), 1);
     QCOMPARE(contents(desk.dir.path()), expected);
-    QCOMPARE(desk.settings.LogDrive, u"C:\\"_s);
+    QCOMPARE(desk.settings.logDrive(), u"C:\\"_s);
 }
 
 void TestTransactionLog::noExistingLog_data()
@@ -470,7 +470,7 @@ void TestTransactionLog::driveQuestion()
     }
 
     Desk desk(drivesSection);
-    desk.settings.LogDrive = logDrive;
+    desk.settings.setLogDrive(logDrive);
     // C: itself holds nothing the drive check counts.
     QVERIFY(QDir(desk.dir.path()).mkdir(u"sub"_s));
     QVERIFY(TestFiles::write(desk.path(u"sub/inside.txt"_s), "x"));
@@ -488,7 +488,7 @@ void TestTransactionLog::driveQuestion()
         QCOMPARE(box.buttons, MessageBox::Buttons::YesNo);
         QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
     }
-    QCOMPARE(desk.settings.LogDrive, logDriveAfter);
+    QCOMPARE(desk.settings.logDrive(), logDriveAfter);
 }
 
 void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()
@@ -504,7 +504,7 @@ void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()
         QCOMPARE(script.asked.size(), 1);
         QVERIFY(script.asked.first().text.startsWith(u"Specified drive ( C:\\ )"_s));
     }
-    QCOMPARE(desk.settings.LogDrive, u"C:\\"_s);
+    QCOMPARE(desk.settings.logDrive(), u"C:\\"_s);
     QVERIFY(!QFileInfo::exists(desk.logPath()));
 
     MessageScript script;
@@ -669,7 +669,7 @@ void TestTransactionLog::failedOpen()
     QFETCH(QString, reason);
 
     Desk desk;
-    desk.settings.LogDrive = logDrive;
+    desk.settings.setLogDrive(logDrive);
     if (atLogPath == u"folder"_s) {
         QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
     } else if (atLogPath == u"pipe"_s) {
@@ -731,7 +731,7 @@ void TestTransactionLog::recordBuiltUnderTheLock()
 {
     Desk desk;
     StationSettings otherSettings;
-    otherSettings.LogDrive = u"C:\\"_s;
+    otherSettings.setLogDrive(u"C:\\"_s);
     ManualClock otherClock;
     TransactionLog other(otherSettings, desk.drives, otherClock);
 
@@ -848,7 +848,7 @@ void TestTransactionLog::tail()
 void TestTransactionLog::tornTailsCollectInTorn()
 {
     Desk desk;
-    desk.settings.LogDrive = u"C:\\logs\\"_s;
+    desk.settings.setLogDrive(u"C:\\logs\\"_s);
     QVERIFY(QDir(desk.dir.path()).mkdir(u"logs"_s));
     const QString logPath = desk.path(u"logs/LOG"_s);
     QVERIFY(TestFiles::write(logPath, "A^^O\r\nfirst tor"));
@@ -874,7 +874,7 @@ void TestTransactionLog::stationLogFollowsDrivesSection()
     ManualClock clock;
     RecordingReceiptPrinter printer;
     Station station(program.path(), clock, printer);
-    station.settings().LogDrive = u"N:\\"_s;
+    station.settings().setLogDrive(u"N:\\"_s);
     QCOMPARE(station.log().logPath(), QString());
 
     station.loadDrives();

@@ -96,7 +96,7 @@ struct Desk {
     explicit Desk(const QString& folder)
         : drives(folder, {})
     {
-        settings.LogDrive = u"C:\\"_s;
+        settings.setLogDrive(u"C:\\"_s);
     }
     StationSettings settings;
     DriveMap drives;
@@ -414,7 +414,7 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
                                         " nfs4 defaults 0 0\n"));
 
     StationSettings settings;
-    settings.LogDrive = u"N:\\"_s;
+    settings.setLogDrive(u"N:\\"_s);
     const DriveMap drives(dir.path(), {{u"N"_s, shared}});
     ManualClock clock;
     TransactionLog log(settings, drives, clock);
@@ -454,7 +454,7 @@ void TestTransactionLogDisk::vanishedDrive()
     QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
 
     StationSettings settings;
-    settings.LogDrive = u"N:\\"_s;
+    settings.setLogDrive(u"N:\\"_s);
     const DriveMap drives(dir.path(), {{u"N"_s, shared}});
     ManualClock clock;
     TransactionLog log(settings, drives, clock);

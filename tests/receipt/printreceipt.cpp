@@ -29,9 +29,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     StationSettings settings;
-    settings.ReceiptHeader = u"ORMIK LIBRARY|"_s;
-    settings.ImmediatePrint = u"0"_s;
-    settings.FeedLines = u"2"_s;
+    settings.setReceiptHeader(u"ORMIK LIBRARY|"_s);
+    settings.setText(StationSettings::Key::ImmediatePrint, u"0"_s);
+    settings.setText(StationSettings::Key::FeedLines, u"2"_s);
     const QString library = u"ORMIK"_s;
     FixedClock clock;
     QtReceiptPrinter printer;

@@ -68,9 +68,9 @@ struct Desk {
     explicit Desk(bool immediate, const QString& header = u"ORMIK LIBRARY|"_s,
                   const QString& feedLines = u"0"_s)
     {
-        settings.ImmediatePrint = immediate ? u"1"_s : u"0"_s;
-        settings.ReceiptHeader = header;
-        settings.FeedLines = feedLines;
+        settings.setText(StationSettings::Key::ImmediatePrint, immediate ? u"1"_s : u"0"_s);
+        settings.setReceiptHeader(header);
+        settings.setText(StationSettings::Key::FeedLines, feedLines);
     }
     StationSettings settings;
     RecordingReceiptPrinter printer;
@@ -216,7 +216,7 @@ void TestReceipt::headerLines()
     QCOMPARE(document.size(), 5);
     QCOMPARE(document.at(0).text, u"\r"_s);
     QCOMPARE(document.at(1).text, u"\r"_s + block);
-    QCOMPARE(desk.settings.ReceiptHeader, headerAfter);
+    QCOMPARE(desk.settings.receiptHeader(), headerAfter);
 }
 
 void TestReceipt::titles_data()

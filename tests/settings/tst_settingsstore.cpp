@@ -15,41 +15,50 @@ namespace {
 
 using KeyValues = QList<QPair<QString, QString>>;
 
-QString StationSettings::*fieldFor(const QString& key)
+// The key of a name; FcValue, which is no key of the file, is handled by the two helpers below.
+StationSettings::Key keyFor(const QString& name)
 {
-    static const QHash<QString, QString StationSettings::*> fields = {
-        {u"StationNumber"_s, &StationSettings::StationNumber},
-        {u"StationUser"_s, &StationSettings::StationUser},
-        {u"FcValue"_s, &StationSettings::FcValue},
-        {u"Libraries"_s, &StationSettings::Libraries},
-        {u"Profiles"_s, &StationSettings::Profiles},
-        {u"PatronCode"_s, &StationSettings::PatronCode},
-        {u"ItemCode"_s, &StationSettings::ItemCode},
-        {u"UseCheckDigits"_s, &StationSettings::UseCheckDigits},
-        {u"EnableListEdit"_s, &StationSettings::EnableListEdit},
-        {u"ReceiptHeader"_s, &StationSettings::ReceiptHeader},
-        {u"FeedLines"_s, &StationSettings::FeedLines},
-        {u"ImmediatePrint"_s, &StationSettings::ImmediatePrint},
-        {u"LogDrive"_s, &StationSettings::LogDrive},
-        {u"DisplayProperties"_s, &StationSettings::DisplayProperties},
-        {u"CheckinReceipt"_s, &StationSettings::CheckinReceipt},
-        {u"CheckoutReceipt"_s, &StationSettings::CheckoutReceipt},
-        {u"RenewReceipt"_s, &StationSettings::RenewReceipt},
-        {u"SelectedLibrary"_s, &StationSettings::SelectedLibrary},
-        {u"SelectedProfile"_s, &StationSettings::SelectedProfile},
-        {u"CheckoutDate"_s, &StationSettings::CheckoutDate},
-        {u"RenewDate"_s, &StationSettings::RenewDate},
+    static const QHash<QString, StationSettings::Key> keys = {
+        {u"StationNumber"_s, StationSettings::Key::StationNumber},
+        {u"StationUser"_s, StationSettings::Key::StationUser},
+        {u"Libraries"_s, StationSettings::Key::Libraries},
+        {u"Profiles"_s, StationSettings::Key::Profiles},
+        {u"PatronCode"_s, StationSettings::Key::PatronCode},
+        {u"ItemCode"_s, StationSettings::Key::ItemCode},
+        {u"UseCheckDigits"_s, StationSettings::Key::UseCheckDigits},
+        {u"EnableListEdit"_s, StationSettings::Key::EnableListEdit},
+        {u"ReceiptHeader"_s, StationSettings::Key::ReceiptHeader},
+        {u"FeedLines"_s, StationSettings::Key::FeedLines},
+        {u"ImmediatePrint"_s, StationSettings::Key::ImmediatePrint},
+        {u"LogDrive"_s, StationSettings::Key::LogDrive},
+        {u"DisplayProperties"_s, StationSettings::Key::DisplayProperties},
+        {u"CheckinReceipt"_s, StationSettings::Key::CheckinReceipt},
+        {u"CheckoutReceipt"_s, StationSettings::Key::CheckoutReceipt},
+        {u"RenewReceipt"_s, StationSettings::Key::RenewReceipt},
+        {u"SelectedLibrary"_s, StationSettings::Key::SelectedLibrary},
+        {u"SelectedProfile"_s, StationSettings::Key::SelectedProfile},
+        {u"CheckoutDate"_s, StationSettings::Key::CheckoutDate},
+        {u"RenewDate"_s, StationSettings::Key::RenewDate},
     };
-    const auto field = fields.value(key);
-    if (!field) {
-        qFatal("unknown settings key %s", qPrintable(key));
+    const auto key = keys.constFind(name);
+    if (key == keys.constEnd()) {
+        qFatal("unknown settings key %s", qPrintable(name));
     }
-    return field;
+    return *key;
 }
 
-QString& valueOf(StationSettings& settings, const QString& key)
+QString valueOf(const StationSettings& settings, const QString& name)
 {
-    return settings.*fieldFor(key);
+    return name == u"FcValue"_s ? settings.fcValue() : settings.text(keyFor(name));
+}
+
+void setValueOf(StationSettings& settings, const QString& name, const QString& value)
+{
+    if (name == u"FcValue"_s) {
+        settings.setFcValue(value);
+    } else {
+        settings.setText(keyFor(name), value);
+    }
 }
 
 // Every key with its start-up default, and FcValue.
@@ -163,7 +172,7 @@ void TestSettingsStore::init()
 std::unique_ptr<SettingsStore> TestSettingsStore::newStore(const QString& appPath) const
 {
     auto store = std::make_unique<SettingsStore>();
-    store->settings().AppPath = appPath.isEmpty() ? m_dir->path() : appPath;
+    store->settings().setAppPath(appPath.isEmpty() ? m_dir->path() : appPath);
     store->settings().setStartupDefaults();
     return store;
 }
@@ -171,7 +180,7 @@ std::unique_ptr<SettingsStore> TestSettingsStore::newStore(const QString& appPat
 void TestSettingsStore::compareValues(const StationSettings& settings, const KeyValues& expected)
 {
     for (const auto& [key, value] : expected) {
-        const QString actual = settings.*fieldFor(key);
+        const QString actual = valueOf(settings, key);
         QVERIFY2(actual == value,
                  qPrintable(u"%1 is \"%2\", expected \"%3\""_s.arg(key, actual, value)));
     }
@@ -184,7 +193,7 @@ void TestSettingsStore::firstStartWritesTwentyKeys()
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
     QCOMPARE(TestFiles::read(settingsPath()), kFirstStartFile);
     compareValues(store->settings(), kStartupValues);
-    QCOMPARE(store->settings().AppPath, m_dir->path());
+    QCOMPARE(store->settings().appPath(), m_dir->path());
 }
 
 void TestSettingsStore::firstStartValuesReadBack()
@@ -224,7 +233,7 @@ void TestSettingsStore::savedValuesReadBack()
     };
     auto writer = newStore();
     for (const auto& [key, value] : values) {
-        valueOf(writer->settings(), key) = value;
+        setValueOf(writer->settings(), key, value);
     }
     QVERIFY(writer->saveSettings());
     QVERIFY(TestFiles::read(settingsPath()).contains("ReceiptHeader=B\xDC" "CHEREI \x80 MITTE|"));
@@ -454,8 +463,8 @@ void TestSettingsStore::convertsCurrentLayoutWhoseDriveBeginsWithUmlaut()
                                                          "RenewDate=4\r\n"
                                                          "[Drives]\r\n"
                                                          "N=/mnt/circ\r\n"));
-    QCOMPARE(store->settings().LogDrive, u"C:\\"_s);
-    QCOMPARE(store->settings().DisplayProperties, u"1"_s);
+    QCOMPARE(store->settings().logDrive(), u"C:\\"_s);
+    QCOMPARE(store->settings().text(StationSettings::Key::DisplayProperties), u"1"_s);
 }
 
 void TestSettingsStore::convertedFileIsReadNextStart()
@@ -605,9 +614,9 @@ void TestSettingsStore::absentKeysTakeReadDefaults()
     auto store = newStore();
     // Values that differ from every read default, so that a key left untouched shows.
     for (const auto& [key, value] : kStartupValues) {
-        valueOf(store->settings(), key) = u"9"_s;
+        setValueOf(store->settings(), key, u"9"_s);
     }
-    store->settings().FcValue = u"NONE"_s;
+    store->settings().setFcValue(u"NONE"_s);
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     compareValues(store->settings(), {
                                          {u"StationNumber"_s, u"1"_s},
@@ -653,9 +662,9 @@ void TestSettingsStore::fcValueIsCleanedNotRead()
                                "FcValue=OTHER\r\n";
     QVERIFY(TestFiles::write(settingsPath(), content));
     auto store = newStore();
-    store->settings().FcValue = before;
+    store->settings().setFcValue(before);
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
-    QCOMPARE(store->settings().FcValue, expected);
+    QCOMPARE(store->settings().fcValue(), expected);
 
     QVERIFY(store->saveSettings());
     QCOMPARE(TestFiles::read(settingsPath()).count("FcValue"), 2);
@@ -674,9 +683,10 @@ void TestSettingsStore::longValuesAreCut()
     auto store = newStore();
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     // The code cut in the middle is dropped with its comma.
-    QCOMPARE(store->settings().Libraries, u"ABCDE,"_s.repeated(42).chopped(1));
-    QCOMPARE(store->settings().ReceiptHeader, digitPattern(254) + u'|');
-    QCOMPARE(store->settings().StationUser, u"A012345678"_s);
+    QCOMPARE(store->settings().text(StationSettings::Key::Libraries),
+             u"ABCDE,"_s.repeated(42).chopped(1));
+    QCOMPARE(store->settings().receiptHeader(), digitPattern(254) + u'|');
+    QCOMPARE(store->settings().stationUser(), u"A012345678"_s);
     QCOMPARE(store->readIni(kDefault, u"Libraries"_s, QString()).size(), 254);
 }
 
@@ -699,12 +709,12 @@ void TestSettingsStore::saveWritesStationNumberAsWholeNumber()
     QFETCH(QByteArray, written);
 
     auto store = newStore();
-    store->settings().StationNumber = stationNumber;
+    store->settings().setText(StationSettings::Key::StationNumber, stationNumber);
     QVERIFY(store->saveSettings());
     QVERIFY(TestFiles::read(settingsPath()).startsWith("[Default]\r\nStationNumber=" + written +
                                                        "\r\nStationUser="));
     // Only the file gets the number; memory keeps the text.
-    QCOMPARE(store->settings().StationNumber, stationNumber);
+    QCOMPARE(store->settings().stationNumber(), stationNumber);
 }
 
 void TestSettingsStore::saveKeepsOtherLines()
@@ -773,12 +783,12 @@ void TestSettingsStore::saveAllSettingsJoinsLists()
     QFETCH(QString, profiles);
 
     auto store = newStore();
-    store->settings().LibraryList = libraryList;
-    store->settings().ProfileList = profileList;
+    store->settings().setLibraryList(libraryList);
+    store->settings().setProfileList(profileList);
     QVERIFY(store->saveAllSettings());
-    QCOMPARE(store->settings().Libraries, libraries);
-    QCOMPARE(store->settings().Profiles, profiles);
-    QCOMPARE(store->settings().LibraryList, libraryList);
+    QCOMPARE(store->settings().text(StationSettings::Key::Libraries), libraries);
+    QCOMPARE(store->settings().text(StationSettings::Key::Profiles), profiles);
+    QCOMPARE(store->settings().libraryList(), libraryList);
 
     const QByteArray file = TestFiles::read(settingsPath());
     QVERIFY(file.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\nProfiles=" +
@@ -856,8 +866,8 @@ void TestSettingsStore::utf8MarkedFileIsReadAndSavedAsWindows1252()
 
     auto store = newStore();
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
-    QCOMPARE(store->settings().StationNumber, u"7"_s);
-    QCOMPARE(store->settings().ReceiptHeader, u"Bücherei Mitte|"_s);
+    QCOMPARE(store->settings().stationNumber(), u"7"_s);
+    QCOMPARE(store->settings().receiptHeader(), u"Bücherei Mitte|"_s);
     QVERIFY(store->saveSettings());
 
     const QByteArray saved = TestFiles::read(settingsPath());
@@ -908,27 +918,27 @@ void TestSettingsStore::codeListsRoundTrip()
         auto store = newStore();
         QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
         StationSettings& s = store->settings();
-        qint16 count = 0;
-        splitList(s.Libraries, u","_s, s.LibraryList, count);
-        count = 0;
-        splitList(s.Profiles, u","_s, s.ProfileList, count);
+        s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
+        s.setProfileList(splitList(s.text(StationSettings::Key::Profiles), u","_s));
         // The second start reads the list in the order the first one saved it.
-        QStringList libraryCodes = s.LibraryList;
+        QStringList libraryCodes = s.libraryList();
         QStringList expectedCodes = keptCodes;
         libraryCodes.sort();
         expectedCodes.sort();
         QCOMPARE(libraryCodes, expectedCodes);
-        QCOMPARE(s.ProfileList, profileCodes);
-        QVERIFY(s.Libraries.size() <= SettingsStore::kMaxValueLength);
+        QCOMPARE(s.profileList(), profileCodes);
+        QVERIFY(s.text(StationSettings::Key::Libraries).size() <= SettingsStore::kMaxValueLength);
 
         // The same codes in another order (as the list editor sorts them) are no edit.
-        std::reverse(s.LibraryList.begin(), s.LibraryList.end());
+        QStringList reversed = s.libraryList();
+        std::reverse(reversed.begin(), reversed.end());
+        s.setLibraryList(reversed);
         QVERIFY(store->saveAllSettings());
         const QByteArray saved = TestFiles::read(settingsPath());
         if (libraries.size() > SettingsStore::kMaxValueLength) {
             QVERIFY(saved.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\n"));
         } else {
-            QVERIFY(saved.contains("\r\nLibraries=" + joinList(s.LibraryList, u","_s).toLatin1() +
+            QVERIFY(saved.contains("\r\nLibraries=" + joinList(s.libraryList(), u","_s).toLatin1() +
                                    "\r\n"));
         }
         QVERIFY(
@@ -944,13 +954,15 @@ void TestSettingsStore::editedLongListIsSavedAsEdited()
     auto store = newStore();
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     StationSettings& s = store->settings();
-    qint16 count = 0;
-    splitList(s.Libraries, u","_s, s.LibraryList, count);
-    s.LibraryList.removeLast();
-    s.LibraryList.append(u"NEW"_s);
+    s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
+    QStringList edited = s.libraryList();
+    edited.removeLast();
+    edited.append(u"NEW"_s);
+    s.setLibraryList(edited);
     QVERIFY(store->saveAllSettings());
-    QCOMPARE(store->readIni(kDefault, u"Libraries"_s, QString()), s.Libraries);
-    QVERIFY(s.Libraries.endsWith(u",ABCD,NEW"_s));
+    QCOMPARE(store->readIni(kDefault, u"Libraries"_s, QString()),
+             s.text(StationSettings::Key::Libraries));
+    QVERIFY(s.text(StationSettings::Key::Libraries).endsWith(u",ABCD,NEW"_s));
 }
 
 void TestSettingsStore::unwritableFolderKeepsMemory()
@@ -962,15 +974,15 @@ void TestSettingsStore::unwritableFolderKeepsMemory()
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
     compareValues(store->settings(), kStartupValues);
 
-    store->settings().StationNumber = u"12"_s;
-    store->settings().LibraryList = {u"MAIN"_s};
+    store->settings().setText(StationSettings::Key::StationNumber, u"12"_s);
+    store->settings().setLibraryList({u"MAIN"_s});
     const SettingsStore::SaveResult result = store->saveAllSettings();
     QCOMPARE(result.failure, SettingsStore::SaveResult::Failure::System);
     QVERIFY2(result.reason.contains(u"Not a directory"_s), qPrintable(result.reason));
     QVERIFY(!store->writeIni(kDefault, u"StationNumber"_s, u"12"_s));
-    QCOMPARE(store->settings().StationNumber, u"12"_s);
-    QCOMPARE(store->settings().Libraries, u"MAIN"_s);
-    QCOMPARE(store->settings().LogDrive, u"C:\\"_s);
+    QCOMPARE(store->settings().stationNumber(), u"12"_s);
+    QCOMPARE(store->settings().text(StationSettings::Key::Libraries), u"MAIN"_s);
+    QCOMPARE(store->settings().logDrive(), u"C:\\"_s);
     QVERIFY(!QFileInfo::exists(store->settingsFile()));
     QCOMPARE(TestFiles::read(m_dir->filePath(u"plain"_s)), QByteArray("not a folder"));
 }

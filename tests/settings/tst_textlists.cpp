@@ -21,7 +21,7 @@ private Q_SLOTS:
 
     void splitList_data();
     void splitList();
-    void splitListStopsWhereSixteenBitsEnd();
+    void splitListTakesLongTextsWhole();
     void joinList_data();
     void joinList();
     void joinUndoesSplit_data();
@@ -100,72 +100,40 @@ void TestTextLists::leadingWholeNumber()
 void TestTextLists::splitList_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<int>("countBefore");
+    QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList empty;
-    QTest::newRow("two") << u"A,B"_s << empty << 0 << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("trailing comma") << u"A,B,"_s << empty << 0 << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("empty between") << u"A,,B"_s << empty << 0
-                                   << QStringList{u"A"_s, QString(), u"B"_s};
-    QTest::newRow("empty text") << QString() << empty << 0 << QStringList{QString()};
-    QTest::newRow("lone comma") << u","_s << empty << 0 << QStringList{QString()};
-    QTest::newRow("two commas") << u",,"_s << empty << 0 << QStringList{QString(), QString()};
-    QTest::newRow("leading comma") << u",A"_s << empty << 0 << QStringList{QString(), u"A"_s};
-    QTest::newRow("one") << u"MAIN"_s << empty << 0 << QStringList{u"MAIN"_s};
-    QTest::newRow("blanks kept") << u" A , B"_s << empty << 0 << QStringList{u" A "_s, u" B"_s};
-    QTest::newRow("other delimiters are text") << u"A;B|C"_s << empty << 0
-                                               << QStringList{u"A;B|C"_s};
-
-    // With a count of 0 the list holds exactly the parts, whatever it held before.
-    const QStringList four = {u"W"_s, u"X"_s, u"Y"_s, u"Z"_s};
-    QTest::newRow("longer list replaced") << u"A,B"_s << four << 0
-                                          << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("longer list, empty text") << QString() << four << 0 << QStringList{QString()};
-
-    // A count above 0 keeps that many elements and adds the parts after them.
-    QTest::newRow("count keeps elements below it")
-        << u"A,B"_s << four << 1 << QStringList{u"W"_s, u"A"_s, u"B"_s};
-    QTest::newRow("count beyond the list fills with empty texts")
-        << u"A"_s << QStringList{u"W"_s} << 3 << QStringList{u"W"_s, QString(), QString(), u"A"_s};
+    const QString comma = u","_s;
+    QTest::newRow("two") << u"A,B"_s << comma << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("trailing comma") << u"A,B,"_s << comma << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("empty between") << u"A,,B"_s << comma << QStringList{u"A"_s, QString(), u"B"_s};
+    QTest::newRow("empty text") << QString() << comma << QStringList{QString()};
+    QTest::newRow("lone comma") << u","_s << comma << QStringList{QString()};
+    QTest::newRow("two commas") << u",,"_s << comma << QStringList{QString(), QString()};
+    QTest::newRow("leading comma") << u",A"_s << comma << QStringList{QString(), u"A"_s};
+    QTest::newRow("one") << u"MAIN"_s << comma << QStringList{u"MAIN"_s};
+    QTest::newRow("blanks kept") << u" A , B"_s << comma << QStringList{u" A "_s, u" B"_s};
+    QTest::newRow("other delimiters are text") << u"A;B|C"_s << comma << QStringList{u"A;B|C"_s};
+    QTest::newRow("other delimiter") << u"A|B|"_s << u"|"_s << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("no delimiter, no parts") << u"A,B"_s << QString() << QStringList();
 }
 
 void TestTextLists::splitList()
 {
     QFETCH(QString, text);
-    QFETCH(QStringList, before);
-    QFETCH(int, countBefore);
+    QFETCH(QString, delimiter);
     QFETCH(QStringList, expected);
 
-    QStringList list = before;
-    auto count = static_cast<qint16>(countBefore);
-    QCOMPARE(::splitList(text, u","_s, list, count), 0);
-    QCOMPARE(list, expected);
-    QCOMPARE(int(count), int(expected.size()));
+    QCOMPARE(::splitList(text, delimiter), expected);
 }
 
-void TestTextLists::splitListStopsWhereSixteenBitsEnd()
+void TestTextLists::splitListTakesLongTextsWhole()
 {
-    // "AB," repeated: the commas stand at positions 3, 6, 9, ... counted from 1. Positions are
-    // 16-bit, so the last comma that can be reached is the last one at or below 32767; the
-    // next one fails, and the parts found so far stay in the list.
-    const QString text = u"AB,"_s.repeated(12000);
-    const int reachable = std::numeric_limits<qint16>::max() / 3;
-
-    QStringList list = {u"old"_s};
-    qint16 count = 0;
-    const int result = ::splitList(text, u","_s, list, count);
-    QVERIFY(result != 0);
-    QCOMPARE(int(count), reachable);
-    QCOMPARE(list.size(), reachable);
-    QCOMPARE(list, QStringList(reachable, u"AB"_s));
-
-    // One comma fewer than the limit still splits completely.
-    QStringList whole;
-    qint16 wholeCount = 0;
-    QCOMPARE(::splitList(u"AB,"_s.repeated(reachable), u","_s, whole, wholeCount), 0);
-    QCOMPARE(int(wholeCount), reachable);
+    // Far more parts than 16-bit positions could reach: every one of them comes back.
+    const int parts = 12000;
+    const QStringList list = ::splitList(u"AB,"_s.repeated(parts), u","_s);
+    QCOMPARE(list.size(), parts);
+    QCOMPARE(list, QStringList(parts, u"AB"_s));
 }
 
 void TestTextLists::joinList_data()
@@ -209,10 +177,7 @@ void TestTextLists::joinUndoesSplit()
     QFETCH(QString, text);
     QFETCH(QString, joined);
 
-    QStringList list;
-    qint16 count = 0;
-    QCOMPARE(::splitList(text, u","_s, list, count), 0);
-    QCOMPARE(::joinList(list, u","_s), joined);
+    QCOMPARE(::joinList(::splitList(text, u","_s), u","_s), joined);
 }
 
 void TestTextLists::cleanPolicyCode_data()

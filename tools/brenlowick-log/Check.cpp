@@ -46,11 +46,11 @@ std::optional<BarcodeRules> readStationRules(const QString& path, QString& error
     }
     SettingsStore store;
     store.settings().setStartupDefaults();
-    store.settings().AppPath = folder;
+    store.settings().setAppPath(folder);
     store.readSettings();
     BarcodeRules rules;
     rules.settings = store.settings();
-    rules.station = (u"000"_s + rules.settings.StationNumber).right(3).toLatin1();
+    rules.station = (u"000"_s + rules.settings.stationNumber()).right(3).toLatin1();
     return rules;
 }
 
@@ -133,7 +133,8 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
         if (!rules.station.isEmpty() && rules.station != station) {
             continue;
         }
-        const QString& type = code[0] == 'N' ? rules.settings.ItemCode : rules.settings.PatronCode;
+        const QString& type =
+            code[0] == 'N' ? rules.settings.itemCode() : rules.settings.patronCode();
         if (!isValidBarcode(text(value), type, rules.settings)) {
             problem(file, line,
                     MessageTexts::logToolBarcodeRefused().arg(text(value), text(code),

@@ -76,9 +76,9 @@ int check(const QStringList& args)
     if (codes) {
         BarcodeRules every;
         every.settings.setStartupDefaults();
-        every.settings.PatronCode = patronCode;
-        every.settings.ItemCode = itemCode;
-        every.settings.UseCheckDigits = checkDigits ? u"1"_s : u"0"_s;
+        every.settings.setText(StationSettings::Key::PatronCode, patronCode);
+        every.settings.setText(StationSettings::Key::ItemCode, itemCode);
+        every.settings.setText(StationSettings::Key::UseCheckDigits, checkDigits ? u"1"_s : u"0"_s);
         rules.append(every);
     }
 

@@ -2,7 +2,6 @@
 
 #include "core/log/Records.h"
 #include "core/settings/StationSettings.h"
-#include "core/settings/TextLists.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ bool isValidBarcode(const QString& text, const QString& typeCharacter,
     if (!isRecordValue(text) || text.trimmed().isEmpty()) {
         return false;
     }
-    if (leadingNumber(settings.UseCheckDigits) != 1) {
+    if (!settings.checkDigitsOn()) {
         return true;
     }
     return !text.isEmpty() && QStringView(text).left(1) == typeCharacter && hasValidCheckDigit(text);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct StationSettings;
+class StationSettings;
 
 // Patron cards and item labels carry 14-character barcodes: a type character (the PatronCode or
 // ItemCode setting), 12 more characters, and a check digit over the first 13.

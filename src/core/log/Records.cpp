@@ -19,14 +19,14 @@ QString lastTwo(int number)
 QString request(const StationSettings& settings, const QString& kind, const QString& library,
                 const QString& ownFields)
 {
-    return u"^S01"_s + kind + u"FF"_s + settings.StationUser + u"^Fc"_s + settings.FcValue +
+    return u"^S01"_s + kind + u"FF"_s + settings.stationUser() + u"^Fc"_s + settings.fcValue() +
            u"^FE"_s + library + u'^' + ownFields + u"OM^^O"_s;
 }
 
 QString line(const StationSettings& settings, const Clock& clock, const QString& kind,
              const QString& library, const QString& ownFields)
 {
-    return buildRecordStamp(settings.StationNumber, clock) + u' ' +
+    return buildRecordStamp(settings.stationNumber(), clock) + u' ' +
            request(settings, kind, library, ownFields);
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 class Clock;
-struct StationSettings;
+class StationSettings;
 
 // Record lines in the central system's request format: a 19-character stamp, a blank, and a
 // request of two-letter field codes and values, each closed by "^", ending in "OM^^O". The log

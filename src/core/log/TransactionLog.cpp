@@ -66,7 +66,7 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
 
 QString TransactionLog::logFile() const
 {
-    return m_settings.LogDrive + u"LOG"_s;
+    return m_settings.logDrive() + u"LOG"_s;
 }
 
 QString TransactionLog::logPath() const
@@ -89,7 +89,7 @@ QStringList TransactionLog::logFolders() const
         return folders;
     }
     folders.append(QFileInfo(path).absolutePath());
-    const QString drive = m_drives.resolve(m_settings.LogDrive.left(2));
+    const QString drive = m_drives.resolve(m_settings.logDrive().left(2));
     if (!drive.isEmpty() && QDir::cleanPath(drive) != folders.first()) {
         folders.append(QDir::cleanPath(drive));
     }
@@ -111,7 +111,7 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
     // The log itself is such a file; only without it is the folder listed, which for a folder
     // of many archives costs more than everything else here.
     bool reachable = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
-                     DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.LogDrive));
+                     DriveMap::hasOrdinaryFile(m_drives.resolve(m_settings.logDrive()));
     // A share or stick the system mounts there but that is not mounted now: the folder beneath
     // is not the drive, whatever it holds.
     for (const QString& folder : logFolders()) {
@@ -121,10 +121,10 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
         }
     }
     if (!reachable) {
-        if (!questions.useDriveCInstead(m_settings.LogDrive)) {
+        if (!questions.useDriveCInstead(m_settings.logDrive())) {
             return Preparation::EndProgram;
         }
-        m_settings.LogDrive = u"C:\\"_s;
+        m_settings.setLogDrive(u"C:\\"_s);
     }
 
     m_mountedAtPreparation.clear();
@@ -199,7 +199,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
         path = logPath();
         if (path.isEmpty()) {
             refused = {LogOutcome::Kind::Unreachable, logFile(),
-                       MessageTexts::logReasonNoDrive().arg(m_settings.LogDrive.left(2))};
+                       MessageTexts::logReasonNoDrive().arg(m_settings.logDrive().left(2))};
         } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
             // Opening now would create a log in the bare folder left behind.
             refused = {LogOutcome::Kind::DriveGone, gone, QString()};

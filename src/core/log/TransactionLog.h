@@ -10,7 +10,7 @@
 class Clock;
 class DriveMap;
 class ExclusiveFile;
-struct StationSettings;
+class StationSettings;
 
 // A record builder bound to its values: called once the log is open, so that the record's
 // stamp carries the moment the line is written.

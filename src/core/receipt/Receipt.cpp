@@ -5,7 +5,6 @@
 #include "core/platform/DateForms.h"
 #include "core/platform/MessageTexts.h"
 #include "core/settings/StationSettings.h"
-#include "core/settings/TextLists.h"
 
 #include <utility>
 
@@ -42,7 +41,7 @@ QStringList ReceiptPrinting::checkinLines(const QString& barcode, const QString&
 
 bool ReceiptPrinting::immediate() const
 {
-    return leadingNumber(m_settings.ImmediatePrint) != 0;
+    return m_settings.immediatePrint();
 }
 
 void ReceiptPrinting::endDocument()
@@ -64,12 +63,12 @@ void ReceiptPrinting::printReceiptHeader(const QString& kind)
 {
     m_printer.print(u"\r"_s);
 
-    if (m_settings.ReceiptHeader.isEmpty() || m_settings.ReceiptHeader == u"|"_s) {
-        m_settings.ReceiptHeader = m_library + u" LIBRARY|"_s;
+    if (m_settings.receiptHeader().isEmpty() || m_settings.receiptHeader() == u"|"_s) {
+        m_settings.setReceiptHeader(m_library + u" LIBRARY|"_s);
     }
 
     QString block;
-    const QString& header = m_settings.ReceiptHeader;
+    const QString& header = m_settings.receiptHeader();
     qsizetype start = 0;
     for (qsizetype bar = header.indexOf(u'|'); bar >= 0; bar = header.indexOf(u'|', start)) {
         block += centred(header.mid(start, bar - start).left(kReceiptWidth)) + u"\r\n"_s;
@@ -119,7 +118,7 @@ void ReceiptPrinting::printReceiptFooter(const QString& /*kind*/)
     m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(greatDay) / 2);
     m_printer.print(u"\r\n"_s + greatDay);
 
-    const int feedLines = std::clamp(leadingWholeNumber(m_settings.FeedLines), 0, 66);
+    const int feedLines = m_settings.feedLines();
     for (int i = 0; i < feedLines; ++i) {
         m_printer.setCurrentY(m_printer.currentY() - m_printer.textHeight(u"  "_s) / 2);
         m_printer.print(u"  "_s);

@@ -5,7 +5,7 @@
 
 class Clock;
 class ReceiptPrinter;
-struct StationSettings;
+class StationSettings;
 
 // Receipts for the patron, 40 characters wide, printed in one of two modes: in batch mode a
 // whole receipt is one document; in immediate mode (ImmediatePrint on) the header, every body

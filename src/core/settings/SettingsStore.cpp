@@ -16,43 +16,45 @@ const QString kInternal = u"Internal"_s;
 // Marks a key that an older-layout file does not hold (the byte 0xFC).
 const QString kAbsent = u"\u00FC"_s;
 
+using Key = StationSettings::Key;
+
 struct KeyEntry {
-    const char16_t* key;
+    const char16_t* name;
     const QString* section;
-    QString StationSettings::*field;
+    Key key;
     const char16_t* startupDefault;
     const char16_t* readDefault;
 };
 
 // The twenty keys, in the order in which they are saved.
 const std::array<KeyEntry, 20> kKeys = {{
-    {u"StationNumber", &kDefault, &StationSettings::StationNumber, u"1", u"1"},
-    {u"StationUser", &kDefault, &StationSettings::StationUser, u"BRENLOWICK", u"BRENLOWICK"},
-    {u"Libraries", &kDefault, &StationSettings::Libraries, u"ORMIK", u"ORMIK"},
-    {u"Profiles", &kDefault, &StationSettings::Profiles, u"PUBLIC", u"PUBLIC"},
-    {u"PatronCode", &kDefault, &StationSettings::PatronCode, u"2", u"2"},
-    {u"ItemCode", &kDefault, &StationSettings::ItemCode, u"3", u"3"},
-    {u"UseCheckDigits", &kDefault, &StationSettings::UseCheckDigits, u"1", u"0"},
-    {u"EnableListEdit", &kDefault, &StationSettings::EnableListEdit, u"1", u"1"},
-    {u"ReceiptHeader", &kDefault, &StationSettings::ReceiptHeader, u"ORMIK LIBRARY|",
+    {u"StationNumber", &kDefault, Key::StationNumber, u"1", u"1"},
+    {u"StationUser", &kDefault, Key::StationUser, u"BRENLOWICK", u"BRENLOWICK"},
+    {u"Libraries", &kDefault, Key::Libraries, u"ORMIK", u"ORMIK"},
+    {u"Profiles", &kDefault, Key::Profiles, u"PUBLIC", u"PUBLIC"},
+    {u"PatronCode", &kDefault, Key::PatronCode, u"2", u"2"},
+    {u"ItemCode", &kDefault, Key::ItemCode, u"3", u"3"},
+    {u"UseCheckDigits", &kDefault, Key::UseCheckDigits, u"1", u"0"},
+    {u"EnableListEdit", &kDefault, Key::EnableListEdit, u"1", u"1"},
+    {u"ReceiptHeader", &kDefault, Key::ReceiptHeader, u"ORMIK LIBRARY|",
      u"ORMIK LIBRARY|"},
-    {u"FeedLines", &kDefault, &StationSettings::FeedLines, u"8", u"8"},
-    {u"ImmediatePrint", &kDefault, &StationSettings::ImmediatePrint, u"1", u"1"},
-    {u"LogDrive", &kDefault, &StationSettings::LogDrive, u"C:\\", u"C:\\"},
-    {u"DisplayProperties", &kDefault, &StationSettings::DisplayProperties, u"1", u"0"},
-    {u"CheckinReceipt", &kInternal, &StationSettings::CheckinReceipt, u"1", u"0"},
-    {u"CheckoutReceipt", &kInternal, &StationSettings::CheckoutReceipt, u"1", u"0"},
-    {u"RenewReceipt", &kInternal, &StationSettings::RenewReceipt, u"1", u"0"},
-    {u"SelectedLibrary", &kInternal, &StationSettings::SelectedLibrary, u"0", u"0"},
-    {u"SelectedProfile", &kInternal, &StationSettings::SelectedProfile, u"1", u"0"},
-    {u"CheckoutDate", &kInternal, &StationSettings::CheckoutDate, u"4", u"4"},
-    {u"RenewDate", &kInternal, &StationSettings::RenewDate, u"4", u"4"},
+    {u"FeedLines", &kDefault, Key::FeedLines, u"8", u"8"},
+    {u"ImmediatePrint", &kDefault, Key::ImmediatePrint, u"1", u"1"},
+    {u"LogDrive", &kDefault, Key::LogDrive, u"C:\\", u"C:\\"},
+    {u"DisplayProperties", &kDefault, Key::DisplayProperties, u"1", u"0"},
+    {u"CheckinReceipt", &kInternal, Key::CheckinReceipt, u"1", u"0"},
+    {u"CheckoutReceipt", &kInternal, Key::CheckoutReceipt, u"1", u"0"},
+    {u"RenewReceipt", &kInternal, Key::RenewReceipt, u"1", u"0"},
+    {u"SelectedLibrary", &kInternal, Key::SelectedLibrary, u"0", u"0"},
+    {u"SelectedProfile", &kInternal, Key::SelectedProfile, u"1", u"0"},
+    {u"CheckoutDate", &kInternal, Key::CheckoutDate, u"4", u"4"},
+    {u"RenewDate", &kInternal, Key::RenewDate, u"4", u"4"},
 }};
 
-const KeyEntry& keyEntry(QString StationSettings::*field)
+const KeyEntry& keyEntry(Key key)
 {
     for (const KeyEntry& entry : kKeys) {
-        if (entry.field == field) {
+        if (entry.key == key) {
             return entry;
         }
     }
@@ -61,18 +63,18 @@ const KeyEntry& keyEntry(QString StationSettings::*field)
 
 QString keyName(const KeyEntry& entry)
 {
-    return QString::fromUtf16(entry.key);
+    return QString::fromUtf16(entry.name);
 }
 
 // The settings that an older-layout file kept, in the order in which they are converted.
-const std::array<QString StationSettings::*, 13> kConvertedKeys = {
-    &StationSettings::Libraries,      &StationSettings::Profiles,
-    &StationSettings::PatronCode,     &StationSettings::ItemCode,
-    &StationSettings::CheckinReceipt, &StationSettings::CheckoutReceipt,
-    &StationSettings::RenewReceipt,   &StationSettings::SelectedLibrary,
-    &StationSettings::SelectedProfile, &StationSettings::CheckoutDate,
-    &StationSettings::RenewDate,      &StationSettings::UseCheckDigits,
-    &StationSettings::EnableListEdit,
+const std::array<Key, 13> kConvertedKeys = {
+    Key::Libraries,      Key::Profiles,
+    Key::PatronCode,     Key::ItemCode,
+    Key::CheckinReceipt, Key::CheckoutReceipt,
+    Key::RenewReceipt,   Key::SelectedLibrary,
+    Key::SelectedProfile, Key::CheckoutDate,
+    Key::RenewDate,      Key::UseCheckDigits,
+    Key::EnableListEdit,
 };
 
 QString wholeNumberText(const QString& text)
@@ -145,14 +147,14 @@ QString normalisedIndex(const QString& text)
 void StationSettings::setStartupDefaults()
 {
     for (const KeyEntry& entry : kKeys) {
-        this->*entry.field = QString::fromUtf16(entry.startupDefault);
+        setText(entry.key, QString::fromUtf16(entry.startupDefault));
     }
-    FcValue = u"NONE"_s;
+    m_fcValue = u"NONE"_s;
 }
 
 QString SettingsStore::settingsFile() const
 {
-    return QDir(m_settings.AppPath).filePath(u"brenlowk.ini"_s);
+    return QDir(m_settings.appPath()).filePath(u"brenlowk.ini"_s);
 }
 
 IniFile SettingsStore::file() const
@@ -176,12 +178,11 @@ SettingsStore::SaveResult SettingsStore::writeIni(const QString& section, const 
     return settingsFile.write(section, key, value);
 }
 
-QString SettingsStore::readCodeList(QString StationSettings::*field, const QString& defaultValue)
+QString SettingsStore::readCodeList(Key key, const QString& defaultValue)
 {
-    std::optional<LongList>& longList =
-        field == &StationSettings::Libraries ? m_longLibraries : m_longProfiles;
+    std::optional<LongList>& longList = key == Key::Libraries ? m_longLibraries : m_longProfiles;
     const QString whole =
-        file().read(kDefault, keyName(keyEntry(field)), defaultValue, IniFile::kMaxSize + 1);
+        file().read(kDefault, keyName(keyEntry(key)), defaultValue, IniFile::kMaxSize + 1);
     if (whole.size() <= kMaxValueLength) {
         longList.reset();
         return whole;
@@ -193,23 +194,22 @@ QString SettingsStore::readCodeList(QString StationSettings::*field, const QStri
 void SettingsStore::rememberKeptCodes()
 {
     if (m_longLibraries) {
-        m_longLibraries->keptValue = m_settings.Libraries;
+        m_longLibraries->keptValue = m_settings.text(Key::Libraries);
     }
     if (m_longProfiles) {
-        m_longProfiles->keptValue = m_settings.Profiles;
+        m_longProfiles->keptValue = m_settings.text(Key::Profiles);
     }
 }
 
-QString SettingsStore::valueToSave(QString StationSettings::*field) const
+QString SettingsStore::valueToSave(Key key) const
 {
-    const QString& value = m_settings.*field;
-    if (field == &StationSettings::StationNumber) {
+    const QString& value = m_settings.text(key);
+    if (key == Key::StationNumber) {
         return wholeNumberText(value);
     }
-    const std::optional<LongList>* longList =
-        field == &StationSettings::Libraries  ? &m_longLibraries
-        : field == &StationSettings::Profiles ? &m_longProfiles
-                                              : nullptr;
+    const std::optional<LongList>* longList = key == Key::Libraries  ? &m_longLibraries
+                                              : key == Key::Profiles ? &m_longProfiles
+                                                                     : nullptr;
     if (longList && *longList && sameCodes(value, (*longList)->keptValue)) {
         return (*longList)->fileValue;
     }
@@ -239,67 +239,68 @@ void SettingsStore::readSettings()
 {
     StationSettings& s = m_settings;
     for (const KeyEntry& entry : kKeys) {
-        s.*entry.field = readIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault));
+        s.setText(entry.key,
+                  readIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault)));
     }
     // A code list longer than a read keeps would be cut in the middle of a code.
-    for (QString StationSettings::*field :
-         {&StationSettings::Libraries, &StationSettings::Profiles}) {
-        s.*field = readCodeList(field, QString::fromUtf16(keyEntry(field).readDefault));
+    for (const Key key : {Key::Libraries, Key::Profiles}) {
+        s.setText(key, readCodeList(key, QString::fromUtf16(keyEntry(key).readDefault)));
     }
 
-    s.StationNumber = clampedNumber(wholeNumberText(s.StationNumber), 1, 999);
-    s.StationUser = cleanPolicyCode(s.StationUser);
-    s.FcValue = cleanPolicyCode(s.FcValue);
-    s.Libraries = normalisedCodeList(s.Libraries, u"ORMIK"_s);
-    s.Profiles = normalisedCodeList(s.Profiles, u"PUBLIC"_s);
+    s.setText(Key::StationNumber,
+              clampedNumber(wholeNumberText(s.text(Key::StationNumber)), 1, 999));
+    s.setText(Key::StationUser, cleanPolicyCode(s.text(Key::StationUser)));
+    s.setFcValue(cleanPolicyCode(s.fcValue()));
+    s.setText(Key::Libraries, normalisedCodeList(s.text(Key::Libraries), u"ORMIK"_s));
+    s.setText(Key::Profiles, normalisedCodeList(s.text(Key::Profiles), u"PUBLIC"_s));
     rememberKeptCodes();
 
-    if (s.ReceiptHeader.isEmpty()) {
-        s.ReceiptHeader = kDefaultReceiptHeader;
+    QString header = s.receiptHeader();
+    if (header.isEmpty()) {
+        header = kDefaultReceiptHeader;
     }
-    if (!s.ReceiptHeader.endsWith(u'|')) {
-        s.ReceiptHeader += u'|';
+    if (!header.endsWith(u'|')) {
+        header += u'|';
     }
-    if (s.ReceiptHeader.startsWith(u'|')) {
-        s.ReceiptHeader.remove(0, 1);
+    if (header.startsWith(u'|')) {
+        header.remove(0, 1);
+    }
+    s.setReceiptHeader(header);
+
+    for (const Key key :
+         {Key::PatronCode, Key::ItemCode, Key::UseCheckDigits, Key::EnableListEdit,
+          Key::ImmediatePrint, Key::CheckinReceipt, Key::CheckoutReceipt, Key::RenewReceipt,
+          Key::CheckoutDate, Key::RenewDate}) {
+        s.setText(key, firstCharacter(s.text(key), keyEntry(key).readDefault));
     }
 
-    for (QString StationSettings::*field :
-         {&StationSettings::PatronCode, &StationSettings::ItemCode,
-          &StationSettings::UseCheckDigits, &StationSettings::EnableListEdit,
-          &StationSettings::ImmediatePrint, &StationSettings::CheckinReceipt,
-          &StationSettings::CheckoutReceipt, &StationSettings::RenewReceipt,
-          &StationSettings::CheckoutDate, &StationSettings::RenewDate}) {
-        s.*field = firstCharacter(s.*field, keyEntry(field).readDefault);
+    if (s.text(Key::FeedLines).isEmpty()) {
+        s.setText(Key::FeedLines, u"8"_s);
     }
+    s.setText(Key::FeedLines, clampedNumber(s.text(Key::FeedLines), 1, 66));
 
-    if (s.FeedLines.isEmpty()) {
-        s.FeedLines = u"8"_s;
+    s.setLogDrive(s.logDrive().left(1) + u":\\"_s);
+
+    for (const Key key : {Key::CheckoutDate, Key::RenewDate}) {
+        s.setText(key, clampedNumber(s.text(key), 1, 5));
     }
-    s.FeedLines = clampedNumber(s.FeedLines, 1, 66);
-
-    s.LogDrive = s.LogDrive.left(1) + u":\\"_s;
-
-    s.CheckoutDate = clampedNumber(s.CheckoutDate, 1, 5);
-    s.RenewDate = clampedNumber(s.RenewDate, 1, 5);
-
-    s.SelectedLibrary = normalisedIndex(s.SelectedLibrary);
-    s.SelectedProfile = normalisedIndex(s.SelectedProfile);
+    for (const Key key : {Key::SelectedLibrary, Key::SelectedProfile}) {
+        s.setText(key, normalisedIndex(s.text(key)));
+    }
 }
 
 void SettingsStore::migrateSettings()
 {
     StationSettings& s = m_settings;
-    for (QString StationSettings::*field : kConvertedKeys) {
-        const KeyEntry& entry = keyEntry(field);
-        const bool codeList =
-            field == &StationSettings::Libraries || field == &StationSettings::Profiles;
-        s.*field =
-            codeList ? readCodeList(field, kAbsent) : readIni(kDefault, keyName(entry), kAbsent);
+    for (const Key key : kConvertedKeys) {
+        const KeyEntry& entry = keyEntry(key);
+        const bool codeList = key == Key::Libraries || key == Key::Profiles;
+        s.setText(key, codeList ? readCodeList(key, kAbsent)
+                                : readIni(kDefault, keyName(entry), kAbsent));
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
-        if (s.*field == kAbsent) {
-            s.*field = QString::fromUtf16(entry.readDefault);
+        if (s.text(key) == kAbsent) {
+            s.setText(key, QString::fromUtf16(entry.readDefault));
         }
     }
 
@@ -309,7 +310,7 @@ void SettingsStore::migrateSettings()
     IniEntries internalEntries;
     for (const KeyEntry& entry : kKeys) {
         (*entry.section == kDefault ? defaultEntries : internalEntries)
-            .append({keyName(entry), valueToSave(entry.field)});
+            .append({keyName(entry), valueToSave(entry.key)});
     }
     file().replaceSection(kDefault, defaultEntries);
     file().replaceSection(kInternal, internalEntries);
@@ -322,15 +323,15 @@ SettingsStore::SaveResult SettingsStore::saveSettings()
     }
     return file().edit([this](IniDocument& document) {
         for (const KeyEntry& entry : kKeys) {
-            document.setValue(*entry.section, keyName(entry), valueToSave(entry.field));
+            document.setValue(*entry.section, keyName(entry), valueToSave(entry.key));
         }
     });
 }
 
 SettingsStore::SaveResult SettingsStore::saveAllSettings()
 {
-    m_settings.Libraries = joinList(m_settings.LibraryList, u","_s);
-    m_settings.Profiles = joinList(m_settings.ProfileList, u","_s);
+    m_settings.setText(Key::Libraries, joinList(m_settings.libraryList(), u","_s));
+    m_settings.setText(Key::Profiles, joinList(m_settings.profileList(), u","_s));
     return saveSettings();
 }
 

@@ -62,10 +62,10 @@ private:
     IniFile file() const;
     // Reads a code list whole, keeps the whole codes of its first kMaxValueLength characters
     // and remembers the file's value when it was longer.
-    QString readCodeList(QString StationSettings::*field, const QString& defaultValue);
+    QString readCodeList(StationSettings::Key key, const QString& defaultValue);
     // Notes the codes kept of each long list, as the settings now hold them.
     void rememberKeptCodes();
-    QString valueToSave(QString StationSettings::*field) const;
+    QString valueToSave(StationSettings::Key key) const;
 
     StationSettings m_settings;
     IniFile::Status m_fileStatus;

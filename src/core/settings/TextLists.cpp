@@ -54,37 +54,23 @@ int leadingWholeNumber(const QString& text)
     return static_cast<int>(value);
 }
 
-int splitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count)
+QStringList splitList(const QString& text, const QString& delimiter)
 {
-    constexpr int kOverflow = 6;
+    QStringList parts;
     if (delimiter.isEmpty()) {
-        return 5; // an invalid argument: nothing to split at
+        return parts; // nothing to split at
     }
     const QString work = text.endsWith(delimiter) ? text : text + delimiter;
-    // Positions follow the original 1-based, 16-bit arithmetic; the search starts one
-    // delimiter length past the previous one.
+    // Positions count from 1, 0 before the first delimiter; each search starts one delimiter
+    // length past the previous delimiter, and a part runs from there up to the next one.
     qsizetype position = 0;
     while (true) {
         const qsizetype start = position + delimiter.size();
-        if (start > std::numeric_limits<qint16>::max()) {
-            return kOverflow;
-        }
         const qsizetype found = work.indexOf(delimiter, start - 1) + 1;
         if (found == 0) {
-            return 0;
+            return parts;
         }
-        if (found > std::numeric_limits<qint16>::max() || count == std::numeric_limits<qint16>::max()) {
-            return kOverflow;
-        }
-        // The list is resized to count + 1 elements, keeping those below count.
-        while (list.size() > count) {
-            list.removeLast();
-        }
-        while (list.size() < count) {
-            list.append(QString());
-        }
-        list.append(work.mid(start - 1, found - start));
-        ++count;
+        parts.append(work.mid(start - 1, found - start));
         position = found;
     }
 }

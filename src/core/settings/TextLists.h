@@ -10,11 +10,9 @@ double leadingNumber(const QString& text);
 // The whole part of leadingNumber, held within the range of an int.
 int leadingWholeNumber(const QString& text);
 
-// Splits a delimited text into list, which holds exactly the parts afterwards when count starts
-// at 0: "A,B" and "A,B," both give A and B, "A,,B" gives A, an empty text and B, and the empty
-// text gives one empty element. Returns 0, or the number of the failure (6, an overflow, when
-// the text is too long for 16-bit positions) with the elements found so far.
-int splitList(const QString& text, const QString& delimiter, QStringList& list, qint16& count);
+// The parts of a delimited text: "A,B" and "A,B," both give A and B, "A,,B" gives A, an empty
+// text and B, and the empty text gives one empty element. An empty delimiter gives no parts.
+QStringList splitList(const QString& text, const QString& delimiter);
 
 // The list joined with the delimiter; the empty text for a list that was never filled.
 QString joinList(const QStringList& list, const QString& delimiter);

@@ -1,7 +1,6 @@
 #include "Station.h"
 
 #include "core/barcode/Barcode.h"
-#include "core/settings/TextLists.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,22 +10,22 @@ Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
     , m_log(m_store.settings(), m_drives, clock)
     , m_receipts(m_store.settings(), printer, clock, m_library)
 {
-    m_store.settings().AppPath = appPath;
+    m_store.settings().setAppPath(appPath);
     m_drives = DriveMap(appPath, {});
 }
 
 void Station::loadDrives()
 {
-    m_drives = DriveMap(settings().AppPath, m_store.drivesSection());
+    m_drives = DriveMap(settings().appPath(), m_store.drivesSection());
 }
 
 BlockList::ReadOutcome Station::readBlockList()
 {
     const QString logPath = m_log.logPath();
     BlockList::BarcodeCheck check;
-    if (leadingNumber(settings().UseCheckDigits) == 1) {
+    if (settings().checkDigitsOn()) {
         check = [this](const QString& barcode) {
-            return isValidBarcode(barcode, settings().PatronCode, settings());
+            return isValidBarcode(barcode, settings().patronCode(), settings());
         };
     }
     m_blocks.setFile(logPath.isEmpty() ? QString()

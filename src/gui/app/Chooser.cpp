@@ -33,27 +33,31 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
     Forms::prepare(this, Forms::Frame::FixedSingle);
     StationSettings& s = m_station.settings();
 
-    if (s.ReceiptHeader == kDefaultReceiptHeader) {
-        s.ReceiptHeader = m_station.library() + u" LIBRARY|"_s;
+    if (s.receiptHeader() == kDefaultReceiptHeader) {
+        s.setReceiptHeader(m_station.library() + u" LIBRARY|"_s);
         SettingsMessages::tellSaveFailure(
             m_station.store(),
-            m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.ReceiptHeader));
+            m_station.store().writeIni(u"Default"_s, u"ReceiptHeader"_s, s.receiptHeader()));
     }
 
     const struct {
         QCheckBox* box;
         bool& receipts;
-        QString& setting;
+        bool on;
+        ReceiptSetter setting;
     } receiptBoxes[] = {
-        {m_ui->pCheckinReceipt, m_screens.checkinReceipts, s.CheckinReceipt},
-        {m_ui->pCheckoutReceipt, m_screens.checkoutReceipts, s.CheckoutReceipt},
-        {m_ui->pRenewReceipt, m_screens.renewReceipts, s.RenewReceipt},
+        {m_ui->pCheckinReceipt, m_screens.checkinReceipts, s.checkinReceiptOn(),
+         &StationSettings::setCheckinReceiptOn},
+        {m_ui->pCheckoutReceipt, m_screens.checkoutReceipts, s.checkoutReceiptOn(),
+         &StationSettings::setCheckoutReceiptOn},
+        {m_ui->pRenewReceipt, m_screens.renewReceipts, s.renewReceiptOn(),
+         &StationSettings::setRenewReceiptOn},
     };
-    for (const auto& [box, receipts, setting] : receiptBoxes) {
-        box->setChecked(setting == u"1"_s);
+    for (const auto& [box, receipts, on, setting] : receiptBoxes) {
+        box->setChecked(on);
         receiptBoxClicked(box, receipts, setting);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, &receipts, &setting] { receiptBoxClicked(box, receipts, setting); });
+                [this, box, &receipts, setting] { receiptBoxClicked(box, receipts, setting); });
     }
 
     showToday();
@@ -124,10 +128,10 @@ void Chooser::placeDateLabel()
     Forms::fitText(m_ui->CurDate);
 }
 
-void Chooser::receiptBoxClicked(QCheckBox* box, bool& receipts, QString& setting)
+void Chooser::receiptBoxClicked(QCheckBox* box, bool& receipts, ReceiptSetter setting)
 {
     receipts = box->isChecked();
-    setting = box->isChecked() ? u"1"_s : u"0"_s;
+    (m_station.settings().*setting)(box->isChecked());
 }
 
 void Chooser::openScreen(WindowSlot<ScreenWindow>& screen)

@@ -14,6 +14,7 @@ class Chooser;
 class QCheckBox;
 class ScreenWindow;
 class Station;
+class StationSettings;
 struct Screens;
 
 // The main menu: opens one screen at a time (hiding itself until the screen is left), switches
@@ -38,7 +39,9 @@ private:
     void showToday();
     void placeDateLabel();
     void openScreen(WindowSlot<ScreenWindow>& screen);
-    void receiptBoxClicked(QCheckBox* box, bool& receipts, QString& setting);
+    // Sets CheckinReceipt, CheckoutReceipt or RenewReceipt.
+    using ReceiptSetter = void (StationSettings::*)(bool);
+    void receiptBoxClicked(QCheckBox* box, bool& receipts, ReceiptSetter setting);
     void exitProgram();
 
     std::unique_ptr<Ui::Chooser> m_ui;

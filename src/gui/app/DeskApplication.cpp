@@ -102,16 +102,14 @@ bool DeskApplication::start()
         return false;
     }
     m_station.loadDrives();
-    qint16 count = 0;
-    splitList(settings.Libraries, u","_s, settings.LibraryList, count);
-    count = 0;
-    splitList(settings.Profiles, u","_s, settings.ProfileList, count);
+    settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
+    settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));
 
     m_settingEdit = new SettingEdit(m_station, m_listEditor);
     connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
     connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this, [this] { endProgram(false); });
 
-    if (leadingNumber(settings.DisplayProperties) != 0) {
+    if (settings.displayPropertiesOn()) {
         m_settingEdit->show();
         Forms::centreOnScreen(m_settingEdit);
     } else {

@@ -22,13 +22,14 @@ LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent
     Forms::prepare(this, Forms::Frame::FixedSingle);
 
     StationSettings& s = m_station.settings();
-    for (QString& library : s.LibraryList) {
+    QStringList libraries = s.libraryList();
+    for (QString& library : libraries) {
         library = cleanPolicyCode(library);
         m_ui->LibList->addItem(library);
     }
-    m_ui->LibList->setCurrentIndex(lowerRememberedIndex(s.SelectedLibrary, s.LibraryList.size()));
-    listEditor.attachButton(m_ui->EditLibraries, s.EnableListEdit, s.LibraryList, s.Libraries,
-                            m_ui->LibList);
+    s.setLibraryList(libraries);
+    m_ui->LibList->setCurrentIndex(s.lowerSelectedLibrary());
+    listEditor.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries, m_ui->LibList);
 
     connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
     connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);

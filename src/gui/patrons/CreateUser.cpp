@@ -60,14 +60,15 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
     Forms::prepare(this, Forms::Frame::Sizable);
 
     StationSettings& s = m_station.settings();
-    for (QString& profile : s.ProfileList) {
+    QStringList profiles = s.profileList();
+    for (QString& profile : profiles) {
         profile = cleanPolicyCode(profile);
         m_ui->Profile->addItem(profile);
     }
+    s.setProfileList(profiles);
     m_ui->Profile->model()->sort(0);
     selectRememberedProfile();
-    listEditor.attachButton(m_ui->EditProfiles, s.EnableListEdit, s.ProfileList, s.Profiles,
-                            m_ui->Profile);
+    listEditor.attachButton(m_ui->EditProfiles, s, StationSettings::Key::Profiles, m_ui->Profile);
 
     for (QWidget* box : {static_cast<QWidget*>(m_ui->NameLast),
                          static_cast<QWidget*>(m_ui->NameFirst),
@@ -91,14 +92,13 @@ QWidget* CreateUser::openingFocus() const
 
 void CreateUser::selectRememberedProfile()
 {
-    StationSettings& s = m_station.settings();
-    m_ui->Profile->setCurrentIndex(lowerRememberedIndex(s.SelectedProfile, s.ProfileList.size()));
+    m_ui->Profile->setCurrentIndex(m_station.settings().lowerSelectedProfile());
 }
 
 bool CreateUser::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == m_ui->Profile) {
-        m_station.settings().SelectedProfile = QString::number(m_ui->Profile->currentIndex());
+        m_station.settings().setSelectedProfile(m_ui->Profile->currentIndex());
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -180,7 +180,7 @@ void CreateUser::addPatron()
 
     const QString barcode = m_ui->UserBarcode->text();
     const StationSettings& settings = m_station.settings();
-    if (!isValidBarcode(barcode, settings.PatronCode, settings)) {
+    if (!isValidBarcode(barcode, settings.patronCode(), settings)) {
         MessageBox::inform((last.isEmpty() || first.isEmpty()
                                 ? MessageTexts::invalidUserBarcodeNamesRequired()
                                 : MessageTexts::invalidUserBarcode())

@@ -11,7 +11,7 @@ namespace {
 // The list as the operator knows the log: on the log drive.
 QString listName(Station& station)
 {
-    return station.settings().LogDrive + QStringLiteral("BLOCKS");
+    return station.settings().logDrive() + QStringLiteral("BLOCKS");
 }
 
 } // namespace

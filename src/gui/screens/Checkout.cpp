@@ -31,7 +31,8 @@ Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser
         {{m_ui->DateDue_1, m_ui->DateDue_2, m_ui->DateDue_3, m_ui->DateDue_4},
          m_ui->DateSpecial,
          m_ui->ChangeSpecialDate},
-        station.settings().CheckoutDate, focusEntry);
+        station.settings().checkoutDueOption(),
+        [&station](int option) { station.settings().setCheckoutDueOption(option); }, focusEntry);
 
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;

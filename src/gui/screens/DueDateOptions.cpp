@@ -6,7 +6,6 @@
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
 #include "gui/platform/Forms.h"
-#include "core/settings/TextLists.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,13 +18,13 @@ constexpr std::array<int, 4> kDaysOf = {7, 14, 21, 30};
 } // namespace
 
 DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& chooser,
-                               Controls controls, QString& remembered,
-                               std::function<void()> focusEntry)
+                               Controls controls, int rememberedOption,
+                               std::function<void(int)> remember, std::function<void()> focusEntry)
     : QObject(controls.special)
     , m_station(station)
     , m_chooser(chooser)
     , m_controls(controls)
-    , m_remembered(remembered)
+    , m_remember(std::move(remember))
     , m_focusEntry(std::move(focusEntry))
 {
     for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
@@ -60,7 +59,7 @@ DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& choose
     OptionGroup::keepTabStopOnSelected(options);
 
     // Selecting the remembered option works as a click on it would.
-    const int option = std::clamp(leadingWholeNumber(m_remembered), 1, kSpecialOption);
+    const int option = rememberedOption;
     QRadioButton* toSelect =
         option == kSpecialOption ? m_controls.special : m_controls.dateDue.at(option - 1);
     if (toSelect->isChecked()) {
@@ -91,7 +90,7 @@ void DueDateOptions::followToday()
 
 void DueDateOptions::chosen(int option)
 {
-    m_remembered = QString::number(option);
+    m_remember(option);
     m_focusEntry();
 }
 

@@ -28,10 +28,12 @@ public:
         QPushButton* change;                  // ChangeSpecialDate
     };
 
-    // remembered: CheckoutDate or RenewDate. focusEntry runs after every choice and every
+    // rememberedOption: the option CheckoutDate or RenewDate names, selected at once; remember
+    // stores every option chosen from then on. focusEntry runs after every choice and every
     // click on an option, the selected one included.
     DueDateOptions(Station& station, WindowSlot<DateChooser>& chooser, Controls controls,
-                   QString& remembered, std::function<void()> focusEntry);
+                   int rememberedOption, std::function<void(int)> remember,
+                   std::function<void()> focusEntry);
 
     // The due date of the selected option (the date in its caption), the captions first
     // brought up to the current day.
@@ -49,7 +51,7 @@ private:
     Station& m_station;
     WindowSlot<DateChooser>& m_chooser;
     Controls m_controls;
-    QString& m_remembered;
+    std::function<void(int)> m_remember;
     std::function<void()> m_focusEntry;
     // The captions as the form gives them ("One Week ("), before a date is added.
     std::array<QString, 4> m_designCaptions;

@@ -40,7 +40,7 @@ bool ItemScanner::process()
     QLineEdit* entry = m_setup.entry;
     const QString barcode = entry->text();
     const StationSettings& settings = m_station.settings();
-    if (!isValidBarcode(barcode, settings.ItemCode, settings)) {
+    if (!isValidBarcode(barcode, settings.itemCode(), settings)) {
         MessageBox::inform(MessageTexts::invalidBarcode().arg(barcode));
         entry->clear();
         entry->setFocus();

@@ -21,7 +21,7 @@ bool PatronStep::accept()
 {
     const QString patron = m_controls.enter->text();
     const StationSettings& settings = m_station.settings();
-    if (!isValidBarcode(patron, settings.PatronCode, settings)) {
+    if (!isValidBarcode(patron, settings.patronCode(), settings)) {
         MessageBox::inform(MessageTexts::invalidBarcode().arg(patron));
         m_controls.enter->clear();
         m_controls.enter->setFocus();

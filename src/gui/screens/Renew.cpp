@@ -31,7 +31,8 @@ Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dat
         {{m_ui->DateDue_1, m_ui->DateDue_2, m_ui->DateDue_3, m_ui->DateDue_4},
          m_ui->DateSpecial,
          m_ui->ChangeSpecialDate},
-        station.settings().RenewDate, focusEntry);
+        station.settings().renewDueOption(),
+        [&station](int option) { station.settings().setRenewDueOption(option); }, focusEntry);
 
     ItemScanner::Setup scan;
     scan.entry = m_ui->CopyEnter;

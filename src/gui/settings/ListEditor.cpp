@@ -13,16 +13,31 @@ using namespace Qt::StringLiterals;
 ListEditor::ListEditor() = default;
 ListEditor::~ListEditor() = default;
 
-void ListEditor::attachButton(QPushButton* button, const QString& enableListEdit,
-                              QStringList& list, QString& settingText, QComboBox* callerList)
+void ListEditor::attachButton(QPushButton* button, StationSettings& settings,
+                              StationSettings::Key key, QComboBox* callerList)
 {
-    if (leadingNumber(enableListEdit) == 0) {
+    if (!settings.listEditEnabled()) {
         button->hide();
         button->setEnabled(false);
     }
-    QObject::connect(button, &QPushButton::clicked, button, [this, &list, &settingText, callerList] {
-        runListEditor(list, settingText, callerList);
+    QObject::connect(button, &QPushButton::clicked, button, [this, &settings, key, callerList] {
+        editCodeList(settings, key, callerList);
     });
+}
+
+void ListEditor::editCodeList(StationSettings& settings, StationSettings::Key key,
+                              QComboBox* callerList)
+{
+    const bool libraries = key == StationSettings::Key::Libraries;
+    QStringList list = libraries ? settings.libraryList() : settings.profileList();
+    QString settingText = settings.text(key);
+    runListEditor(list, settingText, callerList);
+    if (libraries) {
+        settings.setLibraryList(list);
+    } else {
+        settings.setProfileList(list);
+    }
+    settings.setText(key, settingText);
 }
 
 void ListEditor::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList)

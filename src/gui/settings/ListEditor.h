@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/StationSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,17 @@ public:
     // last entry when the list became shorter).
     void runListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
 
+    // Runs the editor on the station's library policies (key Libraries) or user profiles (key
+    // Profiles): the edited entries replace the list, and the key's text becomes their joined
+    // form.
+    void editCodeList(StationSettings& settings, StationSettings::Key key,
+                      QComboBox* callerList = nullptr);
+
     // Connects a window's list-editing button (the library chooser's, the add-patron screen's)
-    // to this editor for one list and its drop-down; hides and disables the button when the
-    // station's EnableListEdit is 0.
-    void attachButton(QPushButton* button, const QString& enableListEdit, QStringList& list,
-                      QString& settingText, QComboBox* callerList);
+    // to this editor for one code list and its drop-down; hides and disables the button when
+    // the station's list editing is off.
+    void attachButton(QPushButton* button, StationSettings& settings, StationSettings::Key key,
+                      QComboBox* callerList);
 
     // The window, once it has been used.
     EditList* window() const { return m_window.get(); }

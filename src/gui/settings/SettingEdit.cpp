@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using Key = StationSettings::Key;
+
 const QString kLastLineMark = u"\u00B6"_s; // ¶, byte 182 in Windows-1252
 
 void selectIndex(QComboBox* list, int index)
@@ -54,12 +56,10 @@ SettingEdit::SettingEdit(Station& station, ListEditor& listEditor, QWidget* pare
     connect(m_ui->Accept, &QPushButton::clicked, this, &SettingEdit::accept);
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
     connect(m_ui->EditLibs, &QPushButton::clicked, this, [this] {
-        StationSettings& s = m_station.settings();
-        m_listEditor.runListEditor(s.LibraryList, s.Libraries);
+        m_listEditor.editCodeList(m_station.settings(), Key::Libraries);
     });
     connect(m_ui->EditProfs, &QPushButton::clicked, this, [this] {
-        StationSettings& s = m_station.settings();
-        m_listEditor.runListEditor(s.ProfileList, s.Profiles);
+        m_listEditor.editCodeList(m_station.settings(), Key::Profiles);
     });
 
     fill();
@@ -70,8 +70,8 @@ SettingEdit::~SettingEdit() = default;
 void SettingEdit::fill()
 {
     const StationSettings& s = m_station.settings();
-    m_loadedLibraries = s.Libraries;
-    m_loadedProfiles = s.Profiles;
+    m_loadedLibraries = s.text(Key::Libraries);
+    m_loadedProfiles = s.text(Key::Profiles);
 
     for (int code = 0; code <= 9; ++code) {
         m_ui->edPatronCode->addItem(QString::number(code));
@@ -86,27 +86,27 @@ void SettingEdit::fill()
     showReceiptHeader();
     showFeedAndPrinting();
     selectLogDrive(true);
-    m_ui->edDisplayProperties->setChecked(leadingNumber(s.DisplayProperties) != 0);
+    m_ui->edDisplayProperties->setChecked(s.displayPropertiesOn());
     showCodeListsEnabled();
 }
 
 void SettingEdit::showNamesAndCodes()
 {
     const StationSettings& s = m_station.settings();
-    m_ui->edStationNumber->setText(s.StationNumber);
-    m_ui->edStationUser->setText(s.StationUser);
-    selectIndex(m_ui->edPatronCode, leadingWholeNumber(s.PatronCode));
-    selectIndex(m_ui->edItemCode, leadingWholeNumber(s.ItemCode));
+    m_ui->edStationNumber->setText(s.stationNumber());
+    m_ui->edStationUser->setText(s.stationUser());
+    selectIndex(m_ui->edPatronCode, s.patronCodeDigit());
+    selectIndex(m_ui->edItemCode, s.itemCodeDigit());
     // Each box shows what its setting does: check digits are on for 1 only, list editing is
     // off for 0 only.
-    m_ui->edUseCheckDigits->setChecked(leadingNumber(s.UseCheckDigits) == 1);
-    m_ui->edEnableListEdit->setChecked(leadingNumber(s.EnableListEdit) != 0);
+    m_ui->edUseCheckDigits->setChecked(s.checkDigitsOn());
+    m_ui->edEnableListEdit->setChecked(s.listEditEnabled());
 }
 
 void SettingEdit::showReceiptHeader()
 {
     // One line per piece closed by "|", then the ¶ line; text after the last bar is not shown.
-    const QString& header = m_station.settings().ReceiptHeader;
+    const QString& header = m_station.settings().receiptHeader();
     QString text;
     qsizetype start = 0;
     for (qsizetype bar = header.indexOf(u'|'); bar >= 0; bar = header.indexOf(u'|', start)) {
@@ -120,8 +120,8 @@ void SettingEdit::showReceiptHeader()
 void SettingEdit::showFeedAndPrinting()
 {
     const StationSettings& s = m_station.settings();
-    selectIndex(m_ui->edFeedLines, leadingWholeNumber(s.FeedLines));
-    m_ui->edImmediatePrint->setChecked(leadingNumber(s.ImmediatePrint) != 0);
+    selectIndex(m_ui->edFeedLines, s.feedLines());
+    m_ui->edImmediatePrint->setChecked(s.immediatePrint());
 }
 
 void SettingEdit::selectLogDrive(bool fallBackToC)
@@ -134,7 +134,7 @@ void SettingEdit::selectLogDrive(bool fallBackToC)
         }
         return -1;
     };
-    int index = matching(m_station.settings().LogDrive);
+    int index = matching(m_station.settings().logDrive());
     if (index < 0 && fallBackToC) {
         index = matching(u"C:"_s);
         if (index < 0) {
@@ -240,19 +240,20 @@ void SettingEdit::accept()
 
     correctStationNumber();
     StationSettings& s = m_station.settings();
-    s.StationNumber = m_ui->edStationNumber->text();
-    s.StationUser = m_ui->edStationUser->text();
-    s.PatronCode = QString::number(m_ui->edPatronCode->currentIndex());
-    s.ItemCode = QString::number(m_ui->edItemCode->currentIndex());
-    s.UseCheckDigits = flag(m_ui->edUseCheckDigits->isChecked());
-    s.EnableListEdit = flag(m_ui->edEnableListEdit->isChecked());
+    s.setText(Key::StationNumber, m_ui->edStationNumber->text());
+    s.setText(Key::StationUser, m_ui->edStationUser->text());
+    s.setText(Key::PatronCode, QString::number(m_ui->edPatronCode->currentIndex()));
+    s.setText(Key::ItemCode, QString::number(m_ui->edItemCode->currentIndex()));
+    s.setText(Key::UseCheckDigits, flag(m_ui->edUseCheckDigits->isChecked()));
+    s.setText(Key::EnableListEdit, flag(m_ui->edEnableListEdit->isChecked()));
 
-    s.ReceiptHeader = header;
+    s.setText(Key::ReceiptHeader, header);
 
-    s.FeedLines = QString::number(m_ui->edFeedLines->currentIndex());
-    s.ImmediatePrint = flag(m_ui->edImmediatePrint->isChecked());
-    s.LogDrive = Cp1252::toUpper(m_ui->edLogDrive->currentText().left(2) + u'\\');
-    s.DisplayProperties = flag(m_ui->edDisplayProperties->isChecked());
+    s.setText(Key::FeedLines, QString::number(m_ui->edFeedLines->currentIndex()));
+    s.setText(Key::ImmediatePrint, flag(m_ui->edImmediatePrint->isChecked()));
+    s.setText(Key::LogDrive,
+              Cp1252::toUpper(m_ui->edLogDrive->currentText().left(2) + u'\\'));
+    s.setText(Key::DisplayProperties, flag(m_ui->edDisplayProperties->isChecked()));
     Q_EMIT accepted();
 }
 
@@ -260,16 +261,14 @@ void SettingEdit::restore()
 {
     StationSettings& s = m_station.settings();
     showNamesAndCodes();
-    s.Libraries = m_loadedLibraries;
-    s.Profiles = m_loadedProfiles;
-    qint16 count = 0;
-    splitList(m_loadedLibraries, u","_s, s.LibraryList, count);
-    count = 0;
-    splitList(m_loadedProfiles, u","_s, s.ProfileList, count);
+    s.setText(Key::Libraries, m_loadedLibraries);
+    s.setText(Key::Profiles, m_loadedProfiles);
+    s.setLibraryList(splitList(m_loadedLibraries, u","_s));
+    s.setProfileList(splitList(m_loadedProfiles, u","_s));
     showReceiptHeader();
     showFeedAndPrinting();
     selectLogDrive(false);
-    m_ui->edDisplayProperties->setChecked(leadingNumber(s.DisplayProperties) != 0);
+    m_ui->edDisplayProperties->setChecked(s.displayPropertiesOn());
 }
 
 void SettingEdit::closeFromCode()

@@ -77,7 +77,7 @@ const QList<const ScanningScreen*>& scanningScreens()
             return new Checkout(desk.ts.station, desk.receipt, desk.dueDateChooser);
         },
         .patronStep = true,
-        .dueDateSetting = &StationSettings::CheckoutDate,
+        .dueDateSetting = StationSettings::Key::CheckoutDate,
         .dateLabel = {},
         .transaction = u"CV"_s,
         .dateTag = u"^CF"_s,
@@ -99,7 +99,7 @@ const QList<const ScanningScreen*>& scanningScreens()
             return new Renew(desk.ts.station, desk.receipt, desk.dueDateChooser);
         },
         .patronStep = false,
-        .dueDateSetting = &StationSettings::RenewDate,
+        .dueDateSetting = StationSettings::Key::RenewDate,
         .dateLabel = {},
         .transaction = u"RV"_s,
         .dateTag = u"^CF"_s,
@@ -121,7 +121,7 @@ const QList<const ScanningScreen*>& scanningScreens()
                                desk.chosenCheckinDate);
         },
         .patronStep = false,
-        .dueDateSetting = nullptr,
+        .dueDateSetting = std::nullopt,
         .dateLabel = u"CheckinDate"_s,
         .transaction = u"EV"_s,
         .dateTag = u"^CO"_s,
@@ -142,7 +142,7 @@ const QList<const ScanningScreen*>& scanningScreens()
             return new CheckoutReserve(desk.ts.station);
         },
         .patronStep = true,
-        .dueDateSetting = nullptr,
+        .dueDateSetting = std::nullopt,
         .dateLabel = {},
         .transaction = u"CX"_s,
         .dateTag = {},
@@ -163,7 +163,7 @@ const QList<const ScanningScreen*>& scanningScreens()
             return new CheckinReserve(desk.ts.station);
         },
         .patronStep = false,
-        .dueDateSetting = nullptr,
+        .dueDateSetting = std::nullopt,
         .dateLabel = {},
         // A check-in record without its date field.
         .transaction = u"EV"_s,

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ScreenWindow;
 
@@ -51,7 +52,7 @@ struct ScanningScreen {
     bool patronStep = false;
     // The setting that remembers the selected due-date option (DateDue_1 to DateDue_4,
     // DateSpecial, with ChangeSpecialDate); none on screens without due dates.
-    QString StationSettings::*dueDateSetting = nullptr;
+    std::optional<StationSettings::Key> dueDateSetting;
     // The label of the check-in date, changed with the Change button; empty when none.
     QString dateLabel;
     // The record: transaction code, the tag of its date field (none when it has no date) and
@@ -75,7 +76,7 @@ struct ScanningScreen {
     // The documents an accepted patron leaves the printer with, printing immediately.
     int patronDocuments = 0;
 
-    bool hasDueDates() const { return dueDateSetting != nullptr; }
+    bool hasDueDates() const { return dueDateSetting.has_value(); }
     bool hasReceipts() const { return header != Header::None; }
     // The documents the first item scanned leaves the printer with, printing immediately.
     int firstItemDocuments() const;

@@ -1,0 +1,134 @@
+#include "StationSettings.h"
+
+#include "TextLists.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxFeedLines = 66;
+constexpr int kSpecialDueOption = 5;
+
+bool isOneFlag(const QString& text)
+{
+    return text == u"1"_s;
+}
+
+QString oneFlag(bool on)
+{
+    return on ? u"1"_s : u"0"_s;
+}
+
+int dueOption(const QString& text)
+{
+    return std::clamp(leadingWholeNumber(text), 1, kSpecialDueOption);
+}
+
+int codeDigit(const QString& text)
+{
+    return std::clamp(leadingWholeNumber(text), 0, 9);
+}
+
+} // namespace
+
+int StationSettings::patronCodeDigit() const
+{
+    return codeDigit(text(Key::PatronCode));
+}
+
+int StationSettings::itemCodeDigit() const
+{
+    return codeDigit(text(Key::ItemCode));
+}
+
+bool StationSettings::checkDigitsOn() const
+{
+    return leadingNumber(text(Key::UseCheckDigits)) == 1;
+}
+
+bool StationSettings::listEditEnabled() const
+{
+    return leadingNumber(text(Key::EnableListEdit)) != 0;
+}
+
+int StationSettings::feedLines() const
+{
+    return std::clamp(leadingWholeNumber(text(Key::FeedLines)), 0, kMaxFeedLines);
+}
+
+bool StationSettings::immediatePrint() const
+{
+    return leadingNumber(text(Key::ImmediatePrint)) != 0;
+}
+
+bool StationSettings::displayPropertiesOn() const
+{
+    return leadingNumber(text(Key::DisplayProperties)) != 0;
+}
+
+bool StationSettings::checkinReceiptOn() const
+{
+    return isOneFlag(text(Key::CheckinReceipt));
+}
+
+void StationSettings::setCheckinReceiptOn(bool on)
+{
+    setText(Key::CheckinReceipt, oneFlag(on));
+}
+
+bool StationSettings::checkoutReceiptOn() const
+{
+    return isOneFlag(text(Key::CheckoutReceipt));
+}
+
+void StationSettings::setCheckoutReceiptOn(bool on)
+{
+    setText(Key::CheckoutReceipt, oneFlag(on));
+}
+
+bool StationSettings::renewReceiptOn() const
+{
+    return isOneFlag(text(Key::RenewReceipt));
+}
+
+void StationSettings::setRenewReceiptOn(bool on)
+{
+    setText(Key::RenewReceipt, oneFlag(on));
+}
+
+int StationSettings::lowerSelectedLibrary()
+{
+    return lowerRememberedIndex(m_texts.at(index(Key::SelectedLibrary)), m_libraryList.size());
+}
+
+int StationSettings::lowerSelectedProfile()
+{
+    return lowerRememberedIndex(m_texts.at(index(Key::SelectedProfile)), m_profileList.size());
+}
+
+void StationSettings::setSelectedProfile(int position)
+{
+    setText(Key::SelectedProfile, QString::number(position));
+}
+
+int StationSettings::checkoutDueOption() const
+{
+    return dueOption(text(Key::CheckoutDate));
+}
+
+void StationSettings::setCheckoutDueOption(int option)
+{
+    setText(Key::CheckoutDate, QString::number(option));
+}
+
+int StationSettings::renewDueOption() const
+{
+    return dueOption(text(Key::RenewDate));
+}
+
+void StationSettings::setRenewDueOption(int option)
+{
+    setText(Key::RenewDate, QString::number(option));
+}
