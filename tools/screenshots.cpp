@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     ListEditor listEditor;
-    SettingEdit settingEdit(station, listEditor);
+    SettingEdit settingEdit(station.settings(), station.drives(), listEditor);
     ok &= save(&settingEdit, output, u"SettingEdit"_s);
     LibChooser libChooser(station, listEditor);
     ok &= save(&libChooser, output, u"LibChooser"_s);

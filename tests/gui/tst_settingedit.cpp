@@ -41,7 +41,7 @@ struct Editor {
     StationSettings& settings() { return t.station.settings(); }
     SettingEdit* build()
     {
-        window = std::make_unique<SettingEdit>(t.station, lists);
+        window = std::make_unique<SettingEdit>(t.station.settings(), t.station.drives(), lists);
         return window.get();
     }
     template <typename T>

@@ -105,7 +105,7 @@ bool DeskApplication::start()
     settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
     settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));
 
-    m_settingEdit = new SettingEdit(m_station, m_listEditor);
+    m_settingEdit = new SettingEdit(m_station.settings(), m_station.drives(), m_listEditor);
     connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
     connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this, [this] { endProgram(false); });
 

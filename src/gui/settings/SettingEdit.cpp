@@ -3,7 +3,9 @@
 #include "CharacterFilter.h"
 #include "ListEditor.h"
 #include "core/settings/TextLists.h"
-#include "core/station/Station.h"
+#include "core/platform/Drives.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/StationSettings.h"
 #include "core/platform/Cp1252.h"
 #include "gui/platform/Forms.h"
 #include "core/platform/MessageBox.h"
@@ -34,10 +36,12 @@ QString flag(bool on)
 
 } // namespace
 
-SettingEdit::SettingEdit(Station& station, ListEditor& listEditor, QWidget* parent)
+SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, ListEditor& listEditor,
+                         QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::SettingEdit>())
-    , m_station(station)
+    , m_settings(settings)
+    , m_drives(drives)
     , m_listEditor(listEditor)
 {
     m_ui->setupUi(this);
@@ -56,10 +60,10 @@ SettingEdit::SettingEdit(Station& station, ListEditor& listEditor, QWidget* pare
     connect(m_ui->Accept, &QPushButton::clicked, this, &SettingEdit::accept);
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
     connect(m_ui->EditLibs, &QPushButton::clicked, this, [this] {
-        m_listEditor.editCodeList(m_station.settings(), Key::Libraries);
+        m_listEditor.editCodeList(m_settings, Key::Libraries);
     });
     connect(m_ui->EditProfs, &QPushButton::clicked, this, [this] {
-        m_listEditor.editCodeList(m_station.settings(), Key::Profiles);
+        m_listEditor.editCodeList(m_settings, Key::Profiles);
     });
 
     fill();
@@ -69,7 +73,7 @@ SettingEdit::~SettingEdit() = default;
 
 void SettingEdit::fill()
 {
-    const StationSettings& s = m_station.settings();
+    const StationSettings& s = m_settings;
     m_loadedLibraries = s.text(Key::Libraries);
     m_loadedProfiles = s.text(Key::Profiles);
 
@@ -80,7 +84,7 @@ void SettingEdit::fill()
     for (int lines = 0; lines <= 66; ++lines) {
         m_ui->edFeedLines->addItem(QString::number(lines));
     }
-    m_ui->edLogDrive->addItems(m_station.drives().driveList());
+    m_ui->edLogDrive->addItems(m_drives.driveList());
 
     showNamesAndCodes();
     showReceiptHeader();
@@ -92,7 +96,7 @@ void SettingEdit::fill()
 
 void SettingEdit::showNamesAndCodes()
 {
-    const StationSettings& s = m_station.settings();
+    const StationSettings& s = m_settings;
     m_ui->edStationNumber->setText(s.stationNumber());
     m_ui->edStationUser->setText(s.stationUser());
     selectIndex(m_ui->edPatronCode, s.patronCodeDigit());
@@ -106,7 +110,7 @@ void SettingEdit::showNamesAndCodes()
 void SettingEdit::showReceiptHeader()
 {
     // One line per piece closed by "|", then the ¶ line; text after the last bar is not shown.
-    const QString& header = m_station.settings().receiptHeader();
+    const QString& header = m_settings.receiptHeader();
     QString text;
     qsizetype start = 0;
     for (qsizetype bar = header.indexOf(u'|'); bar >= 0; bar = header.indexOf(u'|', start)) {
@@ -119,7 +123,7 @@ void SettingEdit::showReceiptHeader()
 
 void SettingEdit::showFeedAndPrinting()
 {
-    const StationSettings& s = m_station.settings();
+    const StationSettings& s = m_settings;
     selectIndex(m_ui->edFeedLines, s.feedLines());
     m_ui->edImmediatePrint->setChecked(s.immediatePrint());
 }
@@ -134,7 +138,7 @@ void SettingEdit::selectLogDrive(bool fallBackToC)
         }
         return -1;
     };
-    int index = matching(m_station.settings().logDrive());
+    int index = matching(m_settings.logDrive());
     if (index < 0 && fallBackToC) {
         index = matching(u"C:"_s);
         if (index < 0) {
@@ -239,7 +243,7 @@ void SettingEdit::accept()
     }
 
     correctStationNumber();
-    StationSettings& s = m_station.settings();
+    StationSettings& s = m_settings;
     s.setText(Key::StationNumber, m_ui->edStationNumber->text());
     s.setText(Key::StationUser, m_ui->edStationUser->text());
     s.setText(Key::PatronCode, QString::number(m_ui->edPatronCode->currentIndex()));
@@ -259,7 +263,7 @@ void SettingEdit::accept()
 
 void SettingEdit::restore()
 {
-    StationSettings& s = m_station.settings();
+    StationSettings& s = m_settings;
     showNamesAndCodes();
     s.setText(Key::Libraries, m_loadedLibraries);
     s.setText(Key::Profiles, m_loadedProfiles);

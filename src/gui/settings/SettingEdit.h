@@ -9,7 +9,8 @@ class SettingEdit;
 }
 
 class ListEditor;
-class Station;
+class DriveMap;
+class StationSettings;
 
 // The settings editor, the program's first window. It is filled from the settings at start-up,
 // shown when DisplayProperties asks for it, and changes the settings in memory only: Accept
@@ -18,7 +19,8 @@ class Station;
 class SettingEdit final : public QWidget {
     Q_OBJECT
 public:
-    SettingEdit(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    SettingEdit(StationSettings& settings, const DriveMap& drives, ListEditor& listEditor,
+                QWidget* parent = nullptr);
     ~SettingEdit() override;
 
     // Closes the window for good without the closing question (the library chooser does this).
@@ -47,7 +49,8 @@ private:
     void restore();
 
     std::unique_ptr<Ui::SettingEdit> m_ui;
-    Station& m_station;
+    StationSettings& m_settings;
+    const DriveMap& m_drives;
     ListEditor& m_listEditor;
     QString m_loadedLibraries;
     QString m_loadedProfiles;
