@@ -7,10 +7,6 @@
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
 //   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
 
-#include "gui/app/DeskApplication.h"
-#include "gui/app/LibChooser.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/ClockGuard.h"
 #include "core/log/Records.h"
@@ -19,17 +15,21 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/SingleInstance.h"
 #include "core/receipt/ReceiptPrinter.h"
+#include "core/settings/TextLists.h"
+#include "core/station/Station.h"
+#include "gui/app/DeskApplication.h"
+#include "gui/app/LibChooser.h"
+#include "gui/messages/LogMessages.h"
 #include "gui/screens/Checkout.h"
 #include "gui/screens/DateChooser.h"
-#include "core/settings/TextLists.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,8 +77,8 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-void row(const char* figure, double measured, double baseline, const char* unit,
-         const char* target, bool met)
+void row(const char* figure, double measured, double baseline, const char* unit, const char* target,
+         bool met)
 {
     std::printf("%-44s %12.3f %12.3f %-8s %8.2fx  %-12s %s\n", figure, measured, baseline, unit,
                 baseline > 0 ? measured / baseline : 0.0, target, met ? "met" : "MISSED");
@@ -100,9 +100,9 @@ bool bareAppend(const QByteArray& path, const QByteArray& line)
             ::close(fd);
             continue;
         }
-        const bool ok = ::write(fd, line.constData(), static_cast<size_t>(line.size())) ==
-                            line.size() &&
-                        ::fdatasync(fd) == 0;
+        const bool ok =
+            ::write(fd, line.constData(), static_cast<size_t>(line.size())) == line.size() &&
+            ::fdatasync(fd) == 0;
         ::close(fd);
         return ok;
     }
@@ -231,9 +231,9 @@ WriterRun runWriters(const QString& mode, int writers, int count)
     timer.start();
     for (int id = 0; id < writers; ++id) {
         auto process = std::make_unique<QProcess>();
-        process->start(QCoreApplication::applicationFilePath(),
-                       {u"--writer"_s, mode, folder.path(), QString::number(count),
-                        QString::number(id)});
+        process->start(
+            QCoreApplication::applicationFilePath(),
+            {u"--writer"_s, mode, folder.path(), QString::number(count), QString::number(id)});
         processes.push_back(std::move(process));
     }
     for (auto& process : processes) {
@@ -257,7 +257,8 @@ WriterRun runWriters(const QString& mode, int writers, int count)
         if (line.isEmpty()) {
             continue;
         }
-        const auto match = record.match(QString::fromLatin1(line.endsWith('\r') ? line.chopped(1) : line));
+        const auto match =
+            record.match(QString::fromLatin1(line.endsWith('\r') ? line.chopped(1) : line));
         if (!line.endsWith('\r') || !match.hasMatch()) {
             ++run.torn;
             continue;
@@ -293,8 +294,8 @@ void fourWriters()
         worst.outOfOrder = std::max({worst.outOfOrder, a.outOfOrder});
         worst.inUse = std::max({worst.inUse, a.inUse});
     }
-    row("four writers, aggregate lines per second", median(app), median(bare), "lines/s",
-        ">= 0.8x", median(app) >= 0.8 * median(bare));
+    row("four writers, aggregate lines per second", median(app), median(bare), "lines/s", ">= 0.8x",
+        median(app) >= 0.8 * median(bare));
     std::printf("  lines lost %d, torn %d, out of order %d, \"in use\" refusals %d (all must be "
                 "0)\n",
                 worst.lost, worst.torn, worst.outOfOrder, worst.inUse);
@@ -381,7 +382,8 @@ double preparation(const QString& folder, int rounds)
         // the clock.
         LogMessages::Questions questions;
         station.log().prepareLogFile(questions);
-        const bool ahead = newestRecordAheadOfClock(station.log().logPath(), clock.now()).has_value();
+        const bool ahead =
+            newestRecordAheadOfClock(station.log().logPath(), clock.now()).has_value();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
         if (ahead) {
             std::printf("  (warning: the clock guard found the log ahead of the clock)\n");
@@ -486,8 +488,9 @@ ChildRun runChild(const QStringList& command)
         struct rusage usage = {};
         const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) {
-            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            run.cpuSeconds =
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             break;
         }
         ::usleep(1000);
@@ -522,11 +525,24 @@ void logCheck()
                 const QString patron = u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
                 QString line;
                 switch (n % 5) {
-                case 0: line = buildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item, u"04/04/2027"_s); break;
-                case 1: line = buildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s, n % 2 == 0); break;
-                case 2: line = buildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s); break;
-                case 3: line = buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item); break;
-                default: line = buildAddPatronRecord(settings, clock, u"MAIN"_s, patron, u"Doe, Jane Q."_s, u"PUBLIC"_s); break;
+                case 0:
+                    line = buildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item,
+                                               u"04/04/2027"_s);
+                    break;
+                case 1:
+                    line = buildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s,
+                                              n % 2 == 0);
+                    break;
+                case 2:
+                    line = buildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s);
+                    break;
+                case 3:
+                    line = buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item);
+                    break;
+                default:
+                    line = buildAddPatronRecord(settings, clock, u"MAIN"_s, patron,
+                                                u"Doe, Jane Q."_s, u"PUBLIC"_s);
+                    break;
                 }
                 block += line.toLatin1() + "\r\n";
             }
@@ -561,10 +577,9 @@ void logCheck()
     row("brenlowick-log check of a 1 GiB log", median(toolTimes) * 1000, median(wcTimes) * 1000,
         "ms", "<= 3x wc -l", median(toolTimes) <= 3 * median(wcTimes));
     // The processor time of each, which other work on a shared machine disturbs less.
-    row("  processor time (user + system)", median(toolCpu) * 1000, median(wcCpu) * 1000, "ms",
-        "-", true);
-    row("  peak memory of check against wc -l", toolPeak, wcPeak, "MiB", "< 64 MiB",
-        toolPeak < 64);
+    row("  processor time (user + system)", median(toolCpu) * 1000, median(wcCpu) * 1000, "ms", "-",
+        true);
+    row("  peak memory of check against wc -l", toolPeak, wcPeak, "MiB", "< 64 MiB", toolPeak < 64);
     std::printf("  check's exit status %d (0: every line a whole record)\n", status);
 }
 
@@ -689,8 +704,8 @@ void blockFigures()
             }
         }
     }
-    const double fileMiB = static_cast<double>(QFileInfo(folder.filePath(u"BLOCKS"_s)).size()) /
-                           (1024.0 * 1024.0);
+    const double fileMiB =
+        static_cast<double>(QFileInfo(folder.filePath(u"BLOCKS"_s)).size()) / (1024.0 * 1024.0);
     // On a shared machine the wall clock counts the time other processes had the cores; the
     // processor time of the read is what the read itself costs.
     row("blocked list, 1,000,000 lines, read (CPU)", median(listCpuMs), median(bytesCpuMs), "ms",
@@ -788,7 +803,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    const auto wanted = [&](const QString& figure) { return args.isEmpty() || args.contains(figure); };
+    const auto wanted = [&](const QString& figure) {
+        return args.isEmpty() || args.contains(figure);
+    };
     std::printf("%-44s %12s %12s %-8s %9s  %-12s %s\n", "figure", "measured", "baseline", "unit",
                 "ratio", "target", "");
     if (wanted(u"scan"_s)) {

@@ -39,10 +39,10 @@ int luhn(const QString& digits)
 // The characters above U+00FF that Windows-1252 writes (at the bytes 0x80 to 0x9F).
 bool isCp1252Extra(char16_t u)
 {
-    static constexpr char16_t extras[] = {
-        0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    static constexpr char16_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                          0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                          0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     return std::find(std::begin(extras), std::end(extras), u) != std::end(extras);
 }
 
@@ -56,8 +56,8 @@ void fail(const char* what, const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                           static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     StationSettings settings;
     settings.setStartupDefaults();
 

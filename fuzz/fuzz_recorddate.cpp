@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 6) {
         return 0;
     }
-    const std::size_t choice = static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8);
-    const QLocale& locale = locales.at(static_cast<qsizetype>(choice % static_cast<std::size_t>(locales.size())));
+    const std::size_t choice =
+        static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8);
+    const QLocale& locale =
+        locales.at(static_cast<qsizetype>(choice % static_cast<std::size_t>(locales.size())));
     QLocale::setDefault(locale);
 
     std::uint32_t seed = 0;

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Writing into whatever the file holds keeps it readable and holding the value written.
     IniFile ini(path);
-    if (ini.state() == IniFile::State::Readable && ini.write(u"Internal"_s, u"RenewDate"_s, u"3"_s)) {
+    if (ini.state() == IniFile::State::Readable &&
+        ini.write(u"Internal"_s, u"RenewDate"_s, u"3"_s)) {
         require(ini.read(u"Internal"_s, u"RenewDate"_s, u"x"_s) == u"3"_s,
                 "written value not read back");
     }

@@ -2,15 +2,16 @@
 // with its caption drawn above it, so that a person can look at the layout without a desktop.
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen or on a display)
 
+#include "core/platform/Clock.h"
+#include "core/platform/MessageBox.h"
+#include "core/receipt/ReceiptPrinter.h"
+#include "core/settings/TextLists.h"
+#include "core/station/Station.h"
 #include "gui/app/Chooser.h"
 #include "gui/app/LibChooser.h"
 #include "gui/app/Screens.h"
-#include "core/station/Station.h"
 #include "gui/patrons/CreateUser.h"
-#include "core/platform/Clock.h"
 #include "gui/platform/Forms.h"
-#include "core/platform/MessageBox.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/CheckinReserve.h"
@@ -21,7 +22,6 @@
 #include "gui/settings/EditList.h"
 #include "gui/settings/ListEditor.h"
 #include "gui/settings/SettingEdit.h"
-#include "core/settings/TextLists.h"
 
 #include <QApplication>
 #include <QDir>

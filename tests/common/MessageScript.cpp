@@ -11,8 +11,8 @@ MessageScript::~MessageScript()
 {
     MessageBox::setPresenter(m_previous);
     if (!m_answers.isEmpty()) {
-        const QByteArray message = QByteArray::number(m_answers.size()) +
-                                   " queued message-box answer(s) were never used";
+        const QByteArray message =
+            QByteArray::number(m_answers.size()) + " queued message-box answer(s) were never used";
         QTest::qFail(message.constData(), __FILE__, __LINE__);
     }
 }
@@ -39,8 +39,8 @@ MessageBox::Answer MessageScript::present(const MessageBox::Request& request)
         onAsked(request);
     }
     if (m_answers.isEmpty()) {
-        const QByteArray message = "Unexpected message box \"" + request.title.toUtf8() +
-                                   "\": " + request.text.toUtf8();
+        const QByteArray message =
+            "Unexpected message box \"" + request.title.toUtf8() + "\": " + request.text.toUtf8();
         QTest::qFail(message.constData(), __FILE__, __LINE__);
         return request.defaultAnswer;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ManualClock.h"
-#include "core/station/Station.h"
 #include "core/receipt/ReceiptPrinter.h"
+#include "core/station/Station.h"
 
 #include <QTemporaryDir>
 

@@ -255,11 +255,11 @@ void TestGuides::quotedFormComparesAsDocumented_data()
     QTest::addColumn<QString>("markdown");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("paragraph for \\n\\n") << u"One.\n\nTwo %1."_s << u"> One.\n>\n> Two *x*.\n"_s
-                                          << true;
+    QTest::newRow("paragraph for \\n\\n")
+        << u"One.\n\nTwo %1."_s << u"> One.\n>\n> Two *x*.\n"_s << true;
     QTest::newRow("line break for \\r\\r") << u"One.\r\rTwo."_s << u"> One.\\\n> Two.\n"_s << true;
-    QTest::newRow("paragraph for \\n") << u"A (%1):\n%2"_s << u"> A (*n*):\n>\n> *line*\n"_s
-                                       << true;
+    QTest::newRow("paragraph for \\n")
+        << u"A (%1):\n%2"_s << u"> A (*n*):\n>\n> *line*\n"_s << true;
     QTest::newRow("break missing") << u"One.\n\nTwo."_s << u"> One. Two.\n"_s << false;
     QTest::newRow("double blank kept") << u"Yes.  No?"_s << u"> Yes. No?\n"_s << false;
     QTest::newRow("word changed") << u"Patron %1 is blocked."_s << u"> Patron *p* is barred.\n"_s
@@ -267,12 +267,11 @@ void TestGuides::quotedFormComparesAsDocumented_data()
     QTest::newRow("placeholder bare") << u"cannot read %1"_s << u"> cannot read LOG\n"_s << false;
     QTest::newRow("same placeholder, other words")
         << u"%1 and %1"_s << u"> *a* and *b*\n"_s << false;
-    QTest::newRow("same placeholder, same words") << u"%1 and %1"_s << u"> *a* and *a*\n"_s
-                                                  << true;
-    QTest::newRow("more than the text") << u"Patron Added."_s << u"> Patron Added. Next!\n"_s
-                                        << false;
-    QTest::newRow("backslash in the text") << u"Use C:\\ instead?"_s
-                                           << u"> Use C:\\ instead?\n"_s << true;
+    QTest::newRow("same placeholder, same words") << u"%1 and %1"_s << u"> *a* and *a*\n"_s << true;
+    QTest::newRow("more than the text")
+        << u"Patron Added."_s << u"> Patron Added. Next!\n"_s << false;
+    QTest::newRow("backslash in the text")
+        << u"Use C:\\ instead?"_s << u"> Use C:\\ instead?\n"_s << true;
 }
 
 void TestGuides::quotedFormComparesAsDocumented()
@@ -343,7 +342,8 @@ void TestGuides::everyQuoteIsAProgramText()
         const bool known = std::any_of(forms.begin(), forms.end(), [&](const auto& form) {
             return form.match(quote).hasMatch();
         });
-        QVERIFY2(known, qPrintable(guide + u" quotes a text the program does not have: "_s + quote));
+        QVERIFY2(known,
+                 qPrintable(guide + u" quotes a text the program does not have: "_s + quote));
     }
 }
 
@@ -354,8 +354,8 @@ void TestGuides::guideShowsRenderedPictures_data()
     QStringList windows = renderedWindows().values();
     windows.sort();
     QTest::newRow("desk guide: every window") << u"docs/desk-guide.md"_s << windows;
-    QTest::newRow("librarian guide: the report") << u"docs/librarian-guide.md"_s
-                                                 << QStringList{kSummaryPicture};
+    QTest::newRow("librarian guide: the report")
+        << u"docs/librarian-guide.md"_s << QStringList{kSummaryPicture};
 }
 
 void TestGuides::guideShowsRenderedPictures()
@@ -377,7 +377,7 @@ void TestGuides::guideShowsRenderedPictures()
         QVERIFY2(file.canonicalPath() == pictures,
                  qPrintable(reference + u": not a picture of docs/screenshots"_s));
         QVERIFY2(file.suffix() == u"png"_s && (windows.contains(file.completeBaseName()) ||
-                                             file.completeBaseName() == kSummaryPicture),
+                                               file.completeBaseName() == kSummaryPicture),
                  qPrintable(reference + u": not a picture the screenshot tool renders"_s));
         shown.insert(file.completeBaseName());
     }

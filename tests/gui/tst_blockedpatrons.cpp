@@ -35,10 +35,10 @@ const QByteArray kList = "Barcode,Reason\r\n20000987654320,Lost card\r\n20000987
 // The question at the patron step: exclamation, Yes and No, No the default.
 QString checkoutQuestion(const QString& patron, const QString& reason = {})
 {
-    const QString text = reason.isEmpty()
-                             ? u"Patron %1 is blocked.\n\nCheck out to this patron anyway?"_s.arg(patron)
-                             : u"Patron %1 is blocked: %2\n\nCheck out to this patron anyway?"_s.arg(
-                                   patron, reason);
+    const QString text =
+        reason.isEmpty()
+            ? u"Patron %1 is blocked.\n\nCheck out to this patron anyway?"_s.arg(patron)
+            : u"Patron %1 is blocked: %2\n\nCheck out to this patron anyway?"_s.arg(patron, reason);
     return box(u"Brenlowick"_s, text, u"Yes/No, No default"_s, u"exclamation"_s);
 }
 
@@ -72,14 +72,16 @@ struct CheckoutDesk {
     }
     bool awaitingPatron() const
     {
-        return !patronEnter->isHidden() && patronEnter->text().isEmpty() && patronDisp->isHidden() &&
-               !copyEnter->isEnabled();
+        return !patronEnter->isHidden() && patronEnter->text().isEmpty() &&
+               patronDisp->isHidden() && !copyEnter->isEnabled();
     }
 
     TestStation ts;
     MessageScript script;
     bool receipt = true;
-    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] {
+        return new DateChooser(ts.station);
+    }};
     QPointer<ScreenWindow> window;
     QLineEdit* patronEnter = nullptr;
     QLabel* patronDisp = nullptr;
@@ -113,9 +115,11 @@ void TestBlockedPatrons::checkoutQuestion_data()
 
     for (const auto& [screen, name] : {std::pair{Screen::Checkout, "checkout"},
                                        std::pair{Screen::Reserve, "reserve checkout"}}) {
-        QTest::addRow("%s, reason, Yes", name) << screen << kBlocked << u"Lost card"_s << Answer::Yes;
+        QTest::addRow("%s, reason, Yes", name)
+            << screen << kBlocked << u"Lost card"_s << Answer::Yes;
         QTest::addRow("%s, reason, No", name) << screen << kBlocked << u"Lost card"_s << Answer::No;
-        QTest::addRow("%s, no reason, Yes", name) << screen << kNoReason << QString() << Answer::Yes;
+        QTest::addRow("%s, no reason, Yes", name)
+            << screen << kNoReason << QString() << Answer::Yes;
         QTest::addRow("%s, no reason, No", name) << screen << kNoReason << QString() << Answer::No;
     }
 }
@@ -147,7 +151,8 @@ void TestBlockedPatrons::checkoutQuestion()
     scan(desk.copyEnter, kItem);
     const QStringList lines = desk.ts.logLines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].contains(u"^NQ"_s + kItem + u'^') && lines[0].contains(u"^UO"_s + patron + u'^'),
+    QVERIFY2(lines[0].contains(u"^NQ"_s + kItem + u'^') &&
+                 lines[0].contains(u"^UO"_s + patron + u'^'),
              qPrintable(lines[0]));
     QCOMPARE(desk.script.asked.size(), 1);
 }
@@ -255,7 +260,8 @@ void TestBlockedPatrons::addPatronQuestion()
     QCOMPARE(boxesAsked(script), expected);
     const QStringList lines = ts.logLines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].contains(u"^UO"_s + barcode + u"^UMMAIN^UASmith, John^"_s), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains(u"^UO"_s + barcode + u"^UMMAIN^UASmith, John^"_s),
+             qPrintable(lines[0]));
 }
 
 void TestBlockedPatrons::scanEnterOnTheRealBoxSaysNo()
@@ -273,7 +279,9 @@ void TestBlockedPatrons::scanEnterOnTheRealBoxSaysNo()
 
     QVERIFY(seen.answered);
     QCOMPARE(seen.title, u"Brenlowick"_s);
-    QCOMPARE(seen.text, u"Patron %1 is blocked: Lost card\n\nCheck out to this patron anyway?"_s.arg(kBlocked));
+    QCOMPARE(
+        seen.text,
+        u"Patron %1 is blocked: Lost card\n\nCheck out to this patron anyway?"_s.arg(kBlocked));
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen.defaultButton, QMessageBox::No);

@@ -253,25 +253,25 @@ void TestCheckin::recordDatesUnderOtherLocales_data()
     // Every station keeps one order, month first here but for es_ES, whatever the day's own
     // text looks like.
     const QDate december13(2026, 12, 13);
-    QTest::newRow("en_GB 13 December") << u"en_GB"_s << december13 << u"13/12/2026"_s
-                                       << u"12/13/2026"_s;
-    QTest::newRow("en_GB 11 October") << u"en_GB"_s << QDate(2026, 10, 11) << u"11/10/2026"_s
-                                      << u"10/11/2026"_s;
-    QTest::newRow("de_DE 13 December") << u"de_DE"_s << december13 << u"13.12.2026"_s
-                                       << u"12/13/2026"_s;
-    QTest::newRow("sv_SE 20 March") << u"sv_SE"_s << QDate(2023, 3, 20) << u"2023-03-20"_s
-                                    << u"03/20/2023"_s;
-    QTest::newRow("ja_JP 20 June") << u"ja_JP"_s << QDate(2026, 6, 20) << u"2026/06/20"_s
-                                   << u"06/20/2026"_s;
-    QTest::newRow("sk_SK 13 December") << u"sk_SK"_s << december13 << u"13. 12. 2026"_s
-                                       << u"12/13/2026"_s;
-    QTest::newRow("es_ES 13 December") << u"es_ES"_s << december13 << u"13/12/2026"_s
-                                       << u"13/12/2026"_s;
+    QTest::newRow("en_GB 13 December")
+        << u"en_GB"_s << december13 << u"13/12/2026"_s << u"12/13/2026"_s;
+    QTest::newRow("en_GB 11 October")
+        << u"en_GB"_s << QDate(2026, 10, 11) << u"11/10/2026"_s << u"10/11/2026"_s;
+    QTest::newRow("de_DE 13 December")
+        << u"de_DE"_s << december13 << u"13.12.2026"_s << u"12/13/2026"_s;
+    QTest::newRow("sv_SE 20 March")
+        << u"sv_SE"_s << QDate(2023, 3, 20) << u"2023-03-20"_s << u"03/20/2023"_s;
+    QTest::newRow("ja_JP 20 June")
+        << u"ja_JP"_s << QDate(2026, 6, 20) << u"2026/06/20"_s << u"06/20/2026"_s;
+    QTest::newRow("sk_SK 13 December")
+        << u"sk_SK"_s << december13 << u"13. 12. 2026"_s << u"12/13/2026"_s;
+    QTest::newRow("es_ES 13 December")
+        << u"es_ES"_s << december13 << u"13/12/2026"_s << u"13/12/2026"_s;
     QTest::newRow("es_ES 4 July") << u"es_ES"_s << QDate(2026, 7, 4) << u"4/7/2026"_s
                                   << u"04/07/2026"_s;
     // A short date that cannot be read back as a date: the record still has its date.
-    QTest::newRow("ff_Adlm_GN 13 December") << u"ff_Adlm_GN"_s << december13 << adlam(u"13-12-2026"_s)
-                                       << u"12/13/2026"_s;
+    QTest::newRow("ff_Adlm_GN 13 December")
+        << u"ff_Adlm_GN"_s << december13 << adlam(u"13-12-2026"_s) << u"12/13/2026"_s;
 }
 
 void TestCheckin::recordDatesUnderOtherLocales()

@@ -14,11 +14,13 @@ namespace {
 // Chooses an option and confirms it with Ok.
 std::function<void(CheckinDateChooser*)> choose(const QString& name)
 {
-    return [name](CheckinDateChooser* dialog) { chooseDate<CheckinDateChooser>(dialog, name); };
+    return [name](CheckinDateChooser* dialog) {
+        chooseDate<CheckinDateChooser>(dialog, name);
+    };
 }
 
-const QStringList kOptions = {u"Day_0"_s,  u"Day_1"_s,  u"Day_2"_s,  u"Day_3"_s,
-                              u"Day_4"_s,  u"Day_5"_s,  u"Day_6"_s,  u"Week_1"_s,
+const QStringList kOptions = {u"Day_0"_s,  u"Day_1"_s,  u"Day_2"_s, u"Day_3"_s,
+                              u"Day_4"_s,  u"Day_5"_s,  u"Day_6"_s, u"Week_1"_s,
                               u"Week_2"_s, u"Week_3"_s, u"Month"_s};
 
 QStringList captions(CheckinDateChooser* dialog)
@@ -39,8 +41,9 @@ struct Desk {
 
     ManualClock clock;
     QDate cSpecialDate;
-    WindowSlot<CheckinDateChooser> chooser{
-        [this] { return new CheckinDateChooser(clock, cSpecialDate); }};
+    WindowSlot<CheckinDateChooser> chooser{[this] {
+        return new CheckinDateChooser(clock, cSpecialDate);
+    }};
 };
 
 } // namespace
@@ -115,14 +118,14 @@ void TestCheckinDateChooser::monthAgo_data()
 
     QTest::newRow("across February, no leap day")
         << QDate(2001, 3, 15) << QDate(2001, 2, 13) << u"1 Month Ago (13 Feb 2001)"_s;
-    QTest::newRow("across a leap day") << QDate(2004, 3, 15) << QDate(2004, 2, 14)
-                                       << u"1 Month Ago (14 Feb 2004)"_s;
-    QTest::newRow("onto a leap day") << QDate(2000, 3, 30) << QDate(2000, 2, 29)
-                                     << u"1 Month Ago (29 Feb 2000)"_s;
-    QTest::newRow("first of March") << QDate(2001, 3, 1) << QDate(2001, 1, 30)
-                                    << u"1 Month Ago (30 Jan 2001)"_s;
-    QTest::newRow("across the year end") << QDate(2001, 1, 15) << QDate(2000, 12, 16)
-                                         << u"1 Month Ago (16 Dec 2000)"_s;
+    QTest::newRow("across a leap day")
+        << QDate(2004, 3, 15) << QDate(2004, 2, 14) << u"1 Month Ago (14 Feb 2004)"_s;
+    QTest::newRow("onto a leap day")
+        << QDate(2000, 3, 30) << QDate(2000, 2, 29) << u"1 Month Ago (29 Feb 2000)"_s;
+    QTest::newRow("first of March")
+        << QDate(2001, 3, 1) << QDate(2001, 1, 30) << u"1 Month Ago (30 Jan 2001)"_s;
+    QTest::newRow("across the year end")
+        << QDate(2001, 1, 15) << QDate(2000, 12, 16) << u"1 Month Ago (16 Dec 2000)"_s;
     QTest::newRow("from a 31st") << QDate(2001, 5, 31) << QDate(2001, 5, 1)
                                  << u"1 Month Ago (1 May 2001)"_s;
 }

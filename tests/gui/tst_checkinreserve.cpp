@@ -28,7 +28,8 @@ private Q_SLOTS:
 void TestCheckinReserve::printsNothing()
 {
     ScanningDesk desk(scanningScreen("reserve check-in"));
-    desk.ts.station.settings().setText(StationSettings::Key::CheckinReceipt, u"1"_s); // the main menu's box ticked
+    desk.ts.station.settings().setText(StationSettings::Key::CheckinReceipt,
+                                       u"1"_s); // the main menu's box ticked
     desk.open();
     scan(desk.scanBox(), kItemA);
     scan(desk.scanBox(), kItemB);

@@ -119,13 +119,13 @@ void TestCheckout::logCannotBeOpened()
     desk.script.answerOk();
     scan(desk.scanBox(), kItemA);
     QCOMPARE(desk.ts.clock.waits, 5);
-    QCOMPARE(boxesAsked(desk.script),
-             QStringList{box(u"Brenlowick"_s,
-                             u"Transaction could not be completed: the log file "_s +
-                                 desk.ts.logPath() +
-                                 u" could not be opened (Is a directory).\n\nNothing was written. "
-                                 u"Please check the log drive, then retry the transaction."_s,
-                             u"Ok"_s, u"exclamation"_s)});
+    QCOMPARE(
+        boxesAsked(desk.script),
+        QStringList{box(u"Brenlowick"_s,
+                        u"Transaction could not be completed: the log file "_s + desk.ts.logPath() +
+                            u" could not be opened (Is a directory).\n\nNothing was written. "
+                            u"Please check the log drive, then retry the transaction."_s,
+                        u"Ok"_s, u"exclamation"_s)});
     QCOMPARE(desk.scanBox()->text(), kItemA);
     QCOMPARE(desk.list()->count(), 0);
 
@@ -391,9 +391,10 @@ void TestCheckout::datesFollowTheCalendarDay()
     scan(desk.scanBox(), kItemB);
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (22 Mar 2001)"_s);
     QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
-    QCOMPARE(desk.ts.logLines(),
-             QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
-                          desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
+    QCOMPARE(
+        desk.ts.logLines(),
+        QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
+                     desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
     QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 21 Mar 2001"_s, kItemB + u" - 22 Mar 2001"_s}));
 
@@ -403,8 +404,8 @@ void TestCheckout::datesFollowTheCalendarDay()
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 5)));
     scan(desk.scanBox(), kItemC);
     QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (17 Mar 2001)"_s);
-    QCOMPARE(desk.ts.logLines().constLast(), desk.record(kItemC, u"03/17/2001"_s,
-                                                         kPatron, u"D20010316000005001R"_s));
+    QCOMPARE(desk.ts.logLines().constLast(),
+             desk.record(kItemC, u"03/17/2001"_s, kPatron, u"D20010316000005001R"_s));
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (23 Mar 2001)"_s);
 
     // Hidden by Done, opened again on another day: the captions count from that day at once.
@@ -427,10 +428,10 @@ void TestCheckout::dueDatesUnderOtherLocales_data()
     QTest::addColumn<QString>("recordDate");
 
     // 13 December 2026 + 30 days: 12 January 2027.
-    QTest::newRow("en_GB, month first") << u"en_GB"_s << u"One Month (12/01/2027)"_s
-                                        << u"01/12/2027"_s;
-    QTest::newRow("es_ES, day first") << u"es_ES"_s << u"One Month (12/1/2027)"_s
-                                      << u"12/01/2027"_s;
+    QTest::newRow("en_GB, month first")
+        << u"en_GB"_s << u"One Month (12/01/2027)"_s << u"01/12/2027"_s;
+    QTest::newRow("es_ES, day first")
+        << u"es_ES"_s << u"One Month (12/1/2027)"_s << u"12/01/2027"_s;
     QTest::newRow("sv_SE") << u"sv_SE"_s << u"One Month (2027-01-12)"_s << u"01/12/2027"_s;
 }
 
@@ -467,7 +468,8 @@ void TestCheckout::optionClickHandsFocusBack()
     Desk desk;
     // Selected by the load, or another option is (One Month, or One Week for One Month).
     desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate,
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
+                                       selectedBefore ? value
+                                                      : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.option(option);

@@ -54,7 +54,8 @@ void TestCheckoutReserve::nextPatronForgetsTheItems()
 void TestCheckoutReserve::printsNothing()
 {
     ScanningDesk desk(scanningScreen("reserve checkout"));
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutReceipt, u"1"_s); // the main menu's box ticked
+    desk.ts.station.settings().setText(StationSettings::Key::CheckoutReceipt,
+                                       u"1"_s); // the main menu's box ticked
     desk.open();
     desk.acceptPatron();
     scan(desk.scanBox(), kItemA);

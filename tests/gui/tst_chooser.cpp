@@ -2,11 +2,11 @@
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
 
+#include "core/platform/IniFile.h"
 #include "gui/app/Chooser.h"
 #include "gui/app/DeskApplication.h"
 #include "gui/app/LibChooser.h"
 #include "gui/app/Screens.h"
-#include "core/platform/IniFile.h"
 #include "support/WindowDriving.h"
 
 #include <QCheckBox>
@@ -167,9 +167,12 @@ void TestChooser::receiptBoxesFollowSettings()
         const QString& setting;
         bool receipt;
     } expected[] = {
-        {"pCheckinReceipt", checkinOn, s.text(StationSettings::Key::CheckinReceipt), screens.checkinReceipts},
-        {"pCheckoutReceipt", checkoutOn, s.text(StationSettings::Key::CheckoutReceipt), screens.checkoutReceipts},
-        {"pRenewReceipt", renewOn, s.text(StationSettings::Key::RenewReceipt), screens.renewReceipts},
+        {"pCheckinReceipt", checkinOn, s.text(StationSettings::Key::CheckinReceipt),
+         screens.checkinReceipts},
+        {"pCheckoutReceipt", checkoutOn, s.text(StationSettings::Key::CheckoutReceipt),
+         screens.checkoutReceipts},
+        {"pRenewReceipt", renewOn, s.text(StationSettings::Key::RenewReceipt),
+         screens.renewReceipts},
     };
     for (const auto& [box, on, setting, receipt] : expected) {
         QVERIFY2(control<QCheckBox>(&menu, QString::fromLatin1(box))->isChecked() == on, box);
@@ -203,9 +206,10 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
     menu.show();
 
     const auto states = [&] {
-        return QList<QPair<bool, QString>>{{screens.checkinReceipts, s.text(StationSettings::Key::CheckinReceipt)},
-                                           {screens.checkoutReceipts, s.text(StationSettings::Key::CheckoutReceipt)},
-                                           {screens.renewReceipts, s.text(StationSettings::Key::RenewReceipt)}};
+        return QList<QPair<bool, QString>>{
+            {screens.checkinReceipts, s.text(StationSettings::Key::CheckinReceipt)},
+            {screens.checkoutReceipts, s.text(StationSettings::Key::CheckoutReceipt)},
+            {screens.renewReceipts, s.text(StationSettings::Key::RenewReceipt)}};
     };
     QList<QPair<bool, QString>> expected(3, {true, u"1"_s});
     QCOMPARE(states(), expected);
@@ -235,16 +239,16 @@ void TestChooser::dateLabelIsPlacedByLength_data()
 
     // "Current Date: " is 14 characters; no short date with a four-digit year is shorter than
     // 8, so 22 is the shortest text that can occur.
-    QTest::newRow("22 characters") << u"en_US"_s << QDate(2001, 1, 5)
-                                   << u"Current Date: 1/5/2001"_s << 175 << 2103;
-    QTest::newRow("23 characters") << u"en_US"_s << QDate(2001, 3, 14)
-                                   << u"Current Date: 3/14/2001"_s << 125 << 2147;
-    QTest::newRow("24 characters") << u"en_US"_s << QDate(2001, 11, 15)
-                                   << u"Current Date: 11/15/2001"_s << 75 << 2190;
+    QTest::newRow("22 characters")
+        << u"en_US"_s << QDate(2001, 1, 5) << u"Current Date: 1/5/2001"_s << 175 << 2103;
+    QTest::newRow("23 characters")
+        << u"en_US"_s << QDate(2001, 3, 14) << u"Current Date: 3/14/2001"_s << 125 << 2147;
+    QTest::newRow("24 characters")
+        << u"en_US"_s << QDate(2001, 11, 15) << u"Current Date: 11/15/2001"_s << 75 << 2190;
     QTest::newRow("24, two-digit year written out")
         << u"de_DE"_s << QDate(2001, 3, 14) << u"Current Date: 14.03.2001"_s << 75 << 2190;
-    QTest::newRow("25 characters") << u"C"_s << QDate(2001, 3, 14)
-                                   << u"Current Date: 14 Mar 2001"_s << 75 << 2190;
+    QTest::newRow("25 characters")
+        << u"C"_s << QDate(2001, 3, 14) << u"Current Date: 14 Mar 2001"_s << 75 << 2190;
 }
 
 void TestChooser::dateLabelIsPlacedByLength()

@@ -50,8 +50,8 @@ struct Desk {
     }
     QStringList entries() const
     {
-        return {box(u"NameLast"_s)->text(), box(u"NameFirst"_s)->text(),
-                box(u"NameMid"_s)->text(), box(u"UserBarcode"_s)->text()};
+        return {box(u"NameLast"_s)->text(), box(u"NameFirst"_s)->text(), box(u"NameMid"_s)->text(),
+                box(u"UserBarcode"_s)->text()};
     }
     void add() { QTest::mouseClick(button(u"AddPatron"_s), Qt::LeftButton); }
     QWidget* focus() const { return window->focusWidget(); }
@@ -122,8 +122,9 @@ void TestCreateUser::recordLine_data()
                       "^UADoe, Jane Q.^UVNOACCESS^UXGENERIC^PEPUBLIC^UTCHECKEDOUT^OM^^O\r\n");
     QTest::newRow("a name outside ASCII is written in Windows-1252")
         << QStringList{u"MÜLLER"_s, u"jürgen"_s, QString(), kPatron}
-        << QByteArray("D20010314140533007R ^S01JYFFDESK2^FcNONE^FEMAIN^UO20000987654320^UMMAIN"
-                      "^UAM\xFCller, J\xFCrgen^UVNOACCESS^UXGENERIC^PEPUBLIC^UTCHECKEDOUT^OM^^O\r\n");
+        << QByteArray(
+               "D20010314140533007R ^S01JYFFDESK2^FcNONE^FEMAIN^UO20000987654320^UMMAIN"
+               "^UAM\xFCller, J\xFCrgen^UVNOACCESS^UXGENERIC^PEPUBLIC^UTCHECKEDOUT^OM^^O\r\n");
 }
 
 void TestCreateUser::recordLine()
@@ -154,17 +155,17 @@ void TestCreateUser::composedName_data()
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("smith JOHN quincy") << u"smith"_s << u"JOHN"_s << u"quincy"_s
-                                       << u"Smith, John Q."_s;
+    QTest::newRow("smith JOHN quincy")
+        << u"smith"_s << u"JOHN"_s << u"quincy"_s << u"Smith, John Q."_s;
     QTest::newRow("no middle name") << u"smith"_s << u"JOHN"_s << QString() << u"Smith, John"_s;
-    QTest::newRow("middle name of blanks") << u"smith"_s << u"JOHN"_s << u"   "_s
-                                           << u"Smith, John"_s;
-    QTest::newRow("inner blanks kept") << u"van der berg"_s << u"ANNA MARIA"_s << u"l"_s
-                                       << u"Van der berg, Anna maria L."_s;
-    QTest::newRow("apostrophe kept") << u"O'BRIEN"_s << u"sean"_s << QString()
-                                     << u"O'brien, Sean"_s;
-    QTest::newRow("outer blanks trimmed") << u"  smith "_s << u" john  "_s << u"  q "_s
-                                          << u"Smith, John Q."_s;
+    QTest::newRow("middle name of blanks")
+        << u"smith"_s << u"JOHN"_s << u"   "_s << u"Smith, John"_s;
+    QTest::newRow("inner blanks kept")
+        << u"van der berg"_s << u"ANNA MARIA"_s << u"l"_s << u"Van der berg, Anna maria L."_s;
+    QTest::newRow("apostrophe kept")
+        << u"O'BRIEN"_s << u"sean"_s << QString() << u"O'brien, Sean"_s;
+    QTest::newRow("outer blanks trimmed")
+        << u"  smith "_s << u" john  "_s << u"  q "_s << u"Smith, John Q."_s;
     QTest::newRow("one letter each") << u"x"_s << u"Y"_s << u"z"_s << u"X, Y Z."_s;
 }
 
@@ -199,18 +200,18 @@ void TestCreateUser::invalidBarcode_data()
                                   << u"UserBarcode"_s;
     QTest::newRow("empty barcode") << u"Doe"_s << u"Jane"_s << QString()
                                    << u"\"\" is not a valid user barcode."_s << u"UserBarcode"_s;
-    QTest::newRow("first name empty") << u"Doe"_s << QString() << u"X"_s
-                                      << u"\"X\" is not a valid user barcode."_s + both
-                                      << u"NameFirst"_s;
-    QTest::newRow("first name of blanks") << u"Doe"_s << u"   "_s << u"X"_s
-                                          << u"\"X\" is not a valid user barcode."_s + both
-                                          << u"NameFirst"_s;
-    QTest::newRow("last name empty") << QString() << u"Jane"_s << u"X"_s
-                                     << u"\"X\" is not a valid user barcode."_s + both
-                                     << u"NameLast"_s;
-    QTest::newRow("both names empty") << QString() << QString() << u"X"_s
-                                      << u"\"X\" is not a valid user barcode."_s + both
-                                      << u"NameLast"_s;
+    QTest::newRow("first name empty")
+        << u"Doe"_s << QString() << u"X"_s << u"\"X\" is not a valid user barcode."_s + both
+        << u"NameFirst"_s;
+    QTest::newRow("first name of blanks")
+        << u"Doe"_s << u"   "_s << u"X"_s << u"\"X\" is not a valid user barcode."_s + both
+        << u"NameFirst"_s;
+    QTest::newRow("last name empty")
+        << QString() << u"Jane"_s << u"X"_s << u"\"X\" is not a valid user barcode."_s + both
+        << u"NameLast"_s;
+    QTest::newRow("both names empty")
+        << QString() << QString() << u"X"_s << u"\"X\" is not a valid user barcode."_s + both
+        << u"NameLast"_s;
 }
 
 void TestCreateUser::blankBarcodeWithChecksOff_data()
@@ -268,12 +269,12 @@ void TestCreateUser::namesRequired_data()
     QTest::addColumn<QString>("barcode");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("last name empty") << u"1"_s << QString() << u"Jane"_s << kPatron
-                                     << u"NameLast"_s;
-    QTest::newRow("last name of blanks") << u"1"_s << u"  "_s << u"Jane"_s << kPatron
-                                         << u"NameLast"_s;
-    QTest::newRow("first name empty") << u"1"_s << u"Doe"_s << QString() << kPatron
-                                      << u"NameFirst"_s;
+    QTest::newRow("last name empty")
+        << u"1"_s << QString() << u"Jane"_s << kPatron << u"NameLast"_s;
+    QTest::newRow("last name of blanks")
+        << u"1"_s << u"  "_s << u"Jane"_s << kPatron << u"NameLast"_s;
+    QTest::newRow("first name empty")
+        << u"1"_s << u"Doe"_s << QString() << kPatron << u"NameFirst"_s;
     QTest::newRow("both empty") << u"1"_s << QString() << QString() << kPatron << u"NameLast"_s;
     QTest::newRow("any barcode with checks off")
         << u"0"_s << u"Doe"_s << QString() << u"guest 1"_s << u"NameFirst"_s;
@@ -308,18 +309,17 @@ void TestCreateUser::barcodeAsName_data()
     QTest::addColumn<QString>("written");
 
     const QString code = u"30000123456786"_s;
-    QTest::newRow("last name, No") << QStringList{code, u"Jane"_s, QString()} << Answer::No
-                                   << u"NameLast"_s << QString();
+    QTest::newRow("last name, No")
+        << QStringList{code, u"Jane"_s, QString()} << Answer::No << u"NameLast"_s << QString();
     QTest::newRow("first name with blanks around it, No")
-        << QStringList{u"Doe"_s, u" "_s + code + u" "_s, QString()} << Answer::No
-        << u"NameFirst"_s << QString();
-    QTest::newRow("middle name, No") << QStringList{u"Doe"_s, u"Jane"_s, kPatron} << Answer::No
-                                     << u"NameMid"_s << QString();
+        << QStringList{u"Doe"_s, u" "_s + code + u" "_s, QString()} << Answer::No << u"NameFirst"_s
+        << QString();
+    QTest::newRow("middle name, No")
+        << QStringList{u"Doe"_s, u"Jane"_s, kPatron} << Answer::No << u"NameMid"_s << QString();
     QTest::newRow("two of them, No empties the first")
         << QStringList{u"Doe"_s, code, kPatron} << Answer::No << u"NameFirst"_s << QString();
-    QTest::newRow("Yes adds the patron") << QStringList{code, u"jane"_s, QString()}
-                                         << Answer::Yes << QString()
-                                         << Desk::record(code + u", Jane"_s);
+    QTest::newRow("Yes adds the patron") << QStringList{code, u"jane"_s, QString()} << Answer::Yes
+                                         << QString() << Desk::record(code + u", Jane"_s);
 }
 
 void TestCreateUser::barcodeAsName()
@@ -364,18 +364,16 @@ void TestCreateUser::unrecordableEntry_data()
     QTest::newRow("caret in the last name") << u"NameLast"_s << u"O^Brien"_s << u"\"^\""_s;
     QTest::newRow("caret in the middle name") << u"NameMid"_s << u"^"_s << u"\"^\""_s;
     QTest::newRow("no Windows-1252 byte") << u"NameFirst"_s << u"Łukasz"_s << u"\"Ł\""_s;
-    QTest::newRow("caret in the barcode, checks off") << u"UserBarcode"_s << u"2^1"_s
-                                                      << u"\"^\""_s;
-    QTest::newRow("omega in the barcode, checks off") << u"UserBarcode"_s << u"2Ω1"_s
-                                                      << u"\"Ω\""_s;
-    QTest::newRow("tab in the last name") << u"NameLast"_s << u"Doe\tX"_s
-                                          << u"a control character"_s;
+    QTest::newRow("caret in the barcode, checks off") << u"UserBarcode"_s << u"2^1"_s << u"\"^\""_s;
+    QTest::newRow("omega in the barcode, checks off") << u"UserBarcode"_s << u"2Ω1"_s << u"\"Ω\""_s;
+    QTest::newRow("tab in the last name")
+        << u"NameLast"_s << u"Doe\tX"_s << u"a control character"_s;
     // The C1 controls are control characters too, U+0081 (a byte Windows-1252 leaves
     // undefined, which it would still write) among them.
-    QTest::newRow("C1 control in the first name") << u"NameFirst"_s << u"Ja\u0081ne"_s
-                                                  << u"a control character"_s;
-    QTest::newRow("C1 control in the barcode") << u"UserBarcode"_s << u"\u009F2"_s
-                                               << u"a control character"_s;
+    QTest::newRow("C1 control in the first name")
+        << u"NameFirst"_s << u"Ja\u0081ne"_s << u"a control character"_s;
+    QTest::newRow("C1 control in the barcode")
+        << u"UserBarcode"_s << u"\u009F2"_s << u"a control character"_s;
 }
 
 void TestCreateUser::unrecordableEntry()
@@ -560,7 +558,8 @@ void TestCreateUser::closeBoxRunsDone()
 
     // The next window built loads afresh.
     desk.ts.station.setLibrary(u"WEST"_s);
-    desk.ts.station.settings().setProfileList(desk.ts.station.settings().profileList() + QStringList{u"new one"_s});
+    desk.ts.station.settings().setProfileList(desk.ts.station.settings().profileList() +
+                                              QStringList{u"new one"_s});
     desk.open();
     QCOMPARE(desk.window->library(), u"WEST"_s);
     QCOMPARE(desk.profile()->count(), 3);

@@ -15,15 +15,14 @@ namespace {
 
 struct Desk {
     // Shows the chooser modally and runs act on it; true when act ran in time.
-    bool show(std::function<void(DateChooser*)> act)
-    {
-        return showModal(chooser, std::move(act));
-    }
+    bool show(std::function<void(DateChooser*)> act) { return showModal(chooser, std::move(act)); }
     void setToday(const QDate& date) { ts.clock.set(QDateTime(date, QTime(10, 30))); }
 
     TestStation ts;
     MessageScript script;
-    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> chooser{[this] {
+        return new DateChooser(ts.station);
+    }};
 };
 
 } // namespace
@@ -69,10 +68,9 @@ void TestDateChooser::confirmedSpan_data()
 
     const QDate march14(2001, 3, 14);
     const QList<QPair<const char*, int>> spans = {
-        {"Day_1", 1},     {"Day_2", 2},     {"Day_3", 3},      {"Day_4", 4},
-        {"Day_5", 5},     {"Day_6", 6},     {"Week_5", 35},    {"Week_6", 42},
-        {"Week_7", 49},   {"Month_2", 60},  {"Month_3", 90},   {"Month_4", 120},
-        {"Month_5", 150}, {"Month_6", 180}, {"Year", 365},
+        {"Day_1", 1},    {"Day_2", 2},     {"Day_3", 3},     {"Day_4", 4},     {"Day_5", 5},
+        {"Day_6", 6},    {"Week_5", 35},   {"Week_6", 42},   {"Week_7", 49},   {"Month_2", 60},
+        {"Month_3", 90}, {"Month_4", 120}, {"Month_5", 150}, {"Month_6", 180}, {"Year", 365},
     };
     for (const auto& [name, days] : spans) {
         QTest::newRow(name) << march14 << QString::fromLatin1(name) << march14.addDays(days);
@@ -90,8 +88,7 @@ void TestDateChooser::confirmedSpan()
     desk.setToday(today.addDays(-3));
     desk.chooser.load();
     desk.setToday(today);
-    QVERIFY(desk.show(
-        [&option](DateChooser* dialog) { chooseDate<DateChooser>(dialog, option); }));
+    QVERIFY(desk.show([&option](DateChooser* dialog) { chooseDate<DateChooser>(dialog, option); }));
     QCOMPARE(desk.ts.station.specialDate(), expected);
     QVERIFY(desk.chooser.window());
     QVERIFY(desk.chooser.window()->isHidden());
@@ -165,9 +162,9 @@ void TestDateChooser::tabFromOkLandsOnSelected_data()
 
     // "6 Months", selected when the dialog is built, first; then every other option.
     QTest::newRow("Month_6 as built") << QString();
-    for (const char* name : {"Day_1", "Day_2", "Day_3", "Day_4", "Day_5", "Day_6", "Week_5",
-                             "Week_6", "Week_7", "Month_2", "Month_3", "Month_4", "Month_5",
-                             "Year"}) {
+    for (const char* name :
+         {"Day_1", "Day_2", "Day_3", "Day_4", "Day_5", "Day_6", "Week_5", "Week_6", "Week_7",
+          "Month_2", "Month_3", "Month_4", "Month_5", "Year"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }

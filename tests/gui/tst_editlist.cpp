@@ -1,12 +1,12 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
 
-#include "gui/app/LibChooser.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/MessageTexts.h"
+#include "core/settings/TextLists.h"
+#include "gui/app/LibChooser.h"
 #include "gui/settings/EditList.h"
 #include "gui/settings/ListEditor.h"
-#include "core/settings/TextLists.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>
@@ -197,14 +197,14 @@ void TestEditList::addedCodesLeaveSorted_data()
     QTest::newRow("sorted") << QStringList{u"PUBLIC"_s} << QStringList{u"ADULT"_s, u"CHILD"_s}
                             << QStringList{u"ADULT"_s, u"CHILD"_s, u"PUBLIC"_s}
                             << u"ADULT,CHILD,PUBLIC"_s;
-    QTest::newRow("same code twice") << QStringList{u"ORMIK"_s} << QStringList{u"main"_s, u"main"_s}
-                                     << QStringList{u"MAIN"_s, u"MAIN"_s, u"ORMIK"_s}
-                                     << u"MAIN,MAIN,ORMIK"_s;
+    QTest::newRow("same code twice")
+        << QStringList{u"ORMIK"_s} << QStringList{u"main"_s, u"main"_s}
+        << QStringList{u"MAIN"_s, u"MAIN"_s, u"ORMIK"_s} << u"MAIN,MAIN,ORMIK"_s;
     QTest::newRow("unsorted list comes back sorted")
         << QStringList{u"ZED"_s, u"ALPHA"_s} << QStringList{} << QStringList{u"ALPHA"_s, u"ZED"_s}
         << u"ALPHA,ZED"_s;
-    QTest::newRow("nothing typed adds nothing") << QStringList{u"ORMIK"_s} << QStringList{u""_s}
-                                                << QStringList{u"ORMIK"_s} << u"ORMIK"_s;
+    QTest::newRow("nothing typed adds nothing")
+        << QStringList{u"ORMIK"_s} << QStringList{u""_s} << QStringList{u"ORMIK"_s} << u"ORMIK"_s;
 }
 
 void TestEditList::addedCodesLeaveSorted()

@@ -36,8 +36,7 @@ struct Desk : ScanningDesk {
         : ScanningDesk(scanningScreen("renew"))
     {
     }
-    QString record(const QString& item, const QString& due,
-                   const QString& stamp = kDeskStamp) const
+    QString record(const QString& item, const QString& due, const QString& stamp = kDeskStamp) const
     {
         return ScanningDesk::record(item, {.date = due, .stamp = stamp});
     }
@@ -117,9 +116,8 @@ void TestRenew::receipts()
     const QList<BodyLine> first = dueDateLines(kItemA, u"4 Apr 2001"_s) +
                                   dueDateLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
     const QList<BodyLine> second = dueDateLines(kItemA, u"4 Apr 2001"_s) + totalLines(1);
-    QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(immediate, kHeader, first) +
-                 receiptDocuments(immediate, kHeader, second));
+    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, first) +
+                                           receiptDocuments(immediate, kHeader, second));
 }
 
 void TestRenew::doneWithEmptyListPrintsNothing_data()
@@ -268,14 +266,12 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 
     // The hidden checkout screen opened again keeps its caption; built again, it takes the date.
     checkout->open();
-    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
-             u"Special (10 Sep 2001)"_s);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
     QVERIFY(checkout->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(checkout.isNull());
     checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
-    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(),
-             u"Special (16 Mar 2001)"_s);
+    QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
     delete checkout.data();
 }
 
@@ -324,7 +320,8 @@ void TestRenew::optionClickHandsFocusBack()
 
     Desk desk;
     desk.ts.station.settings().setText(StationSettings::Key::RenewDate,
-        selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
+                                       selectedBefore ? value
+                                                      : (value == u"4"_s ? u"1"_s : u"4"_s));
     desk.open();
     QVERIFY(QTest::qWaitForWindowActive(desk.window));
     auto* button = desk.option(option);

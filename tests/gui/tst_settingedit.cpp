@@ -1,8 +1,8 @@
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
+#include "gui/platform/Forms.h"
 
 #include "gui/settings/EditList.h"
 #include "gui/settings/ListEditor.h"
@@ -307,8 +307,8 @@ void TestSettingEdit::headerRoundTrip_data()
     QTest::newRow("two lines") << u"MAIN LIBRARY|CIRCULATION|"_s
                                << u"MAIN LIBRARY\nCIRCULATION\n"_s + kMark + u"\n"_s
                                << u"MAIN LIBRARY|CIRCULATION|"_s;
-    QTest::newRow("an empty line inside") << u"A||B|"_s << u"A\n\nB\n"_s + kMark + u"\n"_s
-                                          << u"A||B|"_s;
+    QTest::newRow("an empty line inside")
+        << u"A||B|"_s << u"A\n\nB\n"_s + kMark + u"\n"_s << u"A||B|"_s;
     QTest::newRow("one empty line") << u"|"_s << u"\n"_s + kMark + u"\n"_s << u"|"_s;
     QTest::newRow("empty") << u""_s << kMark + u"\n"_s << u""_s;
     QTest::newRow("text after the last bar is not shown")
@@ -337,8 +337,8 @@ void TestSettingEdit::headerBoxToSetting_data()
 
     QTest::newRow("two lines and the mark")
         << u"MAIN LIBRARY\nCIRCULATION\n"_s + kMark + u"\n"_s << u"MAIN LIBRARY|CIRCULATION|"_s;
-    QTest::newRow("mark line deleted") << u"MAIN LIBRARY\nCIRCULATION\n"_s
-                                       << u"MAIN LIBRARY|CIRCULATIO"_s;
+    QTest::newRow("mark line deleted")
+        << u"MAIN LIBRARY\nCIRCULATION\n"_s << u"MAIN LIBRARY|CIRCULATIO"_s;
     QTest::newRow("mark without its line break")
         << u"MAIN LIBRARY\n"_s + kMark << u"MAIN LIBRARY"_s;
     QTest::newRow("empty box") << u""_s << u""_s;

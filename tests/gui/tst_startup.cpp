@@ -2,13 +2,13 @@
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
 
+#include "core/platform/IniFile.h"
+#include "core/platform/MessageTexts.h"
+#include "core/platform/SingleInstance.h"
 #include "gui/app/Chooser.h"
 #include "gui/app/DeskApplication.h"
 #include "gui/app/LibChooser.h"
 #include "gui/platform/Forms.h"
-#include "core/platform/IniFile.h"
-#include "core/platform/MessageTexts.h"
-#include "core/platform/SingleInstance.h"
 #include "gui/screens/DateChooser.h"
 #include "gui/settings/SettingEdit.h"
 #include "support/MessageBoxes.h"
@@ -632,7 +632,8 @@ void TestStartup::clockBehindLogIsTold_data()
     };
     QTest::newRow("90 minutes and 1 second ahead")
         << earlier + record("D20010314153534012R") << told(u"14 Mar 2001 15:35:34"_s, u"012"_s);
-    QTest::newRow("exactly 90 minutes ahead") << earlier + record("D20010314153533012R") << QString();
+    QTest::newRow("exactly 90 minutes ahead")
+        << earlier + record("D20010314153533012R") << QString();
     QTest::newRow("an hour ahead, as after daylight saving falls back")
         << earlier + record("D20010314150533012R") << QString();
     QTest::newRow("a year ahead") << earlier + record("D20020101000000007R")
@@ -646,7 +647,8 @@ void TestStartup::clockBehindLogIsTold_data()
     QTest::newRow("whole record before a torn tail")
         << record("D20020101000000007R") + "D20010314" << told(u"1 Jan 2002"_s, u"007"_s);
     QTest::newRow("a last line that is no record is skipped")
-        << record("D20020101000000007R") + "not a record\r\n" << told(u"1 Jan 2002"_s, u"007"_s);
+        << record("D20020101000000007R") + "not a record\r\n"
+        << told(u"1 Jan 2002"_s, u"007"_s);
     QTest::newRow("LF alone ends a whole record")
         << record("D20020101000000007R").replace("\r\n", "\n") << told(u"1 Jan 2002"_s, u"007"_s);
 }

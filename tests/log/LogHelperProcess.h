@@ -41,8 +41,8 @@ public:
                                                         int count)
     {
         return std::make_unique<LogHelperProcess>(
-            QStringList{QStringLiteral("long"), folder, QString::number(id),
-                        QString::number(first), QString::number(count)});
+            QStringList{QStringLiteral("long"), folder, QString::number(id), QString::number(first),
+                        QString::number(count)});
     }
 
     explicit LogHelperProcess(const QStringList& arguments)

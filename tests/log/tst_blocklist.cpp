@@ -64,88 +64,98 @@ void TestBlockList::listFiles_data()
     QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("firstSkippedText");
 
-    const auto s = [](const QByteArray& b) { return QString::fromLatin1(b); };
+    const auto s = [](const QByteArray& b) {
+        return QString::fromLatin1(b);
+    };
     const int none = int(Problem::None);
 
-    QTest::newRow("barcodes only") << kB1 + "\n" + kB2 + "\n" << true
-                                   << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s}
+    QTest::newRow("barcodes only") << kB1 + "\n" + kB2 + "\n"
+                                   << true << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s}
                                    << QStringList{s(kB3), s(kItem)} << 0 << 0 << none << QString();
-    QTest::newRow("tab and CR LF") << kB1 + "\tLost card\r\n" + kB2 + "\tStolen\r\n" << true
-                                   << QStringList{s(kB1) + u"=Lost card"_s, s(kB2) + u"=Stolen"_s}
-                                   << QStringList{s(kB3)} << 0 << 0 << none << QString();
+    QTest::newRow("tab and CR LF")
+        << kB1 + "\tLost card\r\n" + kB2 + "\tStolen\r\n"
+        << true << QStringList{s(kB1) + u"=Lost card"_s, s(kB2) + u"=Stolen"_s}
+        << QStringList{s(kB3)} << 0 << 0 << none << QString();
     QTest::newRow("comma, quoted reason with a comma")
-        << "\"" + kB1 + "\",\"Unpaid fines, 45.00\"\r\n" + kB2 + ",Smith,John\r\n" << true
-        << QStringList{s(kB1) + u"=Unpaid fines, 45.00"_s, s(kB2) + u"=Smith,John"_s}
+        << "\"" + kB1 + "\",\"Unpaid fines, 45.00\"\r\n" + kB2 + ",Smith,John\r\n"
+        << true << QStringList{s(kB1) + u"=Unpaid fines, 45.00"_s, s(kB2) + u"=Smith,John"_s}
         << QStringList{} << 0 << 0 << none << QString();
-    QTest::newRow("semicolon") << kB1 + ";Lost card\n" << true
-                               << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{} << 0 << 0
-                               << none << QString();
+    QTest::newRow("semicolon") << kB1 + ";Lost card\n"
+                               << true << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{}
+                               << 0 << 0 << none << QString();
     QTest::newRow("blanks and quotes around both fields")
-        << "  \" " + kB1 + " \"  ;  \"Lost card\"  \n" << true
-        << QStringList{s(kB1) + u"=Lost card"_s, u" "_s + s(kB1) + u" =Lost card"_s}
+        << "  \" " + kB1 + " \"  ;  \"Lost card\"  \n"
+        << true << QStringList{s(kB1) + u"=Lost card"_s, u" "_s + s(kB1) + u" =Lost card"_s}
         << QStringList{} << 0 << 0 << none << QString();
     QTest::newRow("comments and blank lines")
         << "# exported 2026-12-01\n\n   \n\t\n" + kB1 + "\n  # indented comment\n" + kB2 + ",x\n"
         << true << QStringList{s(kB1) + u"="_s, s(kB2) + u"=x"_s} << QStringList{} << 0 << 0 << none
         << QString();
     QTest::newRow("header skipped without a word")
-        << "Barcode,Reason\r\n" + kB1 + ",Lost card\r\n" << true
-        << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{u"Barcode"_s} << 0 << 0 << none
+        << "Barcode,Reason\r\n" + kB1 + ",Lost card\r\n"
+        << true << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{u"Barcode"_s} << 0 << 0
+        << none << QString();
+    QTest::newRow("header after a comment")
+        << "# export\nPATRON_ID;NOTE\n" + kB1 + ";x\n"
+        << true << QStringList{s(kB1) + u"=x"_s} << QStringList{u"PATRON_ID"_s} << 0 << 0 << none
         << QString();
-    QTest::newRow("header after a comment") << "# export\nPATRON_ID;NOTE\n" + kB1 + ";x\n" << true
-                                            << QStringList{s(kB1) + u"=x"_s}
-                                            << QStringList{u"PATRON_ID"_s} << 0 << 0 << none
-                                            << QString();
     QTest::newRow("only the first line can be a header")
-        << kB1 + "\nBarcode,Reason\n" << true << QStringList{s(kB1) + u"="_s}
-        << QStringList{u"Barcode"_s} << 1 << 2 << int(Problem::InvalidBarcode)
-        << u"Barcode,Reason"_s;
-    QTest::newRow("Windows-1252")
-        << kB1 + ",Geb\xfchr \x80 12\n" << true << QStringList{s(kB1) + u"=Gebühr € 12"_s}
-        << QStringList{} << 0 << 0 << none << QString();
+        << kB1 + "\nBarcode,Reason\n"
+        << true << QStringList{s(kB1) + u"="_s} << QStringList{u"Barcode"_s} << 1 << 2
+        << int(Problem::InvalidBarcode) << u"Barcode,Reason"_s;
+    QTest::newRow("Windows-1252") << kB1 + ",Geb\xfchr \x80 12\n"
+                                  << true << QStringList{s(kB1) + u"=Gebühr € 12"_s}
+                                  << QStringList{} << 0 << 0 << none << QString();
     QTest::newRow("UTF-8 with its byte-order mark")
-        << "\xEF\xBB\xBF" "Barcode,Reason\n" + kB1 + ",Geb\xc3\xbchr \xe2\x82\xac 12\n" << true
-        << QStringList{s(kB1) + u"=Gebühr € 12"_s} << QStringList{} << 0 << 0 << none << QString();
-    QTest::newRow("UTF-8 barcode beyond ASCII, checks off")
-        << QByteArray("\xEF\xBB\xBF" "1\xc3\xa9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s}
-        << 0 << 0 << none << QString();
-    QTest::newRow("Windows-1252 barcode beyond ASCII, checks off")
-        << QByteArray("1\xe9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0 << none
+        << "\xEF\xBB\xBF"
+           "Barcode,Reason\n" +
+               kB1 + ",Geb\xc3\xbchr \xe2\x82\xac 12\n"
+        << true << QStringList{s(kB1) + u"=Gebühr € 12"_s} << QStringList{} << 0 << 0 << none
         << QString();
+    QTest::newRow("UTF-8 barcode beyond ASCII, checks off")
+        << QByteArray("\xEF\xBB\xBF"
+                      "1\xc3\xa9\n")
+        << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0 << none << QString();
+    QTest::newRow("Windows-1252 barcode beyond ASCII, checks off")
+        << QByteArray("1\xe9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0
+        << none << QString();
     QTest::newRow("empty barcodes")
-        << kB1 + "\n,no barcode\n" + kB2 + "\n\"\",empty quotes\n" << true
-        << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s} << QStringList{} << 2 << 2
+        << kB1 + "\n,no barcode\n" + kB2 + "\n\"\",empty quotes\n"
+        << true << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s} << QStringList{} << 2 << 2
         << int(Problem::EmptyBarcode) << u",no barcode"_s;
     QTest::newRow("control character")
-        << kB1 + "\n" + kB2 + "\x01,x\n" + kB3 + "\n" << false
-        << QStringList{s(kB1) + u"="_s, s(kB3) + u"="_s} << QStringList{s(kB2)} << 1 << 2
+        << kB1 + "\n" + kB2 + "\x01,x\n" + kB3 + "\n"
+        << false << QStringList{s(kB1) + u"="_s, s(kB3) + u"="_s} << QStringList{s(kB2)} << 1 << 2
         << int(Problem::ControlCharacter) << s(kB2) + u"\uFFFD,x"_s;
     QTest::newRow("Windows-1252 C1 control")
-        << kB1 + "\n1\x81\n" << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
+        << kB1 + "\n1\x81\n"
+        << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
         << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
-    QTest::newRow("UTF-8 C1 control")
-        << "\xEF\xBB\xBF" + kB1 + "\n1\xc2\x85\n" << false << QStringList{s(kB1) + u"="_s}
-        << QStringList{} << 1 << 2 << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
-    QTest::newRow("CR inside a line") << kB1 + "\n1\r2\r\n" << false
-                                      << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
-                                      << int(Problem::ControlCharacter) << u"1\uFFFD2"_s;
+    QTest::newRow("UTF-8 C1 control") << "\xEF\xBB\xBF" + kB1 + "\n1\xc2\x85\n"
+                                      << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1
+                                      << 2 << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
+    QTest::newRow("CR inside a line") << kB1 + "\n1\r2\r\n"
+                                      << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1
+                                      << 2 << int(Problem::ControlCharacter) << u"1\uFFFD2"_s;
     QTest::newRow("invalid barcodes, check digits on")
-        << kB1 + "\n" + kWrongDigit + "\twrong digit\n" + kItem + "\n" << true
-        << QStringList{s(kB1) + u"="_s} << QStringList{s(kWrongDigit), s(kItem)} << 2 << 2
+        << kB1 + "\n" + kWrongDigit + "\twrong digit\n" + kItem + "\n"
+        << true << QStringList{s(kB1) + u"="_s} << QStringList{s(kWrongDigit), s(kItem)} << 2 << 2
         << int(Problem::InvalidBarcode) << s(kWrongDigit) + u" wrong digit"_s;
     QTest::newRow("the same, check digits off")
-        << kB1 + "\n" + kWrongDigit + ",wrong digit\n" + kItem + "\n" << false
+        << kB1 + "\n" + kWrongDigit + ",wrong digit\n" + kItem + "\n"
+        << false
         << QStringList{s(kB1) + u"="_s, s(kWrongDigit) + u"=wrong digit"_s, s(kItem) + u"="_s}
         << QStringList{} << 0 << 0 << none << QString();
-    QTest::newRow("last line without its line end") << kB1 + "\r\n" + kB2 << true
-                                                    << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s}
-                                                    << QStringList{} << 0 << 0 << none << QString();
+    QTest::newRow("last line without its line end")
+        << kB1 + "\r\n" + kB2 << true << QStringList{s(kB1) + u"="_s, s(kB2) + u"="_s}
+        << QStringList{} << 0 << 0 << none << QString();
     QTest::newRow("listed twice: the first reason given")
-        << kB1 + "\n" + kB1 + ",Lost card\n" + kB1 + ",Other\n" << true
-        << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{} << 0 << 0 << none << QString();
+        << kB1 + "\n" + kB1 + ",Lost card\n" + kB1 + ",Other\n"
+        << true << QStringList{s(kB1) + u"=Lost card"_s} << QStringList{} << 0 << 0 << none
+        << QString();
     QTest::newRow("a long skipped line is cut short")
-        << kB1 + "\n," + QByteArray(200, 'x') + "\n" << true << QStringList{s(kB1) + u"="_s}
-        << QStringList{} << 1 << 2
+        << kB1 + "\n," + QByteArray(200, 'x') + "\n"
+        << true << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
         << int(Problem::EmptyBarcode) << u","_s + QString(79, u'x') + u"…"_s;
 }
 

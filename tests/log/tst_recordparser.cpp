@@ -22,9 +22,11 @@ namespace {
 // no C1 control. Often empty, sometimes long, often with characters beyond ASCII.
 QString randomValue(QRandomGenerator& random)
 {
-    static const QString pool = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz ,.-_/'~\u00e9\u00e4\u00df"
-                                u"\u20ac\u0152\u201c\u00ff\u00a0\u00bf\u02dc\u2122OMSCVUE"_s;
-    const int length = random.bounded(5) == 0 ? 0 : random.bounded(1, random.bounded(4) == 0 ? 200 : 16);
+    static const QString pool =
+        u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz ,.-_/'~\u00e9\u00e4\u00df"
+        u"\u20ac\u0152\u201c\u00ff\u00a0\u00bf\u02dc\u2122OMSCVUE"_s;
+    const int length =
+        random.bounded(5) == 0 ? 0 : random.bounded(1, random.bounded(4) == 0 ? 200 : 16);
     QString value;
     for (int i = 0; i < length; ++i) {
         value += pool.at(random.bounded(static_cast<int>(pool.size())));
@@ -49,7 +51,8 @@ struct Expected {
 };
 
 const QByteArray kCheckout =
-    "D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001^UO20000987654320^OM^^O";
+    "D20010314140533007R "
+    "^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^CF04/04/2001^UO20000987654320^OM^^O";
 
 } // namespace
 
@@ -109,8 +112,12 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
             const QString library = randomValue(random), patron = randomValue(random),
                           name = randomValue(random), profile = randomValue(random);
             e = {u"JY"_s,
-                 {{u"UO"_s, patron}, {u"UM"_s, library}, {u"UA"_s, name},
-                  {u"UV"_s, u"NOACCESS"_s}, {u"UX"_s, u"GENERIC"_s}, {u"PE"_s, profile},
+                 {{u"UO"_s, patron},
+                  {u"UM"_s, library},
+                  {u"UA"_s, name},
+                  {u"UV"_s, u"NOACCESS"_s},
+                  {u"UX"_s, u"GENERIC"_s},
+                  {u"PE"_s, profile},
                   {u"UT"_s, u"CHECKEDOUT"_s}}};
             return buildAddPatronRecord(s, c, library, patron, name, profile) + u'\x1f' + library;
         },
@@ -123,9 +130,9 @@ void TestRecordParser::everyBuilderReadsBackFieldForField()
                          randomValue(random).left(random.bounded(6)));
         settings.setText(StationSettings::Key::StationUser, randomValue(random));
         settings.setFcValue(random.bounded(3) == 0 ? randomValue(random) : u"NONE"_s);
-        const QDateTime moment(QDate(random.bounded(1970, 10000), random.bounded(1, 13),
-                                     random.bounded(1, 29)),
-                               QTime(random.bounded(24), random.bounded(60), random.bounded(60)));
+        const QDateTime moment(
+            QDate(random.bounded(1970, 10000), random.bounded(1, 13), random.bounded(1, 29)),
+            QTime(random.bounded(24), random.bounded(60), random.bounded(60)));
         const ManualClock clock(moment);
         const int which = round % static_cast<int>(builders.size());
         Expected expected;
@@ -174,8 +181,7 @@ void TestRecordParser::problems_data()
     row("no blank", QByteArray(kCheckout).replace(19, 1, "_"), Problem::BadStamp);
     row("stamp alone", kCheckout.left(19), Problem::BadStamp);
     row("30 February", QByteArray(kCheckout).replace(5, 4, "0230"), Problem::NotARealDateTime);
-    row("29 February 2001", QByteArray(kCheckout).replace(5, 4, "0229"),
-        Problem::NotARealDateTime);
+    row("29 February 2001", QByteArray(kCheckout).replace(5, 4, "0229"), Problem::NotARealDateTime);
     row("29 February 2000", QByteArray(kCheckout).replace(1, 8, "20000229"), Problem::None);
     row("29 February 1900", QByteArray(kCheckout).replace(1, 8, "19000229"),
         Problem::NotARealDateTime);
@@ -201,8 +207,8 @@ void TestRecordParser::problems_data()
         "D20010314140533007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ3^0^UO2^OM^^O", Problem::UnexpectedText,
         "UO");
     row("half of OM^^O", kCheckout.chopped(2), Problem::BadEnding);
-    row("check-in without its date",
-        "D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ3^OM^^O", Problem::None);
+    row("check-in without its date", "D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ3^OM^^O",
+        Problem::None);
     row("check-in with its date",
         "D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ3^CO03/14/2001^OM^^O", Problem::None);
     row("check-in with another field",
@@ -275,7 +281,8 @@ void TestRecordParser::recordDates_data()
     QTest::newRow("month-first only") << QByteArray("03/14/2001") << true << true << false;
     QTest::newRow("day-first only") << QByteArray("14/03/2001") << true << false << true;
     QTest::newRow("neither") << QByteArray("14/14/2001") << true << false << false;
-    QTest::newRow("29 February of a leap year") << QByteArray("02/29/2004") << true << true << false;
+    QTest::newRow("29 February of a leap year")
+        << QByteArray("02/29/2004") << true << true << false;
     QTest::newRow("29 February otherwise") << QByteArray("02/29/2003") << true << false << false;
     QTest::newRow("zero day") << QByteArray("00/12/2001") << true << false << false;
     QTest::newRow("one digit") << QByteArray("3/14/2001") << false << false << false;
@@ -309,10 +316,10 @@ void TestRecordParser::newestRecord_data()
     QTest::newRow("torn tail skipped") << older + newest + "D20300101" << newestStamp;
     QTest::newRow("torn record only") << kCheckout << QDateTime();
     QTest::newRow("a last line that is no record")
-        << older + "garbage\r\n" << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
+        << older + "garbage\r\n"
+        << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
     // Records longer than the first read from the end.
-    QTest::newRow("behind a long line")
-        << newest + QByteArray(20000, 'x') + "\r\n" << newestStamp;
+    QTest::newRow("behind a long line") << newest + QByteArray(20000, 'x') + "\r\n" << newestStamp;
     QTest::newRow("a long record")
         << older + kCheckout.left(60) + QByteArray(9000, '7') + kCheckout.mid(60) + "\r\n"
         << newestStamp;
@@ -346,7 +353,8 @@ void TestRecordParser::newestRecordSearchIsBounded()
         log += filler;
     }
     // The search window starts inside the record.
-    QVERIFY(log.size() > kNewestRecordSearch && log.size() - kNewestRecordSearch < record.size() - 2);
+    QVERIFY(log.size() > kNewestRecordSearch &&
+            log.size() - kNewestRecordSearch < record.size() - 2);
     QVERIFY(TestFiles::write(path, log));
     QVERIFY(!readNewestRecord(path).has_value());
     // The record and the line end before it just inside the window.

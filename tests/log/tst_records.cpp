@@ -105,7 +105,7 @@ void TestRecords::workedExamples()
         line = ::buildReserveCheckoutRecord(settings, clock, library, kPatron, kItem);
     } else {
         line = ::buildAddPatronRecord(settings, clock, library, kPatron, u"Doe, Jane Q."_s,
-                                    u"PUBLIC"_s);
+                                      u"PUBLIC"_s);
     }
     QCOMPARE(line, expected);
     QVERIFY(line.endsWith(u"^OM^^O"_s));
@@ -130,9 +130,9 @@ void TestRecords::emptyBarcodeGivesEmptyField()
 {
     const StationSettings settings = exampleStation();
     const ManualClock clock;
-    QCOMPARE(::buildCheckoutRecord(settings, clock, u"MAIN"_s, QString(), QString(),
-                                 u"04/04/2001"_s),
-             u"D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ^CF04/04/2001^UO^OM^^O"_s);
+    QCOMPARE(
+        ::buildCheckoutRecord(settings, clock, u"MAIN"_s, QString(), QString(), u"04/04/2001"_s),
+        u"D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ^CF04/04/2001^UO^OM^^O"_s);
     QCOMPARE(::buildRenewRecord(settings, clock, u"MAIN"_s, QString(), u"04/04/2001"_s),
              u"D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ^CF04/04/2001^OM^^O"_s);
     QCOMPARE(::buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, kPatron, QString()),
@@ -147,7 +147,7 @@ void TestRecords::recordValuesGoInUnchanged()
     settings.setFcValue(u"FC"_s);
     const ManualClock clock;
     QCOMPARE(::buildAddPatronRecord(settings, clock, u"Lib 1"_s, u" 2000 "_s, u"Müller, Ann"_s,
-                                  u"adult"_s),
+                                    u"adult"_s),
              u"D20010314140533007R ^S01JYFFD2^FcFC^FELib 1^UO 2000 ^UMLib 1^UAMüller, Ann^"
              "UVNOACCESS^UXGENERIC^PEadult^UTCHECKEDOUT^OM^^O"_s);
 }
@@ -162,16 +162,16 @@ void TestRecords::stamp_data()
     QTest::newRow("station 7") << u"7"_s << example << u"D20010314140533007R"_s;
     QTest::newRow("station 123") << u"123"_s << example << u"D20010314140533123R"_s;
     QTest::newRow("empty station") << QString() << example << u"D20010314140533000R"_s;
-    QTest::newRow("last three of a long station") << u"12345"_s << example
-                                                  << u"D20010314140533345R"_s;
+    QTest::newRow("last three of a long station")
+        << u"12345"_s << example << u"D20010314140533345R"_s;
     QTest::newRow("station 42") << u"42"_s << example << u"D20010314140533042R"_s;
     QTest::newRow("station taken as text") << u"007"_s << example << u"D20010314140533007R"_s;
     QTest::newRow("midnight") << u"7"_s << QDateTime(QDate(2001, 3, 14), QTime(0, 0, 0))
                               << u"D20010314000000007R"_s;
     QTest::newRow("last second of the year")
         << u"7"_s << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << u"D19991231235959007R"_s;
-    QTest::newRow("single digits") << u"7"_s << QDateTime(QDate(2010, 1, 2), QTime(3, 4, 5))
-                                   << u"D20100102030405007R"_s;
+    QTest::newRow("single digits")
+        << u"7"_s << QDateTime(QDate(2010, 1, 2), QTime(3, 4, 5)) << u"D20100102030405007R"_s;
     QTest::newRow("noon") << u"7"_s << QDateTime(QDate(2001, 3, 14), QTime(12, 0, 0))
                           << u"D20010314120000007R"_s;
 }

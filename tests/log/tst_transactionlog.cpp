@@ -1,6 +1,4 @@
 #include "LogHelperProcess.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
@@ -10,6 +8,8 @@
 #include "core/platform/MessageTexts.h"
 #include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/StationSettings.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,8 +63,7 @@ QStringList contents(const QString& folder)
 }
 
 // Writes a log (or an archive) with the given content and last-modification time.
-bool makeFile(const QString& path, const QByteArray& content,
-              const QDateTime& modified = kMarch14)
+bool makeFile(const QString& path, const QByteArray& content, const QDateTime& modified = kMarch14)
 {
     return TestFiles::write(path, content) && TestFiles::touch(path, modified);
 }
@@ -194,8 +193,7 @@ void TestTransactionLog::archiveName_data()
         << QStringList{b + u"X"_s} << kMarch14
         << QStringList{b + u"=current log"_s, b + u"X="_s + b + u"X"_s};
     QTest::newRow("the unnumbered archive becomes 000")
-        << QStringList{b} << kMarch14
-        << QStringList{b + u".000="_s + b, b + u".001=current log"_s};
+        << QStringList{b} << kMarch14 << QStringList{b + u".000="_s + b, b + u".001=current log"_s};
     QTest::newRow("lowest free number counted from 001")
         << QStringList{b + u".000"_s, b + u".001"_s, b + u".003"_s} << kMarch14
         << QStringList{b + u".000="_s + b + u".000"_s, b + u".001="_s + b + u".001"_s,
@@ -332,9 +330,8 @@ void TestTransactionLog::existingLogQuestion_data()
         << us << QDateTime(QDate(2001, 3, 14), QTime(0, 0)) << u"3/14/2001"_s;
     QTest::newRow("one second after midnight")
         << us << QDateTime(QDate(2001, 3, 14), QTime(0, 0, 1)) << u"3/14/2001 12:00:01 AM"_s;
-    QTest::newRow("day first, 24-hour time")
-        << QLocale(QLocale::English, QLocale::UnitedKingdom) << kMarch14
-        << u"14/03/2001 14:05:33"_s;
+    QTest::newRow("day first, 24-hour time") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                             << kMarch14 << u"14/03/2001 14:05:33"_s;
     QTest::newRow("two-digit year widened")
         << QLocale(QLocale::German, QLocale::Germany) << kMarch14 << u"14.03.2001 14:05:33"_s;
 }
@@ -354,8 +351,8 @@ void TestTransactionLog::existingLogQuestion()
     QCOMPARE(prepare(desk.log), Preparation::Continue);
     QCOMPARE(script.asked.size(), 1);
     const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.text, u"There is an existing log file from "_s + when +
-                           u".  Append to existing file?"_s);
+    QCOMPARE(box.text,
+             u"There is an existing log file from "_s + when + u".  Append to existing file?"_s);
     QCOMPARE(box.title, u"Brenlowick"_s);
     QCOMPARE(box.buttons, MessageBox::Buttons::YesNoCancel);
     QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
@@ -445,8 +442,7 @@ void TestTransactionLog::driveQuestion_data()
     QTest::newRow("mapped to an empty folder")
         << u"N:\\"_s << u"empty"_s << Answer::Yes << askN << Preparation::Continue << u"C:\\"_s;
     QTest::newRow("a drive with an ordinary file is not asked about")
-        << u"N:\\"_s << u"file"_s << Answer::Yes << QString() << Preparation::Continue
-        << u"N:\\"_s;
+        << u"N:\\"_s << u"file"_s << Answer::Yes << QString() << Preparation::Continue << u"N:\\"_s;
 }
 
 void TestTransactionLog::driveQuestion()
@@ -761,7 +757,9 @@ void TestTransactionLog::lockCallsPerAttempt()
     QVERIFY2(holder, qPrintable(why));
 
     QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
-    desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
+    desk.clock.onWait = [&](int) {
+        callsAtWait.append(ExclusiveFile::lockCallsSoFar());
+    };
     const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
     callsAtWait.append(ExclusiveFile::lockCallsSoFar());
 
@@ -791,7 +789,8 @@ void TestTransactionLog::tail_data()
         << a + "D20100601 ^S01CVFF" << a + n << stamp + "6 18\r\nD20100601 ^S01CVFF\r\n"
         << Kind::Written;
     QTest::newRow("torn right after a field's ^O")
-        << a + "D1 ^UO2000^O" << a + n << stamp + "6 12\r\nD1 ^UO2000^O\r\n" << Kind::Written;
+        << a + "D1 ^UO2000^O" << a + n << stamp + "6 12\r\nD1 ^UO2000^O\r\n"
+        << Kind::Written;
     QTest::newRow("whole last record without line end")
         << a + "B^^O" << a + "B^^O\r\n" + n << QByteArray() << Kind::Written;
     QTest::newRow("whole last record with only its CR")
@@ -799,12 +798,15 @@ void TestTransactionLog::tail_data()
     QTest::newRow("LF-only line ends: nothing moved")
         << QByteArray("A^^O\nB^^O\n") << "A^^O\nB^^O\n" + n << QByteArray() << Kind::Written;
     QTest::newRow("LF-only line ends with a torn tail")
-        << QByteArray("A^^O\nB") << "A^^O\n" + n << stamp + "5 1\r\nB\r\n" << Kind::Written;
+        << QByteArray("A^^O\nB") << "A^^O\n" + n << stamp + "5 1\r\nB\r\n"
+        << Kind::Written;
     QTest::newRow("a log of one torn line")
-        << QByteArray("B-part") << n << stamp + "0 6\r\nB-part\r\n" << Kind::Written;
+        << QByteArray("B-part") << n << stamp + "0 6\r\nB-part\r\n"
+        << Kind::Written;
     const QByteArray longest(64 * 1024 - 1, 'x');
     QTest::newRow("line end exactly 64 KiB from the end")
-        << a + longest << a + n << stamp + "6 65535\r\n" + longest + "\r\n" << Kind::Written;
+        << a + longest << a + n << stamp + "6 65535\r\n" + longest + "\r\n"
+        << Kind::Written;
     QTest::newRow("no line end in the last 64 KiB")
         << a + longest + 'x' << a + longest + 'x' << QByteArray() << Kind::Damaged;
 }

@@ -1,7 +1,6 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
-#include "gui/messages/LogMessages.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
@@ -10,6 +9,7 @@
 #include "core/platform/ExclusiveFile.h"
 #include "core/platform/MountPoints.h"
 #include "core/settings/StationSettings.h"
+#include "gui/messages/LogMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,7 +131,8 @@ void appendFailsWith(Desk& desk, const QString& logPath, const QString& reason)
     QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
     QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
     QVERIFY2(box.text.startsWith(u"Transaction could not be completed: the log file could not be "
-                                 u"written ("_s + reason + u")."_s),
+                                 u"written ("_s +
+                                 reason + u")."_s),
              qPrintable(box.text));
     // A write failure is no busy log: no retries.
     QCOMPARE(desk.clock.waits, 0);
@@ -379,8 +380,8 @@ void TestTransactionLogDisk::fileSystemTable_data()
     QTest::newRow("commented out") << QByteArray("# /dev/sdb1 FOLDER ext4 defaults\n") << false;
     QTest::newRow("another folder")
         << QByteArray("/dev/sdb1 FOLDER-other ext4 defaults\n") << false;
-    QTest::newRow("a folder below it") << QByteArray("/dev/sdb1 FOLDER/sub ext4 defaults\n")
-                                       << false;
+    QTest::newRow("a folder below it")
+        << QByteArray("/dev/sdb1 FOLDER/sub ext4 defaults\n") << false;
     QTest::newRow("no table") << QByteArray() << false;
 }
 
@@ -410,8 +411,8 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
     QVERIFY(QDir().mkpath(shared));
     QVERIFY(TestFiles::write(shared + u"/LOG"_s, "left on the local disk\r\n"));
     const QString table = dir.filePath(u"fstab"_s);
-    QVERIFY(TestFiles::write(table, "server:/desk " + QFile::encodeName(shared) +
-                                        " nfs4 defaults 0 0\n"));
+    QVERIFY(TestFiles::write(table,
+                             "server:/desk " + QFile::encodeName(shared) + " nfs4 defaults 0 0\n"));
 
     StationSettings settings;
     settings.setLogDrive(u"N:\\"_s);
@@ -424,9 +425,8 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
         script.answerNo();
         LogMessages::Questions questions;
         QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::EndProgram);
-        QCOMPARE(script.texts(),
-                 QStringList{u"Specified drive ( N:\\ ) could not be accessed.\r\r"
-                             u"Use C:\\ instead? (No will end the program.)"_s});
+        QCOMPARE(script.texts(), QStringList{u"Specified drive ( N:\\ ) could not be accessed.\r\r"
+                                             u"Use C:\\ instead? (No will end the program.)"_s});
     }
 
     TmpfsMount mount(shared, "size=64k,mode=0755");

@@ -56,7 +56,8 @@ QString checkLog(const QByteArray& log, int writers, int count)
     }
     for (int id = 0; id < writers; ++id) {
         if (next[static_cast<std::size_t>(id)] != count) {
-            return u"writer %1 has %2 lines of %3"_s.arg(id).arg(next[static_cast<std::size_t>(id)])
+            return u"writer %1 has %2 lines of %3"_s.arg(id)
+                .arg(next[static_cast<std::size_t>(id)])
                 .arg(count);
         }
     }
@@ -274,7 +275,8 @@ void TestTransactionLogWriters::writersKilledInLongLines()
         // The line it was writing when killed may or may not be in the log; the next writer
         // skips its number, so that no number can come twice.
         nextFirst[static_cast<std::size_t>(id)] = *seqs.rbegin() + 2;
-        writer = LogHelperProcess::longWriter(folder, id, nextFirst[static_cast<std::size_t>(id)], 0);
+        writer =
+            LogHelperProcess::longWriter(folder, id, nextFirst[static_cast<std::size_t>(id)], 0);
     }
     // The last runs are killed too; then each writer writes two lines and ends of itself, so
     // that the last lines of the log come from stations that lived (and repaired any torn tail).

@@ -98,11 +98,11 @@ void TestLogTool::fixtures_data()
 
     QTest::newRow("check whole log") << QStringList{u"check"_s, u"whole.log"_s} << QString() << 0;
     QTest::newRow("check split logs, duplicates and a clock set back: all whole records")
-        << QStringList{u"check"_s, u"split-shared.log"_s, u"split-local.log"_s,
-                       u"duplicates.log"_s, u"clock-back.log"_s}
+        << QStringList{u"check"_s, u"split-shared.log"_s, u"split-local.log"_s, u"duplicates.log"_s,
+                       u"clock-back.log"_s}
         << QString() << 0;
-    QTest::newRow("check torn log") << QStringList{u"check"_s, u"torn.log"_s}
-                                    << u"check-torn.out"_s << 1;
+    QTest::newRow("check torn log")
+        << QStringList{u"check"_s, u"torn.log"_s} << u"check-torn.out"_s << 1;
     QTest::newRow("check every other line problem")
         << QStringList{u"check"_s, u"bad.log"_s} << u"check-bad.out"_s << 1;
     QTest::newRow("check mixed date orders")
@@ -113,13 +113,14 @@ void TestLogTool::fixtures_data()
         << QStringList{u"check"_s, u"--settings"_s, u"station7.ini"_s, u"barcodes.log"_s}
         << u"check-settings.out"_s << 1;
     QTest::newRow("check with codes: every station")
-        << QStringList{u"check"_s,        u"--patron-code"_s, u"2"_s,          u"--item-code"_s,
-                       u"3"_s,            u"--check-digits"_s, u"barcodes.log"_s}
+        << QStringList{u"check"_s, u"--patron-code"_s,  u"2"_s,           u"--item-code"_s,
+                       u"3"_s,     u"--check-digits"_s, u"barcodes.log"_s}
         << u"check-codes.out"_s << 1;
     QTest::newRow("check a missing file: the others are still checked")
         << QStringList{u"check"_s, u"missing.log"_s, u"torn.log"_s} << u"check-torn.out"_s << 2;
-    QTest::newRow("summary split log") << QStringList{u"summary"_s, u"split-shared.log"_s, u"split-local.log"_s}
-                                       << u"summary-split.out"_s << 0;
+    QTest::newRow("summary split log")
+        << QStringList{u"summary"_s, u"split-shared.log"_s, u"split-local.log"_s}
+        << u"summary-split.out"_s << 0;
     QTest::newRow("summary duplicates")
         << QStringList{u"summary"_s, u"duplicates.log"_s} << u"summary-duplicates.out"_s << 0;
     QTest::newRow("summary clock set back, stamp in the future, torn line")
@@ -134,8 +135,8 @@ void TestLogTool::fixtures_data()
         << QStringList{u"summary"_s, u"--json"_s, u"blocked.log"_s, u"--blocks"_s, u"BLOCKS"_s}
         << u"summary-blocks.json"_s << 0;
     QTest::newRow("summary with blocked patrons as CSV")
-        << QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"--csv"_s, u"blocked.log"_s,
-                       u"clock-back.log"_s}
+        << QStringList{u"summary"_s, u"--blocks"_s,    u"BLOCKS"_s,
+                       u"--csv"_s,   u"blocked.log"_s, u"clock-back.log"_s}
         << u"summary-blocks.csv"_s << 0;
     QTest::newRow("summary with blocked patrons, none of them in the log")
         << QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"whole.log"_s}
@@ -167,9 +168,9 @@ void TestLogTool::inputsAreNeverChanged()
     }
     QStringList logs = inputs.filter(u".log"_s);
     workspace.run(QStringList{u"check"_s, u"TORN"_s} + logs);
-    workspace.run(QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"--html"_s,
-                              u"report.html"_s} +
-                  logs);
+    workspace.run(
+        QStringList{u"summary"_s, u"--blocks"_s, u"BLOCKS"_s, u"--html"_s, u"report.html"_s} +
+        logs);
     workspace.run(QStringList{u"merge"_s, u"--keep-bad"_s, u"-o"_s, u"merged.log"_s} + logs);
     QVERIFY(QFileInfo::exists(workspace.path(u"merged.log"_s)));
     for (const QString& name : inputs) {
@@ -184,30 +185,39 @@ void TestLogTool::wrongCommands_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("no command") << QStringList{} << u"Usage: brenlowick-log COMMAND"_s;
-    QTest::newRow("unknown command") << QStringList{u"sort"_s, u"whole.log"_s}
-                                     << u"brenlowick-log: unknown command 'sort'\n"_s;
-    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--fast"_s, u"whole.log"_s}
-                                    << u"brenlowick-log: unknown option '--fast'\nTry 'brenlowick-log check --help'.\n"_s;
+    QTest::newRow("unknown command")
+        << QStringList{u"sort"_s, u"whole.log"_s} << u"brenlowick-log: unknown command 'sort'\n"_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"check"_s, u"--fast"_s, u"whole.log"_s}
+        << u"brenlowick-log: unknown option '--fast'\nTry 'brenlowick-log check --help'.\n"_s;
     QTest::newRow("no files") << QStringList{u"check"_s} << u"brenlowick-log: no input files\n"_s;
     QTest::newRow("settings and codes")
-        << QStringList{u"check"_s, u"--settings"_s, u"station7.ini"_s, u"--patron-code"_s, u"2"_s,
-                       u"--item-code"_s, u"3"_s, u"whole.log"_s}
+        << QStringList{u"check"_s,
+                       u"--settings"_s,
+                       u"station7.ini"_s,
+                       u"--patron-code"_s,
+                       u"2"_s,
+                       u"--item-code"_s,
+                       u"3"_s,
+                       u"whole.log"_s}
         << u"brenlowick-log: give either --settings or the codes, not both\n"_s;
     QTest::newRow("one code alone")
         << QStringList{u"check"_s, u"--item-code"_s, u"3"_s, u"whole.log"_s}
         << u"brenlowick-log: --patron-code and --item-code go together\n"_s;
     QTest::newRow("code of two characters")
-        << QStringList{u"check"_s, u"--patron-code"_s, u"22"_s, u"--item-code"_s, u"3"_s, u"whole.log"_s}
+        << QStringList{u"check"_s, u"--patron-code"_s, u"22"_s, u"--item-code"_s,
+                       u"3"_s,     u"whole.log"_s}
         << u"brenlowick-log: --patron-code takes one character\n"_s;
     QTest::newRow("settings file missing")
         << QStringList{u"check"_s, u"--settings"_s, u"none.ini"_s, u"whole.log"_s}
         << u"brenlowick-log: cannot read none.ini: No such file or directory\n"_s;
-    QTest::newRow("two formats") << QStringList{u"summary"_s, u"--json"_s, u"--csv"_s, u"whole.log"_s}
-                                 << u"brenlowick-log: give at most one of --json, --csv and --html\n"_s;
+    QTest::newRow("two formats")
+        << QStringList{u"summary"_s, u"--json"_s, u"--csv"_s, u"whole.log"_s}
+        << u"brenlowick-log: give at most one of --json, --csv and --html\n"_s;
     QTest::newRow("html without a file") << QStringList{u"summary"_s, u"--html"_s}
                                          << u"brenlowick-log: option --html needs a value\n"_s;
-    QTest::newRow("merge without -o") << QStringList{u"merge"_s, u"whole.log"_s}
-                                      << u"brenlowick-log: merge needs -o OUT\n"_s;
+    QTest::newRow("merge without -o")
+        << QStringList{u"merge"_s, u"whole.log"_s} << u"brenlowick-log: merge needs -o OUT\n"_s;
     QTest::newRow("summary of a folder") << QStringList{u"summary"_s, u"."_s}
                                          << u"brenlowick-log: cannot read .: Is a directory\n"_s;
     QTest::newRow("blocks without a file")
@@ -215,8 +225,8 @@ void TestLogTool::wrongCommands_data()
         << u"brenlowick-log: option --blocks needs a value\n"_s;
     // A list that cannot be read stops the summary before anything is written.
     QTest::newRow("list of blocked patrons missing")
-        << QStringList{u"summary"_s, u"--blocks"_s, u"NONE"_s, u"--html"_s, u"report.html"_s,
-                       u"blocked.log"_s}
+        << QStringList{u"summary"_s, u"--blocks"_s,    u"NONE"_s,
+                       u"--html"_s,  u"report.html"_s, u"blocked.log"_s}
         << u"brenlowick-log: cannot read NONE: No such file or directory\n"_s;
     QTest::newRow("list of blocked patrons a folder")
         << QStringList{u"summary"_s, u"--json"_s, u"--blocks"_s, u"."_s, u"blocked.log"_s}
@@ -242,7 +252,8 @@ void TestLogTool::helpPerCommand_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("usage");
     QTest::newRow("tool") << QStringList{u"--help"_s} << u"Usage: brenlowick-log COMMAND"_s;
-    QTest::newRow("check") << QStringList{u"check"_s, u"--help"_s} << u"Usage: brenlowick-log check"_s;
+    QTest::newRow("check") << QStringList{u"check"_s, u"--help"_s}
+                           << u"Usage: brenlowick-log check"_s;
     QTest::newRow("summary") << QStringList{u"summary"_s, u"--help"_s}
                              << u"Usage: brenlowick-log summary"_s;
     QTest::newRow("merge") << QStringList{u"merge"_s, u"-o"_s, u"x"_s, u"--help"_s}
@@ -274,8 +285,9 @@ void TestLogTool::mergeInterleavesSplitLog()
     QCOMPARE(TestFiles::read(workspace.path(u"merged.log"_s)),
              TestFiles::read(workspace.path(u"split-merged.expected"_s)));
     // No temporary file is left beside it.
-    QCOMPARE(QDir(workspace.folder.path()).entryList(QDir::Files | QDir::Hidden).filter(u"merged.log"_s),
-             QStringList{u"merged.log"_s});
+    QCOMPARE(
+        QDir(workspace.folder.path()).entryList(QDir::Files | QDir::Hidden).filter(u"merged.log"_s),
+        QStringList{u"merged.log"_s});
 }
 
 // Stamps that go back inside one input (a clock set back, daylight saving falling back) never
@@ -290,11 +302,13 @@ void TestLogTool::mergeKeepsEachInputsOrder()
                          "D20251214123000004R ^S01CXFFD^FcNONE^FEM^NQ42^UO21^OM^^O\r\n";
     QVERIFY(TestFiles::write(workspace.path(u"a.log"_s), a));
     QVERIFY(TestFiles::write(workspace.path(u"b.log"_s), b));
-    const Run run = workspace.run(
-        {u"merge"_s, u"-o"_s, u"m.log"_s, u"a.log"_s, u"b.log"_s, u"a.log"_s});
+    const Run run =
+        workspace.run({u"merge"_s, u"-o"_s, u"m.log"_s, u"a.log"_s, u"b.log"_s, u"a.log"_s});
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = TestFiles::read(workspace.path(u"m.log"_s)).split('\n');
-    const auto item = [&](int i) { return lines.at(i).mid(43, 2); };
+    const auto item = [&](int i) {
+        return lines.at(i).mid(43, 2);
+    };
     QCOMPARE(lines.size(), 6); // five lines and the empty rest after the last LF
     // a's 11:00 line stays after its 12:00 line, though b's 11:30 and 12:30 lines lie between
     // the two by stamp.
@@ -332,7 +346,8 @@ void TestLogTool::mergeRefusesExistingOutput()
     QVERIFY(TestFiles::write(workspace.path(u"m.log"_s), "keep me"));
     const Run run = workspace.run({u"merge"_s, u"-o"_s, u"m.log"_s, u"whole.log"_s});
     QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QByteArray("brenlowick-log: m.log exists already; it is never overwritten\n"));
+    QCOMPARE(run.err,
+             QByteArray("brenlowick-log: m.log exists already; it is never overwritten\n"));
     QCOMPARE(TestFiles::read(workspace.path(u"m.log"_s)), QByteArray("keep me"));
 }
 
@@ -391,8 +406,8 @@ void TestLogTool::summaryBlockListSkippedLines()
 void TestLogTool::summaryHtmlBlockedPatrons()
 {
     Workspace workspace;
-    QVERIFY(TestFiles::write(workspace.path(u"list.txt"_s),
-                             "21000000000019,<b>lost</b> & found\n"));
+    QVERIFY(
+        TestFiles::write(workspace.path(u"list.txt"_s), "21000000000019,<b>lost</b> & found\n"));
     const Run run = workspace.run({u"summary"_s, u"--blocks"_s, u"list.txt"_s, u"--html"_s,
                                    u"report.html"_s, u"blocked.log"_s});
     QCOMPARE(run.status, 0);
@@ -437,7 +452,8 @@ void TestLogTool::progressLineOnlyOnTerminal()
     QFile large(workspace.path(u"large.log"_s));
     QVERIFY(large.open(QIODevice::WriteOnly));
     const QByteArray line =
-        "D20251214090233007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456786^UO20000987654320^OM^^O\r\n";
+        "D20251214090233007R "
+        "^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456786^UO20000987654320^OM^^O\r\n";
     QByteArray block;
     while (block.size() < (1 << 20)) {
         block += line;
@@ -460,7 +476,8 @@ void TestLogTool::progressLineOnlyOnTerminal()
     };
     const auto [largeStatus, largeShown] = onTerminal(u"large.log"_s);
     QCOMPARE(largeStatus, 0);
-    QVERIFY2(largeShown.contains("large.log 100% (115 of 115 MB)"), largeShown.right(200).constData());
+    QVERIFY2(largeShown.contains("large.log 100% (115 of 115 MB)"),
+             largeShown.right(200).constData());
     QVERIFY(largeShown.contains("large.log   1% ("));
     const auto [smallStatus, smallShown] = onTerminal(u"whole.log"_s);
     QCOMPARE(smallStatus, 0);

@@ -39,7 +39,8 @@ class ReadOnlyFolder {
 public:
     ReadOnlyFolder(const QString& base, const QByteArray& content, bool fileWritable)
         : m_folder(base + u"/station"_s)
-        , m_outside(base + u"/outside.ini"_s) {
+        , m_outside(base + u"/outside.ini"_s)
+    {
         if (!QDir().mkpath(m_folder) || !TestFiles::write(filePath(), content)) {
             return;
         }
@@ -71,7 +72,8 @@ public:
         }
         m_ready = true;
     }
-    ~ReadOnlyFolder() {
+    ~ReadOnlyFolder()
+    {
         if (m_bound) {
             ::umount2(QFile::encodeName(filePath()).constData(), MNT_DETACH);
         }
@@ -86,7 +88,8 @@ public:
     bool ready() const { return m_ready; }
     const char* skipReason() const { return m_skip; }
     QString filePath() const { return m_folder + u"/settings.ini"_s; }
-    QStringList folderEntries() const {
+    QStringList folderEntries() const
+    {
         return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
@@ -187,13 +190,12 @@ void TestIniFile::readsValues_data()
     QTest::newRow("value keeps its case") << u"values"_s << u"mixedcase"_s << u"KeepThisCase"_s;
 
     // Blanks, tabs and quotes.
-    QTest::newRow("blanks around key and value") << u"Values"_s << u"Padded"_s
-                                                 << u"spaced value"_s;
+    QTest::newRow("blanks around key and value") << u"Values"_s << u"Padded"_s << u"spaced value"_s;
     QTest::newRow("tabs around key and value") << u"Values"_s << u"Tabbed"_s << u"tab value"_s;
-    QTest::newRow("double quotes keep inner blanks") << u"Values"_s << u"DoubleQuoted"_s
-                                                     << u"  V  "_s;
-    QTest::newRow("single quotes keep inner blanks") << u"Values"_s << u"SingleQuoted"_s
-                                                     << u"  W  "_s;
+    QTest::newRow("double quotes keep inner blanks")
+        << u"Values"_s << u"DoubleQuoted"_s << u"  V  "_s;
+    QTest::newRow("single quotes keep inner blanks")
+        << u"Values"_s << u"SingleQuoted"_s << u"  W  "_s;
     QTest::newRow("unmatched quotes stay") << u"Values"_s << u"Unmatched"_s << u"\"X'"_s;
     QTest::newRow("opening quote alone stays") << u"Values"_s << u"OpenOnly"_s << u"\"Y"_s;
     QTest::newRow("one quote character stays") << u"Values"_s << u"LoneQuote"_s << u"\""_s;
@@ -203,12 +205,11 @@ void TestIniFile::readsValues_data()
     // Comments.
     QTest::newRow("no end-of-line comment") << u"Values"_s << u"Semicolon"_s << u";x"_s;
     QTest::newRow("hash in a value") << u"Values"_s << u"Hash"_s << u"#not a comment"_s;
-    QTest::newRow("hash starts an ordinary key") << u"Values"_s << u"#HashKey"_s
-                                                 << u"hash value"_s;
+    QTest::newRow("hash starts an ordinary key") << u"Values"_s << u"#HashKey"_s << u"hash value"_s;
     QTest::newRow("semicolon line is no key") << u"Values"_s << u";Commented"_s << kNone;
     QTest::newRow("commented key absent") << u"Values"_s << u"Commented"_s << kNone;
-    QTest::newRow("indented semicolon line is no key") << u"Values"_s << u";IndentedComment"_s
-                                                       << kNone;
+    QTest::newRow("indented semicolon line is no key")
+        << u"Values"_s << u";IndentedComment"_s << kNone;
 
     // Splitting a line.
     QTest::newRow("split at first equals") << u"Values"_s << u"Equals"_s << u"a=b=c"_s;
@@ -309,15 +310,15 @@ void TestIniFile::cutsLongValuesAndDefaults_data()
 
     QTest::newRow("254 characters whole") << u"Exact"_s << kNone << 255 << digitPattern(254);
     QTest::newRow("300 characters cut to 254") << u"Over"_s << kNone << 255 << digitPattern(254);
-    QTest::newRow("default cut to 254") << u"Missing"_s << digitPattern(300) << 255
-                                        << digitPattern(254);
-    QTest::newRow("default of 254 whole") << u"Missing"_s << digitPattern(254) << 255
-                                          << digitPattern(254);
+    QTest::newRow("default cut to 254")
+        << u"Missing"_s << digitPattern(300) << 255 << digitPattern(254);
+    QTest::newRow("default of 254 whole")
+        << u"Missing"_s << digitPattern(254) << 255 << digitPattern(254);
     QTest::newRow("blanks dropped before the cut")
         << u"Missing"_s << digitPattern(250) + u"          "_s << 255 << digitPattern(250);
     QTest::newRow("small buffer") << u"Over"_s << kNone << 10 << digitPattern(9);
-    QTest::newRow("small buffer, default") << u"Missing"_s << digitPattern(20) << 10
-                                           << digitPattern(9);
+    QTest::newRow("small buffer, default")
+        << u"Missing"_s << digitPattern(20) << 10 << digitPattern(9);
     QTest::newRow("buffer of one") << u"Over"_s << kNone << 1 << QString();
 }
 
@@ -344,8 +345,7 @@ void TestIniFile::entriesListsFirstOfEachKey()
     QCOMPARE(keys, (QStringList{u"Plain"_s, u"Padded"_s, u"Tabbed"_s, u"DoubleQuoted"_s,
                                 u"SingleQuoted"_s, u"Unmatched"_s, u"OpenOnly"_s, u"LoneQuote"_s,
                                 u"EmptyQuotes"_s, u"InnerQuotes"_s, u"Semicolon"_s, u"Hash"_s,
-                                u"#HashKey"_s, u"Equals"_s, u"MixedCase"_s, u"Empty"_s,
-                                u"Dup"_s}));
+                                u"#HashKey"_s, u"Equals"_s, u"MixedCase"_s, u"Empty"_s, u"Dup"_s}));
     QCOMPARE(entries.at(3).second, u"  V  "_s);
     QCOMPARE(entries.last().second, u"first"_s);
     QVERIFY(file.entries(u"Nowhere"_s).isEmpty());
@@ -394,15 +394,13 @@ void TestIniFile::writesOneValue_data()
     QTest::newRow("new key, final break added")
         << u"no-final-break.ini"_s << u"Default"_s << u"B"_s << u"2"_s
         << QByteArray("[Default]\r\nA=1\r\nB=2\r\n");
-    QTest::newRow("LF lines stay LF")
-        << u"endings-lf.ini"_s << u"First"_s << u"Z"_s << u"26"_s
-        << QByteArray("[First]\nA=1\nB=2\nZ=26\r\n[Second]\nC=3\n");
+    QTest::newRow("LF lines stay LF") << u"endings-lf.ini"_s << u"First"_s << u"Z"_s << u"26"_s
+                                      << QByteArray("[First]\nA=1\nB=2\nZ=26\r\n[Second]\nC=3\n");
     QTest::newRow("replace in a LF file keeps its break")
         << u"endings-lf.ini"_s << u"First"_s << u"A"_s << u"9"_s
         << QByteArray("[First]\nA=9\nB=2\n[Second]\nC=3\n");
-    QTest::newRow("CR lines stay CR")
-        << u"endings-cr.ini"_s << u"Second"_s << u"C"_s << u"4"_s
-        << QByteArray("[First]\rA=1\rB=2\r[Second]\rC=4\r");
+    QTest::newRow("CR lines stay CR") << u"endings-cr.ini"_s << u"Second"_s << u"C"_s << u"4"_s
+                                      << QByteArray("[First]\rA=1\rB=2\r[Second]\rC=4\r");
     QTest::newRow("only the first equal section is written")
         << u"duplicate-sections.ini"_s << u"S"_s << u"B"_s << u"3"_s
         << QByteArray("[S]\r\nA=1\r\nB=3\r\n[s]\r\nB=2\r\n");

@@ -4,9 +4,9 @@
 // reason, when the operator would have been told that it could not be printed.
 
 #include "core/platform/Clock.h"
-#include "gui/platform/QtReceiptPrinter.h"
 #include "core/receipt/Receipt.h"
 #include "core/settings/StationSettings.h"
+#include "gui/platform/QtReceiptPrinter.h"
 
 #include <QApplication>
 

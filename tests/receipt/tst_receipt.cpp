@@ -176,10 +176,10 @@ void TestReceipt::headerLines_data()
     const QString thirtyNine = u"ABCDEFGHIJ"_s.repeated(4).left(39);
     QTest::newRow("one line, 13 characters, 14 blanks")
         << u"ORMIK LIBRARY|"_s << blanks(14) + u"ORMIK LIBRARY\r\n"_s << u"ORMIK LIBRARY|"_s;
-    QTest::newRow("two lines")
-        << u"MAIN LIBRARY|CIRCULATION DESK|"_s
-        << blanks(14) + u"MAIN LIBRARY\r\n"_s + blanks(12) + u"CIRCULATION DESK\r\n"_s
-        << u"MAIN LIBRARY|CIRCULATION DESK|"_s;
+    QTest::newRow("two lines") << u"MAIN LIBRARY|CIRCULATION DESK|"_s
+                               << blanks(14) + u"MAIN LIBRARY\r\n"_s + blanks(12) +
+                                      u"CIRCULATION DESK\r\n"_s
+                               << u"MAIN LIBRARY|CIRCULATION DESK|"_s;
     QTest::newRow("text after the last bar is not printed")
         << u"MAIN LIBRARY|CIRCULATION"_s << blanks(14) + u"MAIN LIBRARY\r\n"_s
         << u"MAIN LIBRARY|CIRCULATION"_s;
@@ -248,18 +248,14 @@ void TestReceipt::dateLine_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("26 characters")
-        << QDateTime(QDate(2001, 3, 14), QTime(14, 5, 33))
-        << blanks(7) + u"DATE: 3/14/2001 2:05:33 PM\n"_s;
-    QTest::newRow("27 characters, halved down")
-        << QDateTime(QDate(2001, 12, 25), QTime(9, 5, 3))
-        << blanks(7) + u"DATE: 12/25/2001 9:05:03 AM\n"_s;
-    QTest::newRow("28 characters")
-        << QDateTime(QDate(2001, 12, 25), QTime(23, 5, 3))
-        << blanks(6) + u"DATE: 12/25/2001 11:05:03 PM\n"_s;
-    QTest::newRow("midnight keeps its time")
-        << QDateTime(QDate(2001, 3, 14), QTime(0, 0))
-        << blanks(7) + u"DATE: 3/14/2001 12:00:00 AM\n"_s;
+    QTest::newRow("26 characters") << QDateTime(QDate(2001, 3, 14), QTime(14, 5, 33))
+                                   << blanks(7) + u"DATE: 3/14/2001 2:05:33 PM\n"_s;
+    QTest::newRow("27 characters, halved down") << QDateTime(QDate(2001, 12, 25), QTime(9, 5, 3))
+                                                << blanks(7) + u"DATE: 12/25/2001 9:05:03 AM\n"_s;
+    QTest::newRow("28 characters") << QDateTime(QDate(2001, 12, 25), QTime(23, 5, 3))
+                                   << blanks(6) + u"DATE: 12/25/2001 11:05:03 PM\n"_s;
+    QTest::newRow("midnight keeps its time") << QDateTime(QDate(2001, 3, 14), QTime(0, 0))
+                                             << blanks(7) + u"DATE: 3/14/2001 12:00:00 AM\n"_s;
 }
 
 void TestReceipt::dateLine()
@@ -363,8 +359,8 @@ void TestReceipt::bodyLineEnds_data()
     QTest::addColumn<bool>("immediate");
     QTest::addColumn<QStringList>("printed");
 
-    QTest::newRow("immediate: CR LF where asked") << true
-                                                  << QStringList{u"a\r\n"_s, u"b"_s, u"c\r\n"_s};
+    QTest::newRow("immediate: CR LF where asked")
+        << true << QStringList{u"a\r\n"_s, u"b"_s, u"c\r\n"_s};
     QTest::newRow("batch: lines as given") << false << QStringList{u"a"_s, u"b"_s, u"c"_s};
 }
 

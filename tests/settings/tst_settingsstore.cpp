@@ -63,16 +63,26 @@ void setValueOf(StationSettings& settings, const QString& name, const QString& v
 
 // Every key with its start-up default, and FcValue.
 const KeyValues kStartupValues = {
-    {u"StationNumber"_s, u"1"_s},      {u"StationUser"_s, u"BRENLOWICK"_s},
-    {u"Libraries"_s, u"ORMIK"_s},      {u"Profiles"_s, u"PUBLIC"_s},
-    {u"PatronCode"_s, u"2"_s},         {u"ItemCode"_s, u"3"_s},
-    {u"UseCheckDigits"_s, u"1"_s},     {u"EnableListEdit"_s, u"1"_s},
-    {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s}, {u"FeedLines"_s, u"8"_s},
-    {u"ImmediatePrint"_s, u"1"_s},     {u"LogDrive"_s, u"C:\\"_s},
-    {u"DisplayProperties"_s, u"1"_s},  {u"CheckinReceipt"_s, u"1"_s},
-    {u"CheckoutReceipt"_s, u"1"_s},    {u"RenewReceipt"_s, u"1"_s},
-    {u"SelectedLibrary"_s, u"0"_s},    {u"SelectedProfile"_s, u"1"_s},
-    {u"CheckoutDate"_s, u"4"_s},       {u"RenewDate"_s, u"4"_s},
+    {u"StationNumber"_s, u"1"_s},
+    {u"StationUser"_s, u"BRENLOWICK"_s},
+    {u"Libraries"_s, u"ORMIK"_s},
+    {u"Profiles"_s, u"PUBLIC"_s},
+    {u"PatronCode"_s, u"2"_s},
+    {u"ItemCode"_s, u"3"_s},
+    {u"UseCheckDigits"_s, u"1"_s},
+    {u"EnableListEdit"_s, u"1"_s},
+    {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s},
+    {u"FeedLines"_s, u"8"_s},
+    {u"ImmediatePrint"_s, u"1"_s},
+    {u"LogDrive"_s, u"C:\\"_s},
+    {u"DisplayProperties"_s, u"1"_s},
+    {u"CheckinReceipt"_s, u"1"_s},
+    {u"CheckoutReceipt"_s, u"1"_s},
+    {u"RenewReceipt"_s, u"1"_s},
+    {u"SelectedLibrary"_s, u"0"_s},
+    {u"SelectedProfile"_s, u"1"_s},
+    {u"CheckoutDate"_s, u"4"_s},
+    {u"RenewDate"_s, u"4"_s},
     {u"FcValue"_s, u"NONE"_s},
 };
 
@@ -236,7 +246,9 @@ void TestSettingsStore::savedValuesReadBack()
         setValueOf(writer->settings(), key, value);
     }
     QVERIFY(writer->saveSettings());
-    QVERIFY(TestFiles::read(settingsPath()).contains("ReceiptHeader=B\xDC" "CHEREI \x80 MITTE|"));
+    QVERIFY(TestFiles::read(settingsPath())
+                .contains("ReceiptHeader=B\xDC"
+                          "CHEREI \x80 MITTE|"));
 
     auto reader = newStore();
     QCOMPARE(reader->loadSettings(), SettingsStore::LoadOutcome::Read);
@@ -254,20 +266,20 @@ void TestSettingsStore::recognisesOlderLayout_data()
     QTest::newRow("LogDrive in Internal only")
         << QByteArray("[Default]\r\nStationNumber=2\r\n[Internal]\r\nLogDrive=C:\\\r\n")
         << Outcome::Converted;
-    QTest::newRow("no Default section") << QByteArray("[Internal]\r\nRenewDate=4\r\n")
-                                        << Outcome::Converted;
+    QTest::newRow("no Default section")
+        << QByteArray("[Internal]\r\nRenewDate=4\r\n") << Outcome::Converted;
     QTest::newRow("empty file") << QByteArray() << Outcome::Converted;
-    QTest::newRow("LogDrive is the umlaut") << QByteArray("[Default]\r\nLogDrive=\xFC\r\n")
-                                           << Outcome::Converted;
+    QTest::newRow("LogDrive is the umlaut")
+        << QByteArray("[Default]\r\nLogDrive=\xFC\r\n") << Outcome::Converted;
     QTest::newRow("LogDrive begins with the umlaut")
         << QByteArray("[Default]\r\nLogDrive=\xFC:\\\r\n") << Outcome::Converted;
-    QTest::newRow("umlaut later in LogDrive") << QByteArray("[Default]\r\nLogDrive=D\xFC\r\n")
-                                              << Outcome::Read;
-    QTest::newRow("capital umlaut") << QByteArray("[Default]\r\nLogDrive=\xDC:\\\r\n")
-                                    << Outcome::Read;
+    QTest::newRow("umlaut later in LogDrive")
+        << QByteArray("[Default]\r\nLogDrive=D\xFC\r\n") << Outcome::Read;
+    QTest::newRow("capital umlaut")
+        << QByteArray("[Default]\r\nLogDrive=\xDC:\\\r\n") << Outcome::Read;
     QTest::newRow("LogDrive empty") << QByteArray("[Default]\r\nLogDrive=\r\n") << Outcome::Read;
-    QTest::newRow("LogDrive in other case") << QByteArray("[DEFAULT]\r\nlogdrive=D:\\\r\n")
-                                            << Outcome::Read;
+    QTest::newRow("LogDrive in other case")
+        << QByteArray("[DEFAULT]\r\nlogdrive=D:\\\r\n") << Outcome::Read;
 }
 
 void TestSettingsStore::recognisesOlderLayout()
@@ -346,27 +358,27 @@ void TestSettingsStore::convertsOlderLayout()
                                                          "SelectedProfile=-1\r\n"
                                                          "CheckoutDate=9\r\n"
                                                          "RenewDate=3\r\n"));
-    compareValues(store->settings(),
-                  {{u"StationNumber"_s, u"1"_s},
-                   {u"StationUser"_s, u"BRENLOWICK"_s},
-                   {u"Libraries"_s, u"main,b,"_s},
-                   {u"Profiles"_s, u"adult"_s},
-                   {u"PatronCode"_s, u"27"_s},
-                   {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s},
-                   {u"FeedLines"_s, u"8"_s},
-                   {u"LogDrive"_s, u"C:\\"_s},
-                   {u"DisplayProperties"_s, u"1"_s},
-                   {u"CheckoutReceipt"_s, u"0"_s},
-                   {u"SelectedProfile"_s, u"-1"_s},
-                   {u"CheckoutDate"_s, u"9"_s},
-                   {u"EnableListEdit"_s, u"0"_s},
-                   {u"FcValue"_s, u"NONE"_s}});
+    compareValues(store->settings(), {{u"StationNumber"_s, u"1"_s},
+                                      {u"StationUser"_s, u"BRENLOWICK"_s},
+                                      {u"Libraries"_s, u"main,b,"_s},
+                                      {u"Profiles"_s, u"adult"_s},
+                                      {u"PatronCode"_s, u"27"_s},
+                                      {u"ReceiptHeader"_s, u"ORMIK LIBRARY|"_s},
+                                      {u"FeedLines"_s, u"8"_s},
+                                      {u"LogDrive"_s, u"C:\\"_s},
+                                      {u"DisplayProperties"_s, u"1"_s},
+                                      {u"CheckoutReceipt"_s, u"0"_s},
+                                      {u"SelectedProfile"_s, u"-1"_s},
+                                      {u"CheckoutDate"_s, u"9"_s},
+                                      {u"EnableListEdit"_s, u"0"_s},
+                                      {u"FcValue"_s, u"NONE"_s}});
     QCOMPARE(store->drivesSection(), (IniEntries{{u"N"_s, u"/mnt/circ"_s}}));
 }
 
 void TestSettingsStore::conversionGivesMissingKeysTheirReadDefaults()
 {
-    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nStationNumber=3\r\nRetired=old key\r\n"));
+    QVERIFY(
+        TestFiles::write(settingsPath(), "[Default]\r\nStationNumber=3\r\nRetired=old key\r\n"));
     auto store = newStore();
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Converted);
 
@@ -676,10 +688,10 @@ void TestSettingsStore::longValuesAreCut()
     const QString libraries = u"ABCDE,"_s.repeated(50);
     const QString header = digitPattern(300);
     const QString user = u"a"_s + digitPattern(299);
-    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=C:\\\r\nLibraries=" +
-                                                 libraries.toLatin1() + "\r\nReceiptHeader=" +
-                                                 header.toLatin1() + "\r\nStationUser=" +
-                                                 user.toLatin1() + "\r\n"));
+    QVERIFY(TestFiles::write(settingsPath(),
+                             "[Default]\r\nLogDrive=C:\\\r\nLibraries=" + libraries.toLatin1() +
+                                 "\r\nReceiptHeader=" + header.toLatin1() +
+                                 "\r\nStationUser=" + user.toLatin1() + "\r\n"));
     auto store = newStore();
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
     // The code cut in the middle is dropped with its comma.
@@ -711,8 +723,8 @@ void TestSettingsStore::saveWritesStationNumberAsWholeNumber()
     auto store = newStore();
     store->settings().setText(StationSettings::Key::StationNumber, stationNumber);
     QVERIFY(store->saveSettings());
-    QVERIFY(TestFiles::read(settingsPath()).startsWith("[Default]\r\nStationNumber=" + written +
-                                                       "\r\nStationUser="));
+    QVERIFY(TestFiles::read(settingsPath())
+                .startsWith("[Default]\r\nStationNumber=" + written + "\r\nStationUser="));
     // Only the file gets the number; memory keeps the text.
     QCOMPARE(store->settings().stationNumber(), stationNumber);
 }
@@ -771,8 +783,8 @@ void TestSettingsStore::saveAllSettingsJoinsLists_data()
     QTest::newRow("two and one") << QStringList{u"MAIN"_s, u"B"_s} << QStringList{u"ADULT"_s}
                                  << u"MAIN,B"_s << u"ADULT"_s;
     QTest::newRow("never filled") << QStringList() << QStringList() << QString() << QString();
-    QTest::newRow("empty entries kept") << QStringList{QString(), u"A"_s}
-                                        << QStringList{u"P"_s, QString()} << u",A"_s << u"P,"_s;
+    QTest::newRow("empty entries kept")
+        << QStringList{QString(), u"A"_s} << QStringList{u"P"_s, QString()} << u",A"_s << u"P,"_s;
 }
 
 void TestSettingsStore::saveAllSettingsJoinsLists()
@@ -791,16 +803,16 @@ void TestSettingsStore::saveAllSettingsJoinsLists()
     QCOMPARE(store->settings().libraryList(), libraryList);
 
     const QByteArray file = TestFiles::read(settingsPath());
-    QVERIFY(file.contains("\r\nLibraries=" + libraries.toLatin1() + "\r\nProfiles=" +
-                          profiles.toLatin1() + "\r\nPatronCode="));
+    QVERIFY(file.contains("\r\nLibraries=" + libraries.toLatin1() +
+                          "\r\nProfiles=" + profiles.toLatin1() + "\r\nPatronCode="));
 }
 
 void TestSettingsStore::readIniAndWriteIni()
 {
     auto store = newStore();
     QVERIFY(store->writeIni(kDefault, u"ReceiptHeader"_s, u"Bücherei € Mitte|"_s));
-    QCOMPARE(TestFiles::read(settingsPath()),
-             QByteArray("[Default]\r\nReceiptHeader=B\xFC" "cherei \x80 Mitte|\r\n"));
+    QCOMPARE(TestFiles::read(settingsPath()), QByteArray("[Default]\r\nReceiptHeader=B\xFC"
+                                                         "cherei \x80 Mitte|\r\n"));
     QCOMPARE(store->readIni(kDefault, u"receiptheader"_s, u"x"_s), u"Bücherei € Mitte|"_s);
     QCOMPARE(store->readIni(kDefault, u"Missing"_s, u"dflt  "_s), u"dflt"_s);
     QCOMPARE(store->readIni(kDefault, u"Missing"_s, digitPattern(300)), digitPattern(254));

@@ -37,8 +37,7 @@ std::optional<BarcodeRules> readStationRules(const QString& path, QString& error
     QTemporaryDir copyFolder;
     QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(path).fileName() != u"brenlowk.ini"_s) {
-        if (!copyFolder.isValid() ||
-            !QFile::copy(path, copyFolder.filePath(u"brenlowk.ini"_s))) {
+        if (!copyFolder.isValid() || !QFile::copy(path, copyFolder.filePath(u"brenlowk.ini"_s))) {
             error = copyFolder.errorString();
             return std::nullopt;
         }
@@ -136,9 +135,9 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
         const QString& type =
             code[0] == 'N' ? rules.settings.itemCode() : rules.settings.patronCode();
         if (!isValidBarcode(text(value), type, rules.settings)) {
-            problem(file, line,
-                    MessageTexts::logToolBarcodeRefused().arg(text(value), text(code),
-                                                              text(station)));
+            problem(
+                file, line,
+                MessageTexts::logToolBarcodeRefused().arg(text(value), text(code), text(station)));
             return;
         }
     }
@@ -155,8 +154,8 @@ void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station
     if (read.validMonthFirst == read.validDayFirst) {
         return; // either way round: says nothing about the station's order
     }
-    const quint32 key = quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 |
-                        quint8(station[2]);
+    const quint32 key =
+        quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 | quint8(station[2]);
     StationDates& dates = m_dates[key];
     const int fileIndex = static_cast<int>(m_files.size()) - 1;
     Place& mine = read.validMonthFirst ? dates.monthFirstOnly : dates.dayFirstOnly;
@@ -191,7 +190,8 @@ bool Checker::checkTornSideFile(const QString& path, QString& error)
         const QStringList words = header.split(u' ', Qt::SkipEmptyParts);
         bool offsetOk = false;
         bool lengthOk = false;
-        const qint64 offset = words.size() >= 5 ? words.at(words.size() - 2).toLongLong(&offsetOk) : 0;
+        const qint64 offset =
+            words.size() >= 5 ? words.at(words.size() - 2).toLongLong(&offsetOk) : 0;
         const qint64 length = words.size() >= 5 ? words.last().toLongLong(&lengthOk) : 0;
         if (!header.startsWith(u"# "_s) || !offsetOk || !lengthOk || !line.endedByLf) {
             problem(path, headerLine, MessageTexts::logToolBadTornEntry());

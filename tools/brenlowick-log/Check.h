@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <functional>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 // The barcode rules a station applies: its type characters and whether check digits are on.
 struct BarcodeRules {
@@ -52,8 +52,8 @@ private:
     void problem(const QString& file, qint64 line, const QString& reason);
     void checkDate(const QString& file, qint64 line, QByteArrayView station, QByteArrayView code,
                    QByteArrayView date);
-    void checkBarcode(const QString& file, qint64 line, QByteArrayView station,
-                      QByteArrayView code, QByteArrayView value);
+    void checkBarcode(const QString& file, qint64 line, QByteArrayView station, QByteArrayView code,
+                      QByteArrayView value);
 
     QList<BarcodeRules> m_rules;
     Reporter m_reporter;

@@ -33,8 +33,8 @@ int check(const QStringList& args)
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        const bool takesValue = arg == u"--settings"_s || arg == u"--patron-code"_s ||
-                                arg == u"--item-code"_s;
+        const bool takesValue =
+            arg == u"--settings"_s || arg == u"--patron-code"_s || arg == u"--item-code"_s;
         if (takesValue && i + 1 >= args.size()) {
             return usageError(command, MessageTexts::logToolMissingValue().arg(arg));
         }
@@ -140,8 +140,12 @@ int summary(const QStringList& args)
     const QDateTime now = QDateTime::currentDateTime();
     const QDate today = now.date();
     const QTime time = now.time();
-    const qint64 nowKey = ((((qint64(today.year()) * 100 + today.month()) * 100 + today.day()) *
-                               100 + time.hour()) * 100 + time.minute()) * 100 + time.second();
+    const qint64 nowKey =
+        ((((qint64(today.year()) * 100 + today.month()) * 100 + today.day()) * 100 + time.hour()) *
+             100 +
+         time.minute()) *
+            100 +
+        time.second();
     Summary gathered(nowKey);
     // The list is read by the reader the desk uses, with no barcode rule: a line a station with
     // check digits would skip can match no barcode that station logged.

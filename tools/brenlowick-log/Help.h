@@ -82,7 +82,8 @@ inline QString merge()
         "  --keep-bad   merge inputs that check finds problems in (a torn last line gets its\n"
         "               CR LF so that the next line is not glued to it)\n"
         "\n"
-        "Exit status: 0 merged, 1 an input has problems (nothing written), 2 a file cannot be read\n"
+        "Exit status: 0 merged, 1 an input has problems (nothing written), 2 a file cannot be "
+        "read\n"
         "or written, OUT exists, or the command is wrong.");
 }
 

@@ -60,8 +60,8 @@ bool LineReader::fill()
         m_end = left;
     }
     for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end,
-                                   static_cast<std::size_t>(kBufferSize - m_end));
+        const ssize_t got =
+            ::read(m_fd, m_buffer.data() + m_end, static_cast<std::size_t>(kBufferSize - m_end));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -129,7 +129,8 @@ bool LineReader::next(Line& line)
             line.number = ++m_number;
             line.offset = skippingLongLine ? longLineStart : m_offset;
             line.tooLong = skippingLongLine;
-            line.bytes = QByteArrayView(m_buffer.data() + m_begin, skippingLongLine ? 0 : m_end - m_begin);
+            line.bytes =
+                QByteArrayView(m_buffer.data() + m_begin, skippingLongLine ? 0 : m_end - m_begin);
             m_offset += m_end - m_begin;
             m_begin = m_end;
             return true;

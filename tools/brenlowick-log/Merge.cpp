@@ -240,7 +240,9 @@ int merge(const QStringList& args)
     std::vector<std::unordered_map<LineHash, quint32, LineHashHasher>> passed(inputs.size());
     qint64 lines = 0;
     qint64 repeats = 0;
-    const auto headHash = [&](std::size_t i) { return hashLine(inputs[i]->line.bytes); };
+    const auto headHash = [&](std::size_t i) {
+        return hashLine(inputs[i]->line.bytes);
+    };
     // Moves an input past shared lines that another input has written already.
     const auto skipWritten = [&](std::size_t i) {
         while (inputs[i]->has) {
@@ -332,8 +334,8 @@ int merge(const QStringList& args)
     }
     const QByteArray from = QFile::encodeName(temporary.fileName());
     const QByteArray to = QFile::encodeName(outPath);
-    int renamed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                              RENAME_NOREPLACE);
+    int renamed =
+        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
     if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !pathTaken(outPath)) {
         // A file system that cannot refuse an existing name by itself.
         renamed = ::rename(from.constData(), to.constData());
@@ -354,9 +356,8 @@ int merge(const QStringList& args)
         ::fsync(folder);
         ::close(folder);
     }
-    Output::out(MessageTexts::logToolMerged().arg(outPath, QString::number(lines),
-                                                  QString::number(inputs.size()),
-                                                  QString::number(repeats)));
+    Output::out(MessageTexts::logToolMerged().arg(
+        outPath, QString::number(lines), QString::number(inputs.size()), QString::number(repeats)));
     return Ok;
 }
 

@@ -9,8 +9,14 @@
 namespace Output {
 
 void line(std::FILE* stream, const QString& text);
-inline void out(const QString& text) { line(stdout, text); }
-inline void err(const QString& text) { line(stderr, QStringLiteral("brenlowick-log: ") + text); }
+inline void out(const QString& text)
+{
+    line(stdout, text);
+}
+inline void err(const QString& text)
+{
+    line(stderr, QStringLiteral("brenlowick-log: ") + text);
+}
 // "FILE:LINE: text" on standard output.
 void report(const QString& file, qint64 lineNumber, const QString& text);
 

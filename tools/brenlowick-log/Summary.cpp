@@ -103,10 +103,9 @@ QString Summary::stampText(qint64 key)
 {
     const qint64 day = key / 1000000;
     const qint64 time = key % 1000000;
-    return dayText(static_cast<int>(day)) +
-           u" %1:%2:%3"_s.arg(time / 10000, 2, 10, QChar(u'0'))
-               .arg(time / 100 % 100, 2, 10, QChar(u'0'))
-               .arg(time % 100, 2, 10, QChar(u'0'));
+    return dayText(static_cast<int>(day)) + u" %1:%2:%3"_s.arg(time / 10000, 2, 10, QChar(u'0'))
+                                                .arg(time / 100 % 100, 2, 10, QChar(u'0'))
+                                                .arg(time % 100, 2, 10, QChar(u'0'));
 }
 
 void Summary::setBlocks(const BlockList* blocks, const QString& listPath)
@@ -183,9 +182,9 @@ bool Summary::read(const QString& path, QString& error)
         if (!line.tooLong) {
             const auto [seen, inserted] = m_lines.try_emplace(hashLine(line.bytes), here);
             if (!inserted) {
-                warn(line.number, MessageTexts::logToolDuplicateLine().arg(
-                                      files.at(seen->second.file),
-                                      QString::number(seen->second.line)));
+                warn(line.number,
+                     MessageTexts::logToolDuplicateLine().arg(files.at(seen->second.file),
+                                                              QString::number(seen->second.line)));
             }
         }
         if (line.tooLong || !line.endedByLf ||
@@ -235,9 +234,9 @@ bool Summary::read(const QString& path, QString& error)
             const QByteArray patron = record.value("UO").toByteArray();
             auto first = m_registered.constFind(patron);
             if (first != m_registered.constEnd()) {
-                warn(line.number, MessageTexts::logToolRegisteredTwice().arg(
-                                      decoded(patron), files.at(first->file),
-                                      QString::number(first->line)));
+                warn(line.number,
+                     MessageTexts::logToolRegisteredTwice().arg(
+                         decoded(patron), files.at(first->file), QString::number(first->line)));
             } else {
                 m_registered.insert(patron, here);
             }
@@ -299,7 +298,8 @@ QByteArray Summary::json() const
 {
     QJsonArray countRows;
     for (const auto& [key, c] : counts) {
-        QJsonObject row{{u"day"_s, dayText(key.first)}, {u"station"_s, decoded(key.second)},
+        QJsonObject row{{u"day"_s, dayText(key.first)},
+                        {u"station"_s, decoded(key.second)},
                         {u"total"_s, total(c)}};
         for (std::size_t i = 0; i < kKinds.size(); ++i) {
             row.insert(QString::fromLatin1(kKinds[i]), c[i]);
@@ -323,8 +323,8 @@ QByteArray Summary::json() const
     }
     QJsonArray warningRows;
     for (const Warning& w : warnings) {
-        warningRows.append(QJsonObject{
-            {u"file"_s, w.file}, {u"line"_s, w.line}, {u"warning"_s, w.text}});
+        warningRows.append(
+            QJsonObject{{u"file"_s, w.file}, {u"line"_s, w.line}, {u"warning"_s, w.text}});
     }
     QJsonObject root{{u"files"_s, QJsonArray::fromStringList(files)},
                      {u"counts"_s, countRows},
@@ -335,7 +335,8 @@ QByteArray Summary::json() const
     if (m_blocks) {
         QJsonArray blockedRows;
         for (const auto& [key, c] : blockedCounts) {
-            QJsonObject row{{u"day"_s, dayText(key.first)}, {u"station"_s, decoded(key.second)},
+            QJsonObject row{{u"day"_s, dayText(key.first)},
+                            {u"station"_s, decoded(key.second)},
                             {u"total"_s, total(c)}};
             for (std::size_t i = 0; i < kCheckoutKinds.size(); ++i) {
                 row.insert(QString::fromLatin1(kCheckoutKinds[i]), c[i]);
@@ -403,9 +404,9 @@ QByteArray Summary::csv() const
 QByteArray Summary::html() const
 {
     static const std::array<const char*, 5> colours = {"#1f77b4", "#2ca02c", "#ff7f0e", "#9467bd",
-                                                      "#d62728"};
+                                                       "#d62728"};
     static const std::array<const char*, 5> names = {"CV checkout", "EV check-in", "RV renewal",
-                                                    "CX reserve checkout", "JY new patron"};
+                                                     "CX reserve checkout", "JY new patron"};
     QString out;
     const QString title = MessageTexts::logToolReportTitle();
     out += u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
@@ -425,10 +426,11 @@ svg text { font-size: 11px; fill: #333; }
 </head>
 <body>
 )"_s;
-    out += u"<h1>"_s + escaped(title) + u"</h1>\n<p class=\"files\">"_s + escaped(files.join(u", "_s)) +
-           u"</p>\n"_s;
+    out += u"<h1>"_s + escaped(title) + u"</h1>\n<p class=\"files\">"_s +
+           escaped(files.join(u", "_s)) + u"</p>\n"_s;
 
-    out += u"<h2>"_s + escaped(MessageTexts::logToolCountsHeading()) + u"</h2>\n<table>\n<tr><th>day</th><th>station</th>"_s;
+    out += u"<h2>"_s + escaped(MessageTexts::logToolCountsHeading()) +
+           u"</h2>\n<table>\n<tr><th>day</th><th>station</th>"_s;
     for (const char* kind : kKinds) {
         out += u"<th>"_s + QString::fromLatin1(kind) + u"</th>"_s;
     }
@@ -462,50 +464,64 @@ svg text { font-size: 11px; fill: #333; }
     out += u"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\">\n"_s
                .arg(width)
                .arg(height);
-    out += u"<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#888\"/>\n"_s.arg(left).arg(top).arg(top + plotHeight);
-    out += u"<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#888\"/>\n"_s.arg(left).arg(top + plotHeight).arg(width - 10);
-    out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n"_s.arg(left - 6).arg(top + 10).arg(highest);
-    out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"end\">0</text>\n"_s.arg(left - 6).arg(top + plotHeight);
+    out += u"<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#888\"/>\n"_s.arg(left)
+               .arg(top)
+               .arg(top + plotHeight);
+    out += u"<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#888\"/>\n"_s.arg(left)
+               .arg(top + plotHeight)
+               .arg(width - 10);
+    out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n"_s.arg(left - 6)
+               .arg(top + 10)
+               .arg(highest);
+    out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"end\">0</text>\n"_s.arg(left - 6).arg(
+        top + plotHeight);
     for (std::size_t hour = 0; hour < perHour.size(); ++hour) {
         const int x = left + gap + static_cast<int>(hour) * (barWidth + gap);
         double y = top + plotHeight;
         for (std::size_t i = 0; i < kKinds.size(); ++i) {
-            const double h = plotHeight * static_cast<double>(perHour[hour][i]) / static_cast<double>(highest);
+            const double h =
+                plotHeight * static_cast<double>(perHour[hour][i]) / static_cast<double>(highest);
             if (h <= 0) {
                 continue;
             }
             y -= h;
-            out += u"<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"><title>%6 %7:00 %8</title></rect>\n"_s
-                       .arg(x)
-                       .arg(y, 0, 'f', 1)
-                       .arg(barWidth)
-                       .arg(h, 0, 'f', 1)
-                       .arg(QString::fromLatin1(colours[i]), QString::fromLatin1(kKinds[i]))
-                       .arg(hour, 2, 10, QChar(u'0'))
-                       .arg(perHour[hour][i]);
+            out +=
+                u"<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"><title>%6 %7:00 %8</title></rect>\n"_s
+                    .arg(x)
+                    .arg(y, 0, 'f', 1)
+                    .arg(barWidth)
+                    .arg(h, 0, 'f', 1)
+                    .arg(QString::fromLatin1(colours[i]), QString::fromLatin1(kKinds[i]))
+                    .arg(hour, 2, 10, QChar(u'0'))
+                    .arg(perHour[hour][i]);
         }
-        out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>\n"_s.arg(x + barWidth / 2).arg(top + plotHeight + 16).arg(hour, 2, 10, QChar(u'0'));
+        out += u"<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>\n"_s.arg(x + barWidth / 2)
+                   .arg(top + plotHeight + 16)
+                   .arg(hour, 2, 10, QChar(u'0'));
     }
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         const int x = left + static_cast<int>(i) * 140;
-        out += u"<rect x=\"%1\" y=\"%2\" width=\"12\" height=\"12\" fill=\"%3\"/><text x=\"%4\" y=\"%5\">%6</text>\n"_s
-                   .arg(x)
-                   .arg(legendTop)
-                   .arg(QString::fromLatin1(colours[i]))
-                   .arg(x + 16)
-                   .arg(legendTop + 11)
-                   .arg(QString::fromLatin1(names[i]));
+        out +=
+            u"<rect x=\"%1\" y=\"%2\" width=\"12\" height=\"12\" fill=\"%3\"/><text x=\"%4\" y=\"%5\">%6</text>\n"_s
+                .arg(x)
+                .arg(legendTop)
+                .arg(QString::fromLatin1(colours[i]))
+                .arg(x + 16)
+                .arg(legendTop + 11)
+                .arg(QString::fromLatin1(names[i]));
     }
     out += u"</svg>\n"_s;
 
-    out += u"<h2>"_s + escaped(MessageTexts::logToolStationsHeading()) +
-           u"</h2>\n<table>\n<tr><th>station</th><th>records</th><th>first</th><th>last</th></tr>\n"_s;
+    out +=
+        u"<h2>"_s + escaped(MessageTexts::logToolStationsHeading()) +
+        u"</h2>\n<table>\n<tr><th>station</th><th>records</th><th>first</th><th>last</th></tr>\n"_s;
     for (const auto& [station, info] : stations) {
         out += u"<tr><td>"_s + escaped(decoded(station)) + u"</td><td class=\"n\">"_s +
                QString::number(info.records) + u"</td><td>"_s + stampText(info.first) +
                u"</td><td>"_s + stampText(info.last) + u"</td></tr>\n"_s;
     }
-    out += u"</table>\n<p>"_s + escaped(MessageTexts::logToolNotRecords().arg(notRecords)) + u"</p>\n"_s;
+    out += u"</table>\n<p>"_s + escaped(MessageTexts::logToolNotRecords().arg(notRecords)) +
+           u"</p>\n"_s;
     if (m_blocks) {
         out += u"<h2>"_s + escaped(blockedHeading()) +
                u"</h2>\n<table>\n<tr><th>day</th><th>station</th>"_s;

@@ -73,5 +73,6 @@ bool isValidBarcode(const QString& text, const QString& typeCharacter,
     if (!settings.checkDigitsOn()) {
         return true;
     }
-    return !text.isEmpty() && QStringView(text).left(1) == typeCharacter && hasValidCheckDigit(text);
+    return !text.isEmpty() && QStringView(text).left(1) == typeCharacter &&
+           hasValidCheckDigit(text);
 }

@@ -239,8 +239,8 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
     }
 
     qsizetype lines = 0;
-    for (const char* p = data + pos; (p = static_cast<const char*>(std::memchr(
-                                          p, '\n', static_cast<size_t>(data + size - p))));
+    for (const char* p = data + pos;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(data + size - p))));
          ++p) {
         ++lines;
     }
@@ -251,8 +251,8 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
     QString barcode; // each barcode for the check, in one buffer used again and again
     while (pos < size) {
         ++lineNumber;
-        const auto* newline =
-            static_cast<const char*>(std::memchr(data + pos, '\n', static_cast<size_t>(size - pos)));
+        const auto* newline = static_cast<const char*>(
+            std::memchr(data + pos, '\n', static_cast<size_t>(size - pos)));
         const qsizetype next = newline ? newline - data + 1 : size;
         qsizetype lineEnd = newline ? newline - data : size;
         if (lineEnd > pos && data[lineEnd - 1] == '\r') {
@@ -401,9 +401,9 @@ std::optional<QString> BlockList::reasonFor(const QString& barcode) const
         }
         const Entry& entry = m_table.entries[entryOf(m_table.slots[slot])];
         if (keyOf(m_table, entry) == QByteArrayView(key)) {
-            return decode(QByteArrayView(m_table.bytes.constData() + entry.reason,
-                                         entry.reasonLength),
-                          m_table.utf8);
+            return decode(
+                QByteArrayView(m_table.bytes.constData() + entry.reason, entry.reasonLength),
+                m_table.utf8);
         }
     }
     return std::nullopt;

@@ -32,8 +32,8 @@ public:
         bool found = false;    // there is a file at the path
         bool readable = false; // and it was read (else error holds the system's reason)
         QString error;
-        qsizetype patrons = 0; // distinct barcodes now on the list
-        qsizetype skipped = 0; // lines that could not be used
+        qsizetype patrons = 0;          // distinct barcodes now on the list
+        qsizetype skipped = 0;          // lines that could not be used
         qsizetype firstSkippedLine = 0; // counted from 1
         QString firstSkippedText;
         LineProblem firstProblem = LineProblem::None;

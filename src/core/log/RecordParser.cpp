@@ -38,10 +38,15 @@ constexpr std::array<KindRule, 5> kKinds = {{
     {"RV", {{{"NQ"}, {"CF"}}}, 2},
     {"CX", {{{"NQ"}, {"UO"}}}, 2},
     {"JY",
-     {{{"UO"}, {"UM"}, {"UA"}, {"UV", "NOACCESS"}, {"UX", "GENERIC"}, {"PE"}, {"UT", "CHECKEDOUT"}}},
+     {{{"UO"},
+       {"UM"},
+       {"UA"},
+       {"UV", "NOACCESS"},
+       {"UX", "GENERIC"},
+       {"PE"},
+       {"UT", "CHECKEDOUT"}}},
      7},
 }};
-
 
 // Bytes a record line may hold: everything from the blank up, but DEL and the five bytes
 // Windows-1252 leaves undefined.
@@ -168,7 +173,8 @@ qint64 Stamp::key() const
 QByteArrayView Record::value(QByteArrayView code) const
 {
     for (int i = 0; i < fieldCount; ++i) {
-        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
+        if (code.size() == 2 &&
+            sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
             return fields[static_cast<std::size_t>(i)].value;
         }
     }
@@ -178,7 +184,8 @@ QByteArrayView Record::value(QByteArrayView code) const
 bool Record::has(QByteArrayView code) const
 {
     for (int i = 0; i < fieldCount; ++i) {
-        if (code.size() == 2 && sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
+        if (code.size() == 2 &&
+            sameCode(fields[static_cast<std::size_t>(i)].code.data(), code.data())) {
             return true;
         }
     }
@@ -196,7 +203,8 @@ namespace {
 // fifteen; a line with more is read with memchr instead.
 struct Carets {
     static constexpr int kCapacity = 32;
-    std::array<qsizetype, kCapacity> at; // only the first count are set: filling all costs a fifth of a parse
+    std::array<qsizetype, kCapacity>
+        at; // only the first count are set: filling all costs a fifth of a parse
     int count = 0;
     bool overflow = false;
 
@@ -225,8 +233,8 @@ qsizetype scan(QByteArrayView bytes, Carets* carets)
     for (; i + 16 <= size; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         // Signed, bytes of 0x80 and above are below the blank too: each is looked at alone.
-        unsigned suspect = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, del))));
+        unsigned suspect = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, del))));
         qsizetype bad = -1;
         while (suspect != 0) {
             const int bit = __builtin_ctz(suspect);
@@ -271,13 +279,15 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& ca
                      Record& record)
 {
     const int fieldCount = carets.count - 3;
-    const int required = 3 + kind.ownCount - (kind.own[static_cast<std::size_t>(kind.ownCount - 1)].optional ? 1 : 0);
+    const int required = 3 + kind.ownCount -
+                         (kind.own[static_cast<std::size_t>(kind.ownCount - 1)].optional ? 1 : 0);
     if (fieldCount < required || fieldCount > 3 + kind.ownCount || carets.at[0] != 20) {
         return false;
     }
     const char* data = line.data();
     const qsizetype ending = carets.at[static_cast<std::size_t>(fieldCount + 1)];
-    if (ending != line.size() - 3 || carets.at[static_cast<std::size_t>(fieldCount + 2)] != ending + 1 ||
+    if (ending != line.size() - 3 ||
+        carets.at[static_cast<std::size_t>(fieldCount + 2)] != ending + 1 ||
         data[ending - 2] != 'O' || data[ending - 1] != 'M' || data[ending + 2] != 'O' ||
         carets.at[static_cast<std::size_t>(fieldCount)] != ending - 3) {
         return false;
@@ -293,7 +303,8 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& ca
         const QByteArrayView value(data + start + 2, end - start - 2);
         if (rule.fixed) {
             const auto length = static_cast<qsizetype>(std::strlen(rule.fixed));
-            if (value.size() != length || std::memcmp(value.data(), rule.fixed, static_cast<std::size_t>(length)) != 0) {
+            if (value.size() != length ||
+                std::memcmp(value.data(), rule.fixed, static_cast<std::size_t>(length)) != 0) {
                 return false;
             }
         }
@@ -336,8 +347,8 @@ Outcome parse(QByteArrayView line, Record& record)
     stamp.minute = number(line, 11, 2);
     stamp.second = number(line, 13, 2);
     stamp.station = line.sliced(15, 3);
-    if (!isRealDate(stamp.year, stamp.month, stamp.day) || stamp.hour > 23 ||
-        stamp.minute > 59 || stamp.second > 59) {
+    if (!isRealDate(stamp.year, stamp.month, stamp.day) || stamp.hour > 23 || stamp.minute > 59 ||
+        stamp.second > 59) {
         return {Problem::NotARealDateTime, 1, {}};
     }
 

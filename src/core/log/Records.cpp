@@ -68,8 +68,7 @@ QString buildCheckinRecord(const StationSettings& settings, const Clock& clock,
 }
 
 QString buildRenewRecord(const StationSettings& settings, const Clock& clock,
-                         const QString& library, const QString& itemBarcode,
-                         const QString& dueDate)
+                         const QString& library, const QString& itemBarcode, const QString& dueDate)
 {
     return line(settings, clock, u"RV"_s, library,
                 field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate));

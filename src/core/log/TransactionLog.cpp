@@ -161,7 +161,7 @@ bool TransactionLog::archiveLogFile(QString* whyNot)
     // message box.
     ExclusiveFile::OpenError openError;
     auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &openError,
-                                     kLockPatience);
+                                    kLockPatience);
     if (!held) {
         *whyNot = openError.reason;
         return false;
@@ -243,8 +243,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
     return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNotTakenBack().arg(error)};
 }
 
-LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path,
-                                      QByteArray* lineEnd)
+LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, QByteArray* lineEnd)
 {
     QString error;
     const qint64 size = log.size(&error);
@@ -292,10 +291,10 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path,
     // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
     const QString folder = QFileInfo(path).absolutePath();
     const QString tornPath = QDir(folder).filePath(kTornName);
-    const QByteArray entry =
-        "# " + m_clock.now().toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1() + ' ' +
-        QFile::encodeName(QFileInfo(path).fileName()) + ' ' + QByteArray::number(tailStart) +
-        ' ' + QByteArray::number(tail.size()) + "\r\n" + tail + "\r\n";
+    const QByteArray entry = "# " + m_clock.now().toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1() +
+                             ' ' + QFile::encodeName(QFileInfo(path).fileName()) + ' ' +
+                             QByteArray::number(tailStart) + ' ' + QByteArray::number(tail.size()) +
+                             "\r\n" + tail + "\r\n";
     ExclusiveFile::OpenError openError;
     const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
                                           &openError, kLockPatience);

@@ -68,21 +68,24 @@ public:
     }
 
     // Counts one lock call; called before each.
-    void counting() { ++g_lockCalls; ++m_calls; }
+    void counting()
+    {
+        ++g_lockCalls;
+        ++m_calls;
+    }
 
     // Waits before the next call; false when the patience or the allowed calls are used up.
     bool pause()
     {
         using namespace std::chrono;
-        const auto left = duration_cast<microseconds>(m_patience) -
-                          microseconds(m_waited.nsecsElapsed() / 1000);
+        const auto left =
+            duration_cast<microseconds>(m_patience) - microseconds(m_waited.nsecsElapsed() / 1000);
         if (m_calls >= ExclusiveFile::kMaxLockCalls || left <= microseconds::zero()) {
             return false;
         }
-        const auto drawn = microseconds(
-            m_next.count() / 2 +
-            static_cast<qint64>(QRandomGenerator::global()->bounded(
-                static_cast<quint32>(m_next.count() / 2 + 1))));
+        const auto drawn = microseconds(m_next.count() / 2 +
+                                        static_cast<qint64>(QRandomGenerator::global()->bounded(
+                                            static_cast<quint32>(m_next.count() / 2 + 1))));
         std::this_thread::sleep_for(std::min(drawn, left));
         m_next = std::min(m_next * 2, duration_cast<microseconds>(kLongestPause));
         return true;
@@ -135,8 +138,7 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode,
-                                                   OpenError* error,
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
                                                    std::chrono::milliseconds patience)
 {
     // Sharing mode 0: no other process may open the file while this handle is held.
@@ -146,10 +148,10 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
     LockBackOff backOff(patience);
     for (;;) {
         backOff.counting();
-        handle->file = CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                   0, nullptr,
-                                   mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle->file =
+            CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                        mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle->file != INVALID_HANDLE_VALUE) {
             return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
         }
@@ -180,8 +182,7 @@ ExclusiveFile::Appended ExclusiveFile::append(const QByteArray& bytes, QString* 
     if (wrote) {
         return Appended::Written;
     }
-    *error = GetLastError() != ERROR_SUCCESS ? lastErrorText()
-                                             : MessageTexts::lineWrittenInPart();
+    *error = GetLastError() != ERROR_SUCCESS ? lastErrorText() : MessageTexts::lineWrittenInPart();
     QString cutError;
     if (!cutBack(before.QuadPart, &cutError)) {
         *error = cutError;
@@ -209,8 +210,8 @@ bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QStr
         at.Offset = static_cast<DWORD>(static_cast<quint64>(offset + done) & 0xFFFFFFFFu);
         at.OffsetHigh = static_cast<DWORD>(static_cast<quint64>(offset + done) >> 32);
         DWORD got = 0;
-        if (!ReadFile(m_handle->file, bytes->data() + done, static_cast<DWORD>(length - done),
-                      &got, &at)) {
+        if (!ReadFile(m_handle->file, bytes->data() + done, static_cast<DWORD>(length - done), &got,
+                      &at)) {
             *error = lastErrorText();
             return false;
         }
@@ -355,15 +356,14 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode,
-                                                   OpenError* error,
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
                                                    std::chrono::milliseconds patience)
 {
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a named pipe put in the log's place from hanging the open; it changes
     // nothing for a regular file. Read access is for the look at the file's last line.
-    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK |
-                      (mode == Mode::CreateIfMissing ? O_CREAT : 0);
+    const int flags =
+        O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK | (mode == Mode::CreateIfMissing ? O_CREAT : 0);
     const auto fail = [error](int errorNumber) {
         error->heldByAnother = false;
         error->reason = reasonFor(errorNumber);
@@ -525,8 +525,8 @@ bool renameWithoutReplacing(const QString& from, const QString& to, QString* err
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
 #if defined(Q_OS_LINUX)
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0) {
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
@@ -564,7 +564,8 @@ bool renameWithoutReplacing(const QString& from, const QString& to, QString* err
 
 bool makeFolderDurable(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }

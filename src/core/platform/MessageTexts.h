@@ -10,193 +10,196 @@
 // the guide to them.
 //
 // To add a text: one line in the list below, then use MessageTexts::name() where it is shown.
-#define BRENLOWICK_MESSAGE_TEXTS(X)                                                              \
-    /* Blocked patrons: the list BLOCKS beside the log */                                       \
-    X(blockedPatron, u"Patron %1 is blocked.\n\nCheck out to this patron anyway?")               \
-    X(blockedPatronWithReason, u"Patron %1 is blocked: %2\n\nCheck out to this patron anyway?")  \
-    X(blockedNewPatron, u"Barcode %1 is that of a blocked patron.\n\nAdd patron anyway?")        \
-    X(blockedNewPatronWithReason,                                                               \
-      u"Barcode %1 is that of a blocked patron: %2\n\nAdd patron anyway?")                      \
-    X(blockListUnreadable, u"The list of blocked patrons %1 could not be read: %2\n\n"          \
-                           u"Patrons are not checked against it until it can be read.")         \
-    X(blockListLinesSkipped, u"The list of blocked patrons %1 has lines that cannot be used. "   \
-                             u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"        \
-                             u"The rest of the list is in use.")                                \
-    X(blockListEmptyBarcode, u"no barcode")                                                     \
-    X(blockListControlCharacter, u"a control character in the barcode")                        \
-    X(blockListInvalidBarcode, u"not a valid patron barcode")                                   \
-    /* The log */                                                                               \
-    X(logInUseTitle, u"Brenlowick)")                                                            \
-    X(logInUse, u"Transaction could not be completed: Logfile is in use by someone else.\n\n"    \
-                u"Please wait a few seconds then retry the transaction.")                      \
-    X(logRecordNotWritable, u"Transaction could not be completed: the record holds characters " \
-                            u"that cannot be written to the log file.\n\nNothing was written.") \
-    /* The log: what an append, the log preparation and archiving tell */                       \
-    X(logNotOpened, u"Transaction could not be completed: the log file %1 could not be opened "  \
-                    u"(%2).\n\nNothing was written. Please check the log drive, then retry the "  \
-                    u"transaction.")                                                            \
-    X(logNotWritten, u"Transaction could not be completed: the log file could not be written "  \
-                     u"(%1).\n\nNothing was written. Please check the log drive, then retry the " \
-                     u"transaction.")                                                           \
-    X(logDriveGone, u"Transaction could not be completed: the log drive %1 is no longer "        \
-                    u"reachable.\n\nNothing was written. Please check the log drive, then retry " \
-                    u"the transaction.")                                                        \
-    X(logDamaged, u"Transaction could not be completed: the log file %1 is damaged (%2).\n\n"   \
-                  u"The record may not have been written whole. Please check the log file "      \
-                  u"before the next transaction.")                                              \
-    X(logReasonNoDrive, u"the drive %1 cannot be reached")                                      \
-    X(logReasonNoLineEnd, u"no line end in its last 64 KiB")                                    \
-    X(logReasonTornNotSetAside, u"its unfinished last line could not be moved to %1: %2")       \
-    X(logReasonTornNotCut, u"its unfinished last line could not be cut off: %1")                \
-    X(logReasonNotTakenBack, u"a failed write could not be taken back: %1")                     \
-    X(logDriveQuestion, u"Specified drive ( %1 ) could not be accessed.\r\r"                     \
-                        u"Use C:\\ instead? (No will end the program.)")                        \
-    X(logExistingQuestion, u"There is an existing log file from %1.  Append to existing file?")  \
-    X(logNotArchived, u"The log file could not be archived: %1.\n\n"                            \
-                      u"New records will be added to the existing log file.")                   \
-    X(logArchiveNamesTaken, u"every archive name for %1 is taken")                              \
-    /* Receipts and start-up */                                                                 \
-    X(receiptNotPrinted, u"The receipt could not be printed: %1\n\nEvery transaction is still "  \
-                         u"recorded in the log. Later receipts are printed as soon as the "      \
-                         u"printer works again; this message is not repeated.")                 \
-    /* One copy per station */                                                                  \
-    X(alreadyRunning, u"Brenlowick is already running.")                                        \
-    X(instanceNotChecked, u"Brenlowick cannot start: it could not check whether another copy "   \
-                          u"is running, because its lock file %1 could not be opened (%2).") \
-    /* The settings file */                                                                      \
-    X(settingsUnreadable, u"The settings file %1 could not be read: %2.\n\n"                     \
-                          u"The file will be left untouched: this run neither reads nor writes " \
-                          u"it.\n\nStart on default settings?")                                  \
-    X(settingsFileIsFolder, u"a folder stands in its place")                                     \
-    X(settingsFileTooLarge, u"it is larger than 1 MiB, too large for a settings file")           \
-    X(settingsFileHasNul, u"it holds a NUL byte, so it is not a settings text")                  \
-    X(settingsFileUtf16, u"it is saved as UTF-16 text; settings files are Windows-1252 or "      \
-                         u"UTF-8 text")                                                          \
-    X(settingsFileBadUtf8, u"it is marked as UTF-8 text but is not UTF-8")                       \
-    X(settingsNotSaved, u"The settings could not be saved in the settings file %1: %2.\n\n"      \
-                        u"The file keeps the settings it held before.")                          \
-    X(settingsCharacterNotWritable, u"the character \"%1\" cannot be written in Windows-1252")   \
-    X(listTooLong, u"%1 cannot be added: the list would be longer than the %2 characters that "  \
-                   u"the settings file keeps.\n\nRemove a code that is no longer used first.")   \
-    X(headerTooLong, u"The receipt header has %1 characters; the settings file keeps at most "   \
-                     u"%2, so it would not come back whole at the next start.\n\n"               \
-                     u"Shorten the header.")                                                     \
-    X(headerLosesEdges, u"The receipt header begins or ends with a blank, or is enclosed in "    \
-                        u"quotes, which the settings file does not keep.\n\n"                    \
-                        u"Remove them from the header.") \
-    /* The clock guard at start-up */                                                           \
-    X(clockBehindLog, u"The date and time of this station are %1.\n\nThe newest record in the "  \
-                      u"log was written at %2 by station %3.\n\nPlease check the date and "     \
-                      u"time of this station before any transaction.")                        \
-    /* The desk: message box title, library chooser, settings editor, list editor */           \
-    X(messageTitle, u"Brenlowick")                                                              \
-    X(stationLibraryQuestion, u"Station Library is: %1")                                        \
-    X(exitQuestion, u"Do you want to exit the Brenlowick program?")                             \
-    X(exitWithoutSavingQuestion, u"Do you want to exit the Brenlowick program without saving "  \
-                                 u"any changed settings?")                                      \
-    X(listNeedsEntry, u"The list must contain at least one policy.")                            \
-    /* The desk: scanning screens */                                                            \
-    X(invalidBarcode, u"%1 is not a valid barcode.")                                            \
-    X(checkOutAgainQuestion, u"You have already checked that item out to this patron.  Check "  \
-                             u"it out to this patron again?")                                   \
-    X(checkInAgainQuestion, u"You have already checked in that item during this session.  "     \
-                            u"Check it in again?")                                              \
-    X(renewAgainQuestion, u"You have already renewed that item during this session.  Renew it " \
-                          u"again?")                                                            \
-    /* The desk: add patron */                                                                  \
-    X(patronEntryHoldsCharacter, u"%1 holds \"%2\", which cannot be written to the log. "       \
-                                 u"Please correct it.")                                         \
-    X(patronEntryHoldsControl, u"%1 holds a control character, which cannot be written to the " \
-                               u"log. Please correct it.")                                      \
-    X(patronLastNameEntry, u"The last name")                                                    \
-    X(patronFirstNameEntry, u"The first name")                                                  \
-    X(patronMiddleInitialEntry, u"The middle initial")                                          \
-    X(patronBarcodeEntry, u"The barcode")                                                       \
-    X(nameLooksLikeBarcode, u"You have entered a barcode as a name.  Add patron anyway?")       \
-    X(invalidUserBarcode, u"\"%1\" is not a valid user barcode.")                               \
-    X(invalidUserBarcodeNamesRequired, u"\"%1\" is not a valid user barcode.\n\n"                \
-                                       u"Last Name & First Name are required fields.")          \
-    X(namesRequired, u"Last Name & First Name are required fields")                             \
-    X(patronAdded, u"Patron Added.")                                                            \
-    /* Reasons a receipt was not printed */                                                     \
-    X(printerNone, u"there is no default printer")                                              \
-    X(printerNotOpened, u"the printer %1 could not be opened")                                  \
-    X(printJobNotFinished, u"the print job could not be finished")                              \
-    X(printReasonUnknown, u"unknown reason")                                                    \
-    /* Reasons a file could not be used where the system names none */                          \
-    X(fileNotRegular, u"not a regular file")                                                    \
-    X(fileReplacedWhileOpening, u"the file was replaced while it was being opened")             \
-    X(fileEndedEarly, u"the file ended early")                                                  \
-    X(lineWrittenInPart, u"only part of the line could be written")                             \
-    X(lockFileNotOrdinary, u"%1 is not an ordinary file")                                       \
-    X(blockListTooLarge, u"File too large")                                                     \
-    /* Started where there is no display (standard error, before any window) */                 \
-    X(noDisplay, u"brenlowick: no display to show its windows on (set DISPLAY, or run it from " \
-                 u"a desktop session).")                                                        \
-    /* The log tool (brenlowick-log): what check, summary and merge report */                   \
-    X(logToolTornTail, u"line not ended by CR LF (torn tail)")                                  \
-    X(logToolLfOnly, u"line ended by LF alone, not CR LF")                                      \
-    X(logToolLineTooLong, u"line longer than %1 bytes, not a record")                           \
-    X(logToolBadByte, u"column %1 holds byte 0x%2, a control character or a byte Windows-1252 " \
-                      u"leaves undefined")                                                      \
-    X(logToolBadStamp, u"line does not begin with a stamp (D, 14 digits, station, R, blank)")   \
-    X(logToolNotARealDateTime, u"stamp is not a real date and time")                           \
-    X(logToolNoRequest, u"no request (^S01) after the stamp")                                  \
-    X(logToolUnknownKind, u"unknown record kind")                                               \
-    X(logToolFieldOutOfOrder, u"field %1 out of order")                                         \
-    X(logToolMissingField, u"field %1 missing")                                                 \
-    X(logToolUnexpectedText, u"text that is no field where field %1 belongs")                  \
-    X(logToolWrongFixedValue, u"field %1 does not hold its fixed text")                        \
-    X(logToolBadEnding, u"record does not end with OM^^O after its fields")                    \
-    X(logToolEmptyBarcode, u"empty barcode in field %1")                                        \
-    X(logToolNotARealRecordDate, u"date %1 in field %2 is not a real date")                    \
-    X(logToolMixedDateOrder, u"station %1: date %2 is valid only %3 here, only %4 at %5") \
-    X(logToolMonthFirst, u"month-first")                                                        \
-    X(logToolDayFirst, u"day-first")                                                            \
-    X(logToolBarcodeRefused, u"barcode %1 in field %2 would be refused by station %3")         \
-    X(logToolTornEntry, u"torn tail of %1 at offset %2, %3 bytes, moved aside %4")              \
-    X(logToolBadTornEntry, u"not an entry of the torn-tail side file")                          \
-    X(logToolCannotRead, u"cannot read %1: %2")                                                 \
-    X(logToolUsage, u"%1\nTry 'brenlowick-log %2 --help'.")                                      \
-    X(logToolBackwards, u"station %1: stamp %2 is earlier than %3 on line %4 before it")        \
-    X(logToolInFuture, u"stamp %1 is later than now")                                           \
-    X(logToolDuplicateLine, u"duplicate of %1:%2")                                              \
-    X(logToolCheckedOutTwice, u"item %1 checked out to patron %2 again, with no check-in "     \
-                              u"since %3:%4")                                                   \
-    X(logToolRegisteredTwice, u"patron %1 registered again (first at %2:%3)")                  \
-    X(logToolMergeHasProblems, u"%1 has problems (see brenlowick-log check); give --keep-bad " \
-                               u"to merge it as it is")                                         \
-    X(logToolOutputExists, u"%1 exists already; it is never overwritten")                       \
-    X(logToolCannotWrite, u"cannot write %1: %2")                                               \
-    X(logToolMerged, u"%1: %2 lines from %3 inputs; %4 lines found in more than one input "    \
-                     u"kept once")                                                              \
-    X(logToolUnknownCommand, u"unknown command '%1'")                                           \
-    X(logToolUnknownOption, u"unknown option '%1'")                                             \
-    X(logToolMissingValue, u"option %1 needs a value")                                          \
-    X(logToolNoFiles, u"no input files")                                                        \
-    X(logToolSettingsOrCodes, u"give either --settings or the codes, not both")                \
-    X(logToolBothCodes, u"--patron-code and --item-code go together")                          \
-    X(logToolOneCharacter, u"%1 takes one character")                                           \
-    X(logToolNoOutput, u"merge needs -o OUT")                                                   \
-    X(logToolTooManyInputs, u"merge takes at most 64 inputs")                                   \
-    X(logToolOneFormat, u"give at most one of --json, --csv and --html")                       \
-    X(logToolCountsHeading, u"Records per day, station and kind")                              \
-    X(logToolStationsHeading, u"First and last stamp per station")                             \
-    X(logToolWarningsHeading, u"Warnings")                                                      \
-    X(logToolNoWarnings, u"none")                                                               \
-    X(logToolNotRecords, u"Lines not read as records (see check): %1")                         \
-    X(logToolBlockListSkipped, u"list of blocked patrons %1: lines skipped: %2; the first is "  \
-                               u"line %3 (%4): %5")                                            \
-    X(logToolBlockedHeading, u"Checkouts to blocked patrons (list %1, %2 patrons)")            \
-    X(logToolBlockedCheckout, u"item %1 checked out to blocked patron %2")                     \
-    X(logToolBlockedCheckoutWithReason, u"item %1 checked out to blocked patron %2: %3")       \
-    X(logToolChartHeading, u"Transactions per hour of the day, by kind")                       \
+#define BRENLOWICK_MESSAGE_TEXTS(X)                                                                \
+    /* Blocked patrons: the list BLOCKS beside the log */                                          \
+    X(blockedPatron, u"Patron %1 is blocked.\n\nCheck out to this patron anyway?")                 \
+    X(blockedPatronWithReason, u"Patron %1 is blocked: %2\n\nCheck out to this patron anyway?")    \
+    X(blockedNewPatron, u"Barcode %1 is that of a blocked patron.\n\nAdd patron anyway?")          \
+    X(blockedNewPatronWithReason,                                                                  \
+      u"Barcode %1 is that of a blocked patron: %2\n\nAdd patron anyway?")                         \
+    X(blockListUnreadable, u"The list of blocked patrons %1 could not be read: %2\n\n"             \
+                           u"Patrons are not checked against it until it can be read.")            \
+    X(blockListLinesSkipped, u"The list of blocked patrons %1 has lines that cannot be used. "     \
+                             u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"           \
+                             u"The rest of the list is in use.")                                   \
+    X(blockListEmptyBarcode, u"no barcode")                                                        \
+    X(blockListControlCharacter, u"a control character in the barcode")                            \
+    X(blockListInvalidBarcode, u"not a valid patron barcode")                                      \
+    /* The log */                                                                                  \
+    X(logInUseTitle, u"Brenlowick)")                                                               \
+    X(logInUse, u"Transaction could not be completed: Logfile is in use by someone else.\n\n"      \
+                u"Please wait a few seconds then retry the transaction.")                          \
+    X(logRecordNotWritable, u"Transaction could not be completed: the record holds characters "    \
+                            u"that cannot be written to the log file.\n\nNothing was written.")    \
+    /* The log: what an append, the log preparation and archiving tell */                          \
+    X(logNotOpened, u"Transaction could not be completed: the log file %1 could not be opened "    \
+                    u"(%2).\n\nNothing was written. Please check the log drive, then retry the "   \
+                    u"transaction.")                                                               \
+    X(logNotWritten, u"Transaction could not be completed: the log file could not be written "     \
+                     u"(%1).\n\nNothing was written. Please check the log drive, then retry the "  \
+                     u"transaction.")                                                              \
+    X(logDriveGone, u"Transaction could not be completed: the log drive %1 is no longer "          \
+                    u"reachable.\n\nNothing was written. Please check the log drive, then retry "  \
+                    u"the transaction.")                                                           \
+    X(logDamaged, u"Transaction could not be completed: the log file %1 is damaged (%2).\n\n"      \
+                  u"The record may not have been written whole. Please check the log file "        \
+                  u"before the next transaction.")                                                 \
+    X(logReasonNoDrive, u"the drive %1 cannot be reached")                                         \
+    X(logReasonNoLineEnd, u"no line end in its last 64 KiB")                                       \
+    X(logReasonTornNotSetAside, u"its unfinished last line could not be moved to %1: %2")          \
+    X(logReasonTornNotCut, u"its unfinished last line could not be cut off: %1")                   \
+    X(logReasonNotTakenBack, u"a failed write could not be taken back: %1")                        \
+    X(logDriveQuestion, u"Specified drive ( %1 ) could not be accessed.\r\r"                       \
+                        u"Use C:\\ instead? (No will end the program.)")                           \
+    X(logExistingQuestion, u"There is an existing log file from %1.  Append to existing file?")    \
+    X(logNotArchived, u"The log file could not be archived: %1.\n\n"                               \
+                      u"New records will be added to the existing log file.")                      \
+    X(logArchiveNamesTaken, u"every archive name for %1 is taken")                                 \
+    /* Receipts and start-up */                                                                    \
+    X(receiptNotPrinted, u"The receipt could not be printed: %1\n\nEvery transaction is still "    \
+                         u"recorded in the log. Later receipts are printed as soon as the "        \
+                         u"printer works again; this message is not repeated.")                    \
+    /* One copy per station */                                                                     \
+    X(alreadyRunning, u"Brenlowick is already running.")                                           \
+    X(instanceNotChecked, u"Brenlowick cannot start: it could not check whether another copy "     \
+                          u"is running, because its lock file %1 could not be opened (%2).")       \
+    /* The settings file */                                                                        \
+    X(settingsUnreadable, u"The settings file %1 could not be read: %2.\n\n"                       \
+                          u"The file will be left untouched: this run neither reads nor writes "   \
+                          u"it.\n\nStart on default settings?")                                    \
+    X(settingsFileIsFolder, u"a folder stands in its place")                                       \
+    X(settingsFileTooLarge, u"it is larger than 1 MiB, too large for a settings file")             \
+    X(settingsFileHasNul, u"it holds a NUL byte, so it is not a settings text")                    \
+    X(settingsFileUtf16, u"it is saved as UTF-16 text; settings files are Windows-1252 or "        \
+                         u"UTF-8 text")                                                            \
+    X(settingsFileBadUtf8, u"it is marked as UTF-8 text but is not UTF-8")                         \
+    X(settingsNotSaved, u"The settings could not be saved in the settings file %1: %2.\n\n"        \
+                        u"The file keeps the settings it held before.")                            \
+    X(settingsCharacterNotWritable, u"the character \"%1\" cannot be written in Windows-1252")     \
+    X(listTooLong, u"%1 cannot be added: the list would be longer than the %2 characters that "    \
+                   u"the settings file keeps.\n\nRemove a code that is no longer used first.")     \
+    X(headerTooLong, u"The receipt header has %1 characters; the settings file keeps at most "     \
+                     u"%2, so it would not come back whole at the next start.\n\n"                 \
+                     u"Shorten the header.")                                                       \
+    X(headerLosesEdges, u"The receipt header begins or ends with a blank, or is enclosed in "      \
+                        u"quotes, which the settings file does not keep.\n\n"                      \
+                        u"Remove them from the header.")                                           \
+    /* The clock guard at start-up */                                                              \
+    X(clockBehindLog, u"The date and time of this station are %1.\n\nThe newest record in the "    \
+                      u"log was written at %2 by station %3.\n\nPlease check the date and "        \
+                      u"time of this station before any transaction.")                             \
+    /* The desk: message box title, library chooser, settings editor, list editor */               \
+    X(messageTitle, u"Brenlowick")                                                                 \
+    X(stationLibraryQuestion, u"Station Library is: %1")                                           \
+    X(exitQuestion, u"Do you want to exit the Brenlowick program?")                                \
+    X(exitWithoutSavingQuestion, u"Do you want to exit the Brenlowick program without saving "     \
+                                 u"any changed settings?")                                         \
+    X(listNeedsEntry, u"The list must contain at least one policy.")                               \
+    /* The desk: scanning screens */                                                               \
+    X(invalidBarcode, u"%1 is not a valid barcode.")                                               \
+    X(checkOutAgainQuestion, u"You have already checked that item out to this patron.  Check "     \
+                             u"it out to this patron again?")                                      \
+    X(checkInAgainQuestion, u"You have already checked in that item during this session.  "        \
+                            u"Check it in again?")                                                 \
+    X(renewAgainQuestion, u"You have already renewed that item during this session.  Renew it "    \
+                          u"again?")                                                               \
+    /* The desk: add patron */                                                                     \
+    X(patronEntryHoldsCharacter, u"%1 holds \"%2\", which cannot be written to the log. "          \
+                                 u"Please correct it.")                                            \
+    X(patronEntryHoldsControl, u"%1 holds a control character, which cannot be written to the "    \
+                               u"log. Please correct it.")                                         \
+    X(patronLastNameEntry, u"The last name")                                                       \
+    X(patronFirstNameEntry, u"The first name")                                                     \
+    X(patronMiddleInitialEntry, u"The middle initial")                                             \
+    X(patronBarcodeEntry, u"The barcode")                                                          \
+    X(nameLooksLikeBarcode, u"You have entered a barcode as a name.  Add patron anyway?")          \
+    X(invalidUserBarcode, u"\"%1\" is not a valid user barcode.")                                  \
+    X(invalidUserBarcodeNamesRequired, u"\"%1\" is not a valid user barcode.\n\n"                  \
+                                       u"Last Name & First Name are required fields.")             \
+    X(namesRequired, u"Last Name & First Name are required fields")                                \
+    X(patronAdded, u"Patron Added.")                                                               \
+    /* Reasons a receipt was not printed */                                                        \
+    X(printerNone, u"there is no default printer")                                                 \
+    X(printerNotOpened, u"the printer %1 could not be opened")                                     \
+    X(printJobNotFinished, u"the print job could not be finished")                                 \
+    X(printReasonUnknown, u"unknown reason")                                                       \
+    /* Reasons a file could not be used where the system names none */                             \
+    X(fileNotRegular, u"not a regular file")                                                       \
+    X(fileReplacedWhileOpening, u"the file was replaced while it was being opened")                \
+    X(fileEndedEarly, u"the file ended early")                                                     \
+    X(lineWrittenInPart, u"only part of the line could be written")                                \
+    X(lockFileNotOrdinary, u"%1 is not an ordinary file")                                          \
+    X(blockListTooLarge, u"File too large")                                                        \
+    /* Started where there is no display (standard error, before any window) */                    \
+    X(noDisplay, u"brenlowick: no display to show its windows on (set DISPLAY, or run it from "    \
+                 u"a desktop session).")                                                           \
+    /* The log tool (brenlowick-log): what check, summary and merge report */                      \
+    X(logToolTornTail, u"line not ended by CR LF (torn tail)")                                     \
+    X(logToolLfOnly, u"line ended by LF alone, not CR LF")                                         \
+    X(logToolLineTooLong, u"line longer than %1 bytes, not a record")                              \
+    X(logToolBadByte, u"column %1 holds byte 0x%2, a control character or a byte Windows-1252 "    \
+                      u"leaves undefined")                                                         \
+    X(logToolBadStamp, u"line does not begin with a stamp (D, 14 digits, station, R, blank)")      \
+    X(logToolNotARealDateTime, u"stamp is not a real date and time")                               \
+    X(logToolNoRequest, u"no request (^S01) after the stamp")                                      \
+    X(logToolUnknownKind, u"unknown record kind")                                                  \
+    X(logToolFieldOutOfOrder, u"field %1 out of order")                                            \
+    X(logToolMissingField, u"field %1 missing")                                                    \
+    X(logToolUnexpectedText, u"text that is no field where field %1 belongs")                      \
+    X(logToolWrongFixedValue, u"field %1 does not hold its fixed text")                            \
+    X(logToolBadEnding, u"record does not end with OM^^O after its fields")                        \
+    X(logToolEmptyBarcode, u"empty barcode in field %1")                                           \
+    X(logToolNotARealRecordDate, u"date %1 in field %2 is not a real date")                        \
+    X(logToolMixedDateOrder, u"station %1: date %2 is valid only %3 here, only %4 at %5")          \
+    X(logToolMonthFirst, u"month-first")                                                           \
+    X(logToolDayFirst, u"day-first")                                                               \
+    X(logToolBarcodeRefused, u"barcode %1 in field %2 would be refused by station %3")             \
+    X(logToolTornEntry, u"torn tail of %1 at offset %2, %3 bytes, moved aside %4")                 \
+    X(logToolBadTornEntry, u"not an entry of the torn-tail side file")                             \
+    X(logToolCannotRead, u"cannot read %1: %2")                                                    \
+    X(logToolUsage, u"%1\nTry 'brenlowick-log %2 --help'.")                                        \
+    X(logToolBackwards, u"station %1: stamp %2 is earlier than %3 on line %4 before it")           \
+    X(logToolInFuture, u"stamp %1 is later than now")                                              \
+    X(logToolDuplicateLine, u"duplicate of %1:%2")                                                 \
+    X(logToolCheckedOutTwice, u"item %1 checked out to patron %2 again, with no check-in "         \
+                              u"since %3:%4")                                                      \
+    X(logToolRegisteredTwice, u"patron %1 registered again (first at %2:%3)")                      \
+    X(logToolMergeHasProblems, u"%1 has problems (see brenlowick-log check); give --keep-bad "     \
+                               u"to merge it as it is")                                            \
+    X(logToolOutputExists, u"%1 exists already; it is never overwritten")                          \
+    X(logToolCannotWrite, u"cannot write %1: %2")                                                  \
+    X(logToolMerged, u"%1: %2 lines from %3 inputs; %4 lines found in more than one input "        \
+                     u"kept once")                                                                 \
+    X(logToolUnknownCommand, u"unknown command '%1'")                                              \
+    X(logToolUnknownOption, u"unknown option '%1'")                                                \
+    X(logToolMissingValue, u"option %1 needs a value")                                             \
+    X(logToolNoFiles, u"no input files")                                                           \
+    X(logToolSettingsOrCodes, u"give either --settings or the codes, not both")                    \
+    X(logToolBothCodes, u"--patron-code and --item-code go together")                              \
+    X(logToolOneCharacter, u"%1 takes one character")                                              \
+    X(logToolNoOutput, u"merge needs -o OUT")                                                      \
+    X(logToolTooManyInputs, u"merge takes at most 64 inputs")                                      \
+    X(logToolOneFormat, u"give at most one of --json, --csv and --html")                           \
+    X(logToolCountsHeading, u"Records per day, station and kind")                                  \
+    X(logToolStationsHeading, u"First and last stamp per station")                                 \
+    X(logToolWarningsHeading, u"Warnings")                                                         \
+    X(logToolNoWarnings, u"none")                                                                  \
+    X(logToolNotRecords, u"Lines not read as records (see check): %1")                             \
+    X(logToolBlockListSkipped, u"list of blocked patrons %1: lines skipped: %2; the first is "     \
+                               u"line %3 (%4): %5")                                                \
+    X(logToolBlockedHeading, u"Checkouts to blocked patrons (list %1, %2 patrons)")                \
+    X(logToolBlockedCheckout, u"item %1 checked out to blocked patron %2")                         \
+    X(logToolBlockedCheckoutWithReason, u"item %1 checked out to blocked patron %2: %3")           \
+    X(logToolChartHeading, u"Transactions per hour of the day, by kind")                           \
     X(logToolReportTitle, u"Brenlowick log summary")
 
 namespace MessageTexts {
 
-#define BRENLOWICK_DECLARE_MESSAGE_TEXT(name, text)                                             \
-    inline QString name() { return QString::fromUtf16(text); }
+#define BRENLOWICK_DECLARE_MESSAGE_TEXT(name, text)                                                \
+    inline QString name()                                                                          \
+    {                                                                                              \
+        return QString::fromUtf16(text);                                                           \
+    }
 BRENLOWICK_MESSAGE_TEXTS(BRENLOWICK_DECLARE_MESSAGE_TEXT)
 #undef BRENLOWICK_DECLARE_MESSAGE_TEXT
 

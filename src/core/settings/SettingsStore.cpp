@@ -36,8 +36,7 @@ const std::array<KeyEntry, 20> kKeys = {{
     {u"ItemCode", &kDefault, Key::ItemCode, u"3", u"3"},
     {u"UseCheckDigits", &kDefault, Key::UseCheckDigits, u"1", u"0"},
     {u"EnableListEdit", &kDefault, Key::EnableListEdit, u"1", u"1"},
-    {u"ReceiptHeader", &kDefault, Key::ReceiptHeader, u"ORMIK LIBRARY|",
-     u"ORMIK LIBRARY|"},
+    {u"ReceiptHeader", &kDefault, Key::ReceiptHeader, u"ORMIK LIBRARY|", u"ORMIK LIBRARY|"},
     {u"FeedLines", &kDefault, Key::FeedLines, u"8", u"8"},
     {u"ImmediatePrint", &kDefault, Key::ImmediatePrint, u"1", u"1"},
     {u"LogDrive", &kDefault, Key::LogDrive, u"C:\\", u"C:\\"},
@@ -68,12 +67,9 @@ QString keyName(const KeyEntry& entry)
 
 // The settings that an older-layout file kept, in the order in which they are converted.
 const std::array<Key, 13> kConvertedKeys = {
-    Key::Libraries,      Key::Profiles,
-    Key::PatronCode,     Key::ItemCode,
-    Key::CheckinReceipt, Key::CheckoutReceipt,
-    Key::RenewReceipt,   Key::SelectedLibrary,
-    Key::SelectedProfile, Key::CheckoutDate,
-    Key::RenewDate,      Key::UseCheckDigits,
+    Key::Libraries,       Key::Profiles,        Key::PatronCode,   Key::ItemCode,
+    Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt, Key::SelectedLibrary,
+    Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,    Key::UseCheckDigits,
     Key::EnableListEdit,
 };
 
@@ -267,10 +263,9 @@ void SettingsStore::readSettings()
     }
     s.setReceiptHeader(header);
 
-    for (const Key key :
-         {Key::PatronCode, Key::ItemCode, Key::UseCheckDigits, Key::EnableListEdit,
-          Key::ImmediatePrint, Key::CheckinReceipt, Key::CheckoutReceipt, Key::RenewReceipt,
-          Key::CheckoutDate, Key::RenewDate}) {
+    for (const Key key : {Key::PatronCode, Key::ItemCode, Key::UseCheckDigits, Key::EnableListEdit,
+                          Key::ImmediatePrint, Key::CheckinReceipt, Key::CheckoutReceipt,
+                          Key::RenewReceipt, Key::CheckoutDate, Key::RenewDate}) {
         s.setText(key, firstCharacter(s.text(key), keyEntry(key).readDefault));
     }
 

@@ -28,8 +28,8 @@ BlockList::ReadOutcome Station::readBlockList()
             return isValidBarcode(barcode, settings().patronCode(), settings());
         };
     }
-    m_blocks.setFile(logPath.isEmpty() ? QString()
-                                       : QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS")),
-                     std::move(check));
+    m_blocks.setFile(
+        logPath.isEmpty() ? QString() : QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS")),
+        std::move(check));
     return m_blocks.read();
 }

@@ -1,11 +1,11 @@
 #include "Chooser.h"
 
 #include "Screens.h"
-#include "core/station/Station.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
-#include "gui/platform/Forms.h"
+#include "core/station/Station.h"
 #include "gui/messages/SettingsMessages.h"
+#include "gui/platform/Forms.h"
 #include "ui_Chooser.h"
 
 #include <QCloseEvent>

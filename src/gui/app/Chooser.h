@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDate>
 #include "gui/platform/WindowSlot.h"
+#include <QDate>
 
 #include <QWidget>
 

@@ -2,16 +2,18 @@
 
 #include "Chooser.h"
 #include "LibChooser.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/log/ClockGuard.h"
-#include "gui/patrons/CreateUser.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
 #include "core/platform/SingleInstance.h"
+#include "core/settings/TextLists.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
+#include "gui/messages/SettingsMessages.h"
+#include "gui/patrons/CreateUser.h"
+#include "gui/platform/Forms.h"
 #include "gui/screens/BlockedPatron.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
@@ -22,9 +24,6 @@
 #include "gui/screens/Renew.h"
 #include "gui/settings/EditList.h"
 #include "gui/settings/SettingEdit.h"
-#include "gui/messages/SettingsMessages.h"
-#include "core/settings/TextLists.h"
-
 
 using namespace Qt::StringLiterals;
 
@@ -182,9 +181,9 @@ void DeskApplication::endProgram(bool save)
     m_screens.renew.unload();
     m_screens.checkoutReserve.unload();
     m_screens.checkinReserve.unload();
-    for (QWidget* window : {static_cast<QWidget*>(m_settingEdit.data()),
-                            static_cast<QWidget*>(m_libChooser.data()),
-                            static_cast<QWidget*>(m_chooser.data())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_settingEdit.data()), static_cast<QWidget*>(m_libChooser.data()),
+          static_cast<QWidget*>(m_chooser.data())}) {
         if (window) {
             window->hide();
             window->deleteLater();

@@ -1,12 +1,12 @@
 #include "LibChooser.h"
 
-#include "core/station/Station.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
-#include "gui/settings/ListEditor.h"
-#include "gui/messages/SettingsMessages.h"
 #include "core/settings/TextLists.h"
+#include "core/station/Station.h"
+#include "gui/messages/SettingsMessages.h"
+#include "gui/platform/Forms.h"
+#include "gui/settings/ListEditor.h"
 #include "ui_LibChooser.h"
 
 #include <QCloseEvent>
@@ -53,8 +53,7 @@ bool LibChooser::exitProgram()
     if (!isVisible()) {
         return false;
     }
-    if (!MessageBox::askYesNo(MessageTexts::exitQuestion(),
-                              MessageBox::Icon::Exclamation)) {
+    if (!MessageBox::askYesNo(MessageTexts::exitQuestion(), MessageBox::Icon::Exclamation)) {
         return false;
     }
     SettingsMessages::saveAll(m_station.store());

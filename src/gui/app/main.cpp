@@ -1,13 +1,13 @@
 #include "DeskApplication.h"
-#include "core/station/Station.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Display.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
 #include "core/platform/ProcessSetup.h"
+#include "core/platform/SingleInstance.h"
+#include "core/station/Station.h"
+#include "gui/platform/Forms.h"
 #include "gui/platform/QtMessageBoxes.h"
 #include "gui/platform/QtReceiptPrinter.h"
-#include "core/platform/SingleInstance.h"
 
 #include <QApplication>
 

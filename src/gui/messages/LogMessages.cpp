@@ -63,10 +63,10 @@ bool Questions::useDriveCInstead(const QString& logDrive)
 
 LogPreparationQuestions::ExistingLog Questions::existingLog(const QDateTime& lastModified)
 {
-    switch (MessageBox::show({MessageBox::kTitle,
-                              MessageTexts::logExistingQuestion().arg(
-                                  DateForms::generalDate(lastModified)),
-                              Buttons::YesNoCancel, Answer::Yes, Icon::Exclamation})) {
+    switch (MessageBox::show(
+        {MessageBox::kTitle,
+         MessageTexts::logExistingQuestion().arg(DateForms::generalDate(lastModified)),
+         Buttons::YesNoCancel, Answer::Yes, Icon::Exclamation})) {
     case Answer::Cancel:
         return ExistingLog::EndProgram;
     case Answer::No:

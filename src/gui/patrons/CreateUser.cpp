@@ -1,16 +1,16 @@
 #include "CreateUser.h"
 
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/Records.h"
 #include "core/platform/Cp1252.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
+#include "core/settings/TextLists.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
+#include "gui/platform/Forms.h"
 #include "gui/screens/BlockedPatron.h"
 #include "gui/settings/ListEditor.h"
-#include "core/settings/TextLists.h"
 #include "ui_CreateUser.h"
 
 #include <QKeyEvent>
@@ -70,11 +70,10 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
     selectRememberedProfile();
     listEditor.attachButton(m_ui->EditProfiles, s, StationSettings::Key::Profiles, m_ui->Profile);
 
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->NameLast),
-                         static_cast<QWidget*>(m_ui->NameFirst),
-                         static_cast<QWidget*>(m_ui->NameMid),
-                         static_cast<QWidget*>(m_ui->UserBarcode),
-                         static_cast<QWidget*>(m_ui->Profile)}) {
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_ui->NameLast), static_cast<QWidget*>(m_ui->NameFirst),
+          static_cast<QWidget*>(m_ui->NameMid), static_cast<QWidget*>(m_ui->UserBarcode),
+          static_cast<QWidget*>(m_ui->Profile)}) {
         box->installEventFilter(this);
     }
     connect(m_ui->AddPatron, &QPushButton::clicked, this, &CreateUser::addPatron);
@@ -166,13 +165,15 @@ void CreateUser::addPatron()
         const QString& text;
         QLineEdit* box;
     } names[] = {{last, m_ui->NameLast}, {first, m_ui->NameFirst}, {middle, m_ui->NameMid}};
-    const auto looksLikeBarcode = [](const auto& name) { return hasValidCheckDigit(name.text); };
+    const auto looksLikeBarcode = [](const auto& name) {
+        return hasValidCheckDigit(name.text);
+    };
     if (std::any_of(std::begin(names), std::end(names), looksLikeBarcode) &&
-        MessageBox::show({MessageBox::kTitle,
-                          MessageTexts::nameLooksLikeBarcode(),
+        MessageBox::show({MessageBox::kTitle, MessageTexts::nameLooksLikeBarcode(),
                           MessageBox::Buttons::YesNo, MessageBox::Answer::Yes,
                           MessageBox::Icon::None}) != MessageBox::Answer::Yes) {
-        const auto* firstBarcode = std::find_if(std::begin(names), std::end(names), looksLikeBarcode);
+        const auto* firstBarcode =
+            std::find_if(std::begin(names), std::end(names), looksLikeBarcode);
         firstBarcode->box->clear();
         firstBarcode->box->setFocus();
         return;

@@ -88,7 +88,8 @@ void fitText(QWidget* control)
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         caption = shownCaption(button->text());
         // Room left by the check mark or the button's frame.
-        const bool indicator = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
+        const bool indicator =
+            qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
         room -= indicator ? 22 : 8;
     } else {
         return;
@@ -154,9 +155,8 @@ void installProgramIcon()
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Microsoft Sans Serif"_s,
-                                                     u"Liberation Sans"_s, u"Arimo"_s,
-                                                     u"Arial"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Microsoft Sans Serif"_s, u"Liberation Sans"_s,
+                                                    u"Arimo"_s, u"Arial"_s, u"DejaVu Sans"_s});
 }
 
 void prepare(QWidget* window, Frame frame)

@@ -59,9 +59,9 @@ MessageBox::Answer QtMessageBoxes::present(const MessageBox::Request& request)
     box.setDefaultButton(standardButton(request.defaultAnswer));
     // Esc answers No in a Yes/No question (closing the box must not mean Yes), Cancel in a
     // Yes/No/Cancel one, and OK in a message.
-    const Answer onEscape = request.buttons == Buttons::YesNo  ? Answer::No
-                            : request.buttons == Buttons::Ok ? Answer::Ok
-                                                             : Answer::Cancel;
+    const Answer onEscape = request.buttons == Buttons::YesNo ? Answer::No
+                            : request.buttons == Buttons::Ok  ? Answer::Ok
+                                                              : Answer::Cancel;
     box.setEscapeButton(standardButton(onEscape));
 
     switch (box.exec()) {

@@ -1,8 +1,8 @@
 #include "BlockedPatron.h"
 
-#include "core/station/Station.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
 
 namespace BlockedPatron {
 
@@ -23,8 +23,9 @@ void readAtStartup(Station& station)
         return;
     }
     if (!outcome.readable) {
-        MessageBox::inform(MessageTexts::blockListUnreadable().arg(listName(station), outcome.error),
-                           MessageBox::Icon::Exclamation);
+        MessageBox::inform(
+            MessageTexts::blockListUnreadable().arg(listName(station), outcome.error),
+            MessageBox::Icon::Exclamation);
     } else if (outcome.skipped > 0) {
         MessageBox::inform(MessageTexts::blockListLinesSkipped().arg(
                                listName(station), QString::number(outcome.skipped),
@@ -44,13 +45,12 @@ bool confirm(Station& station, const QString& barcode, Step step)
         return true;
     }
     const bool checkout = step == Step::Checkout;
-    const QString text =
-        reason->isEmpty()
-            ? (checkout ? MessageTexts::blockedPatron() : MessageTexts::blockedNewPatron())
-                  .arg(barcode)
-            : (checkout ? MessageTexts::blockedPatronWithReason()
-                        : MessageTexts::blockedNewPatronWithReason())
-                  .arg(barcode, *reason);
+    const QString text = reason->isEmpty() ? (checkout ? MessageTexts::blockedPatron()
+                                                       : MessageTexts::blockedNewPatron())
+                                                 .arg(barcode)
+                                           : (checkout ? MessageTexts::blockedPatronWithReason()
+                                                       : MessageTexts::blockedNewPatronWithReason())
+                                                 .arg(barcode, *reason);
     return MessageBox::show({MessageBox::kTitle, text, MessageBox::Buttons::YesNo,
                              MessageBox::Answer::No, MessageBox::Icon::Exclamation}) ==
            MessageBox::Answer::Yes;

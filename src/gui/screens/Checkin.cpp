@@ -2,20 +2,19 @@
 
 #include "CheckinDateChooser.h"
 #include "ScanList.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/log/Records.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
+#include "gui/platform/Forms.h"
 #include "ui_Checkin.h"
 
 using namespace Qt::StringLiterals;
 
-Checkin::Checkin(Station& station, const bool& receipt,
-                 WindowSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
-                 QWidget* parent)
+Checkin::Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateChooser>& dateChooser,
+                 const QDate& chosenDate, QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkin>())
     , m_receipt(receipt)
@@ -43,7 +42,9 @@ Checkin::Checkin(Station& station, const bool& receipt,
                                       checkinDate, false);
         };
     };
-    scan.receipt = [this] { return m_receipt; };
+    scan.receipt = [this] {
+        return m_receipt;
+    };
     scan.headerKind = u"EV"_s;
     scan.receiptLines = &ReceiptPrinting::checkinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);

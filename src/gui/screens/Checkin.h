@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/platform/WindowSlot.h"
 #include "ItemScanner.h"
 #include "ScreenWindow.h"
+#include "gui/platform/WindowSlot.h"
 
 #include <QDate>
 

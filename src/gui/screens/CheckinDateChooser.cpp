@@ -17,8 +17,8 @@ CheckinDateChooser::CheckinDateChooser(const Clock& clock, QDate& chosenDate, QW
 {
     m_ui->setupUi(this);
     m_options = {
-        {m_ui->Day_0, 0},   {m_ui->Day_1, 1},   {m_ui->Day_2, 2},   {m_ui->Day_3, 3},
-        {m_ui->Day_4, 4},   {m_ui->Day_5, 5},   {m_ui->Day_6, 6},   {m_ui->Week_1, 7},
+        {m_ui->Day_0, 0},   {m_ui->Day_1, 1},   {m_ui->Day_2, 2},  {m_ui->Day_3, 3},
+        {m_ui->Day_4, 4},   {m_ui->Day_5, 5},   {m_ui->Day_6, 6},  {m_ui->Week_1, 7},
         {m_ui->Week_2, 14}, {m_ui->Week_3, 21}, {m_ui->Month, 30},
     };
     for (const auto& [option, days] : m_options) {

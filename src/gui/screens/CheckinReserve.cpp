@@ -1,10 +1,10 @@
 #include "CheckinReserve.h"
 
 #include "ScanList.h"
-#include "core/station/Station.h"
 #include "core/log/Records.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
+#include "gui/platform/Forms.h"
 #include "ui_CheckinReserve.h"
 
 using namespace Qt::StringLiterals;

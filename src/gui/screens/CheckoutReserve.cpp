@@ -2,10 +2,10 @@
 
 #include "PatronStep.h"
 #include "ScanList.h"
-#include "core/station/Station.h"
 #include "core/log/Records.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
+#include "gui/platform/Forms.h"
 #include "ui_CheckoutReserve.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "DateChooser.h"
 
-#include "core/station/Station.h"
 #include "core/platform/Clock.h"
+#include "core/station/Station.h"
 #include "ui_DateChooser.h"
 
 DateChooser::DateChooser(Station& station, QWidget* parent)

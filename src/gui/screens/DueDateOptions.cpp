@@ -2,9 +2,9 @@
 
 #include "DateChooser.h"
 #include "OptionGroup.h"
-#include "core/station/Station.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
+#include "core/station/Station.h"
 #include "gui/platform/Forms.h"
 
 #include <QPushButton>

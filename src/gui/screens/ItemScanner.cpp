@@ -1,13 +1,13 @@
 #include "ItemScanner.h"
 
 #include "ScanList.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/Records.h"
 #include "core/platform/DateForms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
 
 #include <QLineEdit>
 

@@ -15,9 +15,10 @@ class Station;
 
 // The processing of one item barcode, the same on all five scanning screens: validation,
 // the receipt header where the screen prints it at the first item, the duplicate question, the
-// date (taken last, right before the record is built), the log append, then the list line, the receipt lines and the emptied box.
-// Once the record is written, a step that fails is skipped and the next one runs: the written
-// record stands. When the append fails the barcode stays in the box for a retry.
+// date (taken last, right before the record is built), the log append, then the list line, the
+// receipt lines and the emptied box. Once the record is written, a step that fails is skipped and
+// the next one runs: the written record stands. When the append fails the barcode stays in the box
+// for a retry.
 class ItemScanner {
 public:
     struct Setup {

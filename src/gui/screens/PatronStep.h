@@ -7,8 +7,8 @@ class QLineEdit;
 class Station;
 
 // The patron step of the two checkout screens: a patron barcode scanned into PatronEnter is
-// validated, checked against the list of blocked patrons, and then shown in PatronDisp in the entry box's place, which opens CopyEnter for
-// the items. Next Patron and Done bring the entry box back.
+// validated, checked against the list of blocked patrons, and then shown in PatronDisp in the entry
+// box's place, which opens CopyEnter for the items. Next Patron and Done bring the entry box back.
 class PatronStep {
 public:
     struct Controls {

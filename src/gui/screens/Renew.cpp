@@ -2,11 +2,11 @@
 
 #include "DueDateOptions.h"
 #include "ScanList.h"
-#include "gui/messages/LogMessages.h"
-#include "core/station/Station.h"
 #include "core/log/Records.h"
-#include "gui/platform/Forms.h"
 #include "core/platform/MessageTexts.h"
+#include "core/station/Station.h"
+#include "gui/messages/LogMessages.h"
+#include "gui/platform/Forms.h"
 #include "ui_Renew.h"
 
 using namespace Qt::StringLiterals;
@@ -38,14 +38,18 @@ Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dat
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
     scan.duplicateQuestion = MessageTexts::renewAgainQuestion();
-    scan.date = [this] { return m_dueDates->dueDate(); };
+    scan.date = [this] {
+        return m_dueDates->dueDate();
+    };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, item, dueDate] {
             return buildRenewRecord(m_station.settings(), m_station.clock(), m_library, item,
                                     dueDate);
         };
     };
-    scan.receipt = [this] { return m_receipt; };
+    scan.receipt = [this] {
+        return m_receipt;
+    };
     scan.headerKind = u"RV"_s;
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);

@@ -1,7 +1,7 @@
 #include "CharacterFilter.h"
 
-#include "core/settings/TextLists.h"
 #include "core/platform/Cp1252.h"
+#include "core/settings/TextLists.h"
 
 #include <QLineEdit>
 

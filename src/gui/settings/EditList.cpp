@@ -1,11 +1,11 @@
 #include "EditList.h"
 
 #include "CharacterFilter.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/MessageTexts.h"
 #include "core/settings/SettingsStore.h"
 #include "core/settings/TextLists.h"
 #include "gui/platform/Forms.h"
-#include "core/platform/MessageBox.h"
-#include "core/platform/MessageTexts.h"
 #include "ui_EditList.h"
 
 #include <QCloseEvent>
@@ -78,8 +78,8 @@ void EditList::remove()
 
 bool EditList::finish()
 {
-    const bool hasEntry = m_ui->CurrentElements->count() > 0 &&
-                          !m_ui->CurrentElements->item(0)->text().isEmpty();
+    const bool hasEntry =
+        m_ui->CurrentElements->count() > 0 && !m_ui->CurrentElements->item(0)->text().isEmpty();
     if (!hasEntry) {
         MessageBox::inform(MessageTexts::listNeedsEntry());
     }

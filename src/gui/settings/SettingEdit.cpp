@@ -2,14 +2,14 @@
 
 #include "CharacterFilter.h"
 #include "ListEditor.h"
-#include "core/settings/TextLists.h"
-#include "core/platform/Drives.h"
-#include "core/settings/SettingsStore.h"
-#include "core/settings/StationSettings.h"
 #include "core/platform/Cp1252.h"
-#include "gui/platform/Forms.h"
+#include "core/platform/Drives.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/StationSettings.h"
+#include "core/settings/TextLists.h"
+#include "gui/platform/Forms.h"
 #include "ui_SettingEdit.h"
 
 #include <QCloseEvent>
@@ -59,12 +59,10 @@ SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, List
             &SettingEdit::keepHeaderEncodable);
     connect(m_ui->Accept, &QPushButton::clicked, this, &SettingEdit::accept);
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
-    connect(m_ui->EditLibs, &QPushButton::clicked, this, [this] {
-        m_listEditor.editCodeList(m_settings, Key::Libraries);
-    });
-    connect(m_ui->EditProfs, &QPushButton::clicked, this, [this] {
-        m_listEditor.editCodeList(m_settings, Key::Profiles);
-    });
+    connect(m_ui->EditLibs, &QPushButton::clicked, this,
+            [this] { m_listEditor.editCodeList(m_settings, Key::Libraries); });
+    connect(m_ui->EditProfs, &QPushButton::clicked, this,
+            [this] { m_listEditor.editCodeList(m_settings, Key::Profiles); });
 
     fill();
 }
@@ -157,10 +155,9 @@ void SettingEdit::showCodeListsEnabled()
     m_ui->edItemCode->setEnabled(on);
     const QColor colour = on ? palette().color(QPalette::Active, QPalette::ButtonText)
                              : palette().color(QPalette::Disabled, QPalette::Text);
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->lPatronCode),
-                            static_cast<QWidget*>(m_ui->lItemCode),
-                            static_cast<QWidget*>(m_ui->edPatronCode),
-                            static_cast<QWidget*>(m_ui->edItemCode)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->lPatronCode), static_cast<QWidget*>(m_ui->lItemCode),
+          static_cast<QWidget*>(m_ui->edPatronCode), static_cast<QWidget*>(m_ui->edItemCode)}) {
         QPalette colours = widget->palette();
         colours.setColor(QPalette::WindowText, colour);
         colours.setColor(QPalette::ButtonText, colour);
@@ -255,8 +252,7 @@ void SettingEdit::accept()
 
     s.setText(Key::FeedLines, QString::number(m_ui->edFeedLines->currentIndex()));
     s.setText(Key::ImmediatePrint, flag(m_ui->edImmediatePrint->isChecked()));
-    s.setText(Key::LogDrive,
-              Cp1252::toUpper(m_ui->edLogDrive->currentText().left(2) + u'\\'));
+    s.setText(Key::LogDrive, Cp1252::toUpper(m_ui->edLogDrive->currentText().left(2) + u'\\'));
     s.setText(Key::DisplayProperties, flag(m_ui->edDisplayProperties->isChecked()));
     Q_EMIT accepted();
 }

@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace WindowTesting {
 
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon)
+QString box(const QString& title, const QString& text, const QString& buttons, const QString& icon)
 {
     return title + u" | "_s + text + u" | "_s + buttons + u" | "_s + icon;
 }

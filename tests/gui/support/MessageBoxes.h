@@ -16,8 +16,7 @@ class MessageScript;
 namespace WindowTesting {
 
 // A message box as one line: title, text, buttons, icon.
-QString box(const QString& title, const QString& text, const QString& buttons,
-            const QString& icon);
+QString box(const QString& title, const QString& text, const QString& buttons, const QString& icon);
 // An information box: the program's title, an Ok button, no icon.
 QString okBox(const QString& text);
 // A Yes/No question with Yes as its default, under the program's title; icon is "no icon" or

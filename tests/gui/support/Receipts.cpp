@@ -37,10 +37,7 @@ QStringList receiptHeader(const QString& titleLine, const QString& dateLine,
                           const QString& libraryLine)
 {
     return {
-        u"\r"_s,
-        u"\r"_s + libraryLine + u"\r\n"_s,
-        titleLine + u"\r\n"_s,
-        dateLine + u"\n"_s,
+        u"\r"_s,  u"\r"_s + libraryLine + u"\r\n"_s, titleLine + u"\r\n"_s, dateLine + u"\n"_s,
         u" \r"_s,
     };
 }
@@ -77,8 +74,7 @@ QStringList bodyDocuments(const QList<BodyLine>& body)
     return documents;
 }
 
-QStringList receiptDocuments(bool immediate, const QStringList& header,
-                             const QList<BodyLine>& body)
+QStringList receiptDocuments(bool immediate, const QStringList& header, const QList<BodyLine>& body)
 {
     if (immediate) {
         QStringList documents;

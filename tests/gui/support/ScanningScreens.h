@@ -2,9 +2,9 @@
 
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
+#include "gui/platform/WindowSlot.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/DateChooser.h"
-#include "gui/platform/WindowSlot.h"
 #include "support/Receipts.h"
 
 #include <QDate>
@@ -143,10 +143,13 @@ public:
     MessageScript script;
     // The screen's Receipt flag, as the main menu sets it.
     bool receipt = false;
-    WindowSlot<DateChooser> dueDateChooser{[this] { return new DateChooser(ts.station); }};
+    WindowSlot<DateChooser> dueDateChooser{[this] {
+        return new DateChooser(ts.station);
+    }};
     QDate chosenCheckinDate;
-    WindowSlot<CheckinDateChooser> checkinDateChooser{
-        [this] { return new CheckinDateChooser(ts.clock, chosenCheckinDate); }};
+    WindowSlot<CheckinDateChooser> checkinDateChooser{[this] {
+        return new CheckinDateChooser(ts.clock, chosenCheckinDate);
+    }};
     QPointer<ScreenWindow> window;
 };
 

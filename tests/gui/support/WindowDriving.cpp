@@ -25,8 +25,8 @@ void scan(QLineEdit* box, const QString& text)
 {
     // Qt Test types ASCII only; other characters come in as a keyboard wedge or an input
     // method delivers them, as text.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         QTest::keyClicks(box, text);
     } else {

@@ -2,8 +2,8 @@
 
 #include "common/TestStation.h"
 
-#include "gui/app/DeskApplication.h"
 #include "core/platform/SingleInstance.h"
+#include "gui/app/DeskApplication.h"
 #include "gui/screens/DayCountDialog.h"
 
 #include <QComboBox>
