@@ -7,6 +7,7 @@
 //   brenlowick_bench --startup MODE DIR              (internal) one start-up
 //   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
 
+#include "WindowControls.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/ClockGuard.h"
 #include "core/log/Records.h"
@@ -59,17 +60,7 @@ public:
     }
 };
 
-// The window's control of that name, as its .ui file names it; a missing one stops the
-// benchmark at once rather than timing a desk that cannot scan.
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
+using WindowControls::control;
 
 double median(std::vector<double> values)
 {

@@ -2,6 +2,7 @@
 // with its caption drawn above it, so that a person can look at the layout without a desktop.
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen or on a display)
 
+#include "WindowControls.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 #include "core/receipt/ReceiptPrinter.h"
@@ -82,17 +83,7 @@ bool save(QWidget* window, const QString& folder, const QString& name)
     return true;
 }
 
-// The window's control of that name, as its .ui file names it; a missing one stops the tool at
-// once rather than rendering a window in a state it was not put in.
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
+using WindowControls::control;
 
 void scan(QLineEdit* box, const QString& text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowControls.h"
 #include "common/TestStation.h"
 
 #include "core/platform/SingleInstance.h"
@@ -47,15 +48,7 @@ QStringList listLines(const QListWidget* list);
 QStringList comboEntries(const QComboBox* list);
 
 // The window's control of that name; a missing one ends the test run at once.
-template <typename T>
-T* control(const QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
+using WindowControls::control;
 
 // The other station lets go of the log during the given wait of the station's clock.
 void releaseDuringWait(ManualClock& clock, LockHolder& otherStation, int wait);
