@@ -79,9 +79,7 @@ struct CheckoutDesk {
     TestStation ts;
     MessageScript script;
     bool receipt = true;
-    WindowSlot<DateChooser> chooser{[this] {
-        return new DateChooser(ts.station);
-    }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
     QPointer<ScreenWindow> window;
     QLineEdit* patronEnter = nullptr;
     QLabel* patronDisp = nullptr;

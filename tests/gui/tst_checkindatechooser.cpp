@@ -14,9 +14,7 @@ namespace {
 // Chooses an option and confirms it with Ok.
 std::function<void(CheckinDateChooser*)> choose(const QString& name)
 {
-    return [name](CheckinDateChooser* dialog) {
-        chooseDate<CheckinDateChooser>(dialog, name);
-    };
+    return [name](CheckinDateChooser* dialog) { chooseDate<CheckinDateChooser>(dialog, name); };
 }
 
 const QStringList kOptions = {u"Day_0"_s,  u"Day_1"_s,  u"Day_2"_s, u"Day_3"_s,
@@ -41,9 +39,8 @@ struct Desk {
 
     ManualClock clock;
     QDate cSpecialDate;
-    WindowSlot<CheckinDateChooser> chooser{[this] {
-        return new CheckinDateChooser(clock, cSpecialDate);
-    }};
+    WindowSlot<CheckinDateChooser> chooser{
+        [this] { return new CheckinDateChooser(clock, cSpecialDate); }};
 };
 
 } // namespace

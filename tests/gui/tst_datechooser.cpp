@@ -20,9 +20,7 @@ struct Desk {
 
     TestStation ts;
     MessageScript script;
-    WindowSlot<DateChooser> chooser{[this] {
-        return new DateChooser(ts.station);
-    }};
+    WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
 };
 
 } // namespace

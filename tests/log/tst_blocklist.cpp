@@ -64,9 +64,7 @@ void TestBlockList::listFiles_data()
     QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("firstSkippedText");
 
-    const auto s = [](const QByteArray& b) {
-        return QString::fromLatin1(b);
-    };
+    const auto s = [](const QByteArray& b) { return QString::fromLatin1(b); };
     const int none = int(Problem::None);
 
     QTest::newRow("barcodes only") << kB1 + "\n" + kB2 + "\n"

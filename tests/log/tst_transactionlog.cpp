@@ -757,9 +757,7 @@ void TestTransactionLog::lockCallsPerAttempt()
     QVERIFY2(holder, qPrintable(why));
 
     QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
-    desk.clock.onWait = [&](int) {
-        callsAtWait.append(ExclusiveFile::lockCallsSoFar());
-    };
+    desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
     const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
     callsAtWait.append(ExclusiveFile::lockCallsSoFar());
 

@@ -306,9 +306,7 @@ void TestLogTool::mergeKeepsEachInputsOrder()
         workspace.run({u"merge"_s, u"-o"_s, u"m.log"_s, u"a.log"_s, u"b.log"_s, u"a.log"_s});
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = TestFiles::read(workspace.path(u"m.log"_s)).split('\n');
-    const auto item = [&](int i) {
-        return lines.at(i).mid(43, 2);
-    };
+    const auto item = [&](int i) { return lines.at(i).mid(43, 2); };
     QCOMPARE(lines.size(), 6); // five lines and the empty rest after the last LF
     // a's 11:00 line stays after its 12:00 line, though b's 11:30 and 12:30 lines lie between
     // the two by stamp.

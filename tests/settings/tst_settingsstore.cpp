@@ -900,9 +900,7 @@ void TestSettingsStore::codeListsRoundTrip_data()
         QString text = u"ABCDE,"_s.repeated((length - 1) / 6);
         return text + u"Z"_s.repeated(length - text.size());
     };
-    const auto codes = [](const QString& text) {
-        return text.split(u',');
-    };
+    const auto codes = [](const QString& text) { return text.split(u','); };
     QTest::newRow("250 characters") << list(250) << codes(list(250));
     QTest::newRow("254 characters") << list(254) << codes(list(254));
     // The 254th character falls inside the 43rd code: the 42 codes before it are kept.

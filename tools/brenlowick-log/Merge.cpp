@@ -240,9 +240,7 @@ int merge(const QStringList& args)
     std::vector<std::unordered_map<LineHash, quint32, LineHashHasher>> passed(inputs.size());
     qint64 lines = 0;
     qint64 repeats = 0;
-    const auto headHash = [&](std::size_t i) {
-        return hashLine(inputs[i]->line.bytes);
-    };
+    const auto headHash = [&](std::size_t i) { return hashLine(inputs[i]->line.bytes); };
     // Moves an input past shared lines that another input has written already.
     const auto skipWritten = [&](std::size_t i) {
         while (inputs[i]->has) {

@@ -165,9 +165,7 @@ void CreateUser::addPatron()
         const QString& text;
         QLineEdit* box;
     } names[] = {{last, m_ui->NameLast}, {first, m_ui->NameFirst}, {middle, m_ui->NameMid}};
-    const auto looksLikeBarcode = [](const auto& name) {
-        return hasValidCheckDigit(name.text);
-    };
+    const auto looksLikeBarcode = [](const auto& name) { return hasValidCheckDigit(name.text); };
     if (std::any_of(std::begin(names), std::end(names), looksLikeBarcode) &&
         MessageBox::show({MessageBox::kTitle, MessageTexts::nameLooksLikeBarcode(),
                           MessageBox::Buttons::YesNo, MessageBox::Answer::Yes,

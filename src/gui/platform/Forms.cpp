@@ -175,9 +175,7 @@ void prepare(QWidget* window, Frame frame)
         }
         // Drop-down lists are filled after this: each fits its entries as they come.
         if (auto* box = qobject_cast<QComboBox*>(child)) {
-            const auto fit = [box] {
-                fitDropDown(box);
-            };
+            const auto fit = [box] { fitDropDown(box); };
             QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, fit);
             QObject::connect(box->model(), &QAbstractItemModel::dataChanged, box, fit);
             QObject::connect(box->model(), &QAbstractItemModel::modelReset, box, fit);

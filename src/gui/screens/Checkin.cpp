@@ -42,9 +42,7 @@ Checkin::Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateCh
                                       checkinDate, false);
         };
     };
-    scan.receipt = [this] {
-        return m_receipt;
-    };
+    scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"EV"_s;
     scan.receiptLines = &ReceiptPrinting::checkinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);

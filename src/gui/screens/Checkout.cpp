@@ -24,9 +24,7 @@ Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser
     m_patron = std::make_unique<PatronStep>(
         station, PatronStep::Controls{m_ui->PatronEnterL, m_ui->PatronEnter, m_ui->PatronDispL,
                                       m_ui->PatronDisp, m_ui->CopyEnter});
-    const auto focusEntry = [this] {
-        m_patron->focusEntry();
-    };
+    const auto focusEntry = [this] { m_patron->focusEntry(); };
     m_items = new ScanList(m_ui->CopyDisp, ScanList::Lines::BarcodeAndDate, focusEntry);
     m_dueDates = new DueDateOptions(
         station, dateChooser,
@@ -40,18 +38,14 @@ Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
     scan.duplicateQuestion = MessageTexts::checkOutAgainQuestion();
-    scan.date = [this] {
-        return m_dueDates->dueDate();
-    };
+    scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, patron = m_patron->patron(), item, dueDate] {
             return buildCheckoutRecord(m_station.settings(), m_station.clock(), m_library, patron,
                                        item, dueDate);
         };
     };
-    scan.receipt = [this] {
-        return m_receipt;
-    };
+    scan.receipt = [this] { return m_receipt; };
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 

@@ -38,18 +38,14 @@ Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dat
     scan.entry = m_ui->CopyEnter;
     scan.list = m_items;
     scan.duplicateQuestion = MessageTexts::renewAgainQuestion();
-    scan.date = [this] {
-        return m_dueDates->dueDate();
-    };
+    scan.date = [this] { return m_dueDates->dueDate(); };
     scan.record = [this](const QString& item, const QString& dueDate) -> RecordBuilder {
         return [this, item, dueDate] {
             return buildRenewRecord(m_station.settings(), m_station.clock(), m_library, item,
                                     dueDate);
         };
     };
-    scan.receipt = [this] {
-        return m_receipt;
-    };
+    scan.receipt = [this] { return m_receipt; };
     scan.headerKind = u"RV"_s;
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);

@@ -143,13 +143,10 @@ public:
     MessageScript script;
     // The screen's Receipt flag, as the main menu sets it.
     bool receipt = false;
-    WindowSlot<DateChooser> dueDateChooser{[this] {
-        return new DateChooser(ts.station);
-    }};
+    WindowSlot<DateChooser> dueDateChooser{[this] { return new DateChooser(ts.station); }};
     QDate chosenCheckinDate;
-    WindowSlot<CheckinDateChooser> checkinDateChooser{[this] {
-        return new CheckinDateChooser(ts.clock, chosenCheckinDate);
-    }};
+    WindowSlot<CheckinDateChooser> checkinDateChooser{
+        [this] { return new CheckinDateChooser(ts.clock, chosenCheckinDate); }};
     QPointer<ScreenWindow> window;
 };
 
