@@ -53,6 +53,10 @@ struct ScanningScreen {
     // The setting that remembers the selected due-date option (DateDue_1 to DateDue_4,
     // DateSpecial, with ChangeSpecialDate); none on screens without due dates.
     std::optional<StationSettings::Key> dueDateSetting;
+    // On screens with due dates, the Tab chain from the opening focus round to it: the
+    // controls in the order Tab visits them, every due-date option among them as if each were a
+    // tab stop, and the list (CopyDisp), which hands the focus back, where it stands.
+    QStringList tabChain;
     // The label of the check-in date, changed with the Change button; empty when none.
     QString dateLabel;
     // The record: transaction code, the tag of its date field (none when it has no date) and
@@ -135,6 +139,8 @@ public:
     QString record(const QString& item, const RecordFields& fields = {}) const;
     // The list line of the item; an empty date stands for the screen's on 14 March 2001.
     QString listLine(const QString& item, const QString& date = {}) const;
+    // The box a barcode already in the list asks, as boxesAsked() shows it.
+    QString duplicateBox() const;
     // The receipt header printed at 14:05:33 on 14 March 2001, or at the given time.
     QStringList receiptHeader(const QString& time = QStringLiteral("14:05:33")) const;
 
