@@ -16,26 +16,6 @@ using namespace WindowTesting;
 
 // What the check-in screen alone does; what it shares with the other scanning screens is in
 // tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-
-// A check-in station: settings may be changed before the window is built with open().
-struct Desk : ScanningDesk {
-    Desk()
-        : ScanningDesk(scanningScreen("check-in"))
-    {
-    }
-    QString record(const QString& item, const QString& date,
-                   const QString& stamp = kDeskStamp) const
-    {
-        return ScanningDesk::record(item, {.date = date, .stamp = stamp});
-    }
-};
-
-} // namespace
-
 class TestCheckin : public QObject {
     Q_OBJECT
 
@@ -54,7 +34,7 @@ void TestCheckin::cleanup()
 
 void TestCheckin::changeDateSetsLabelUntilDone()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
@@ -100,7 +80,7 @@ void TestCheckin::changeDateSetsLabelUntilDone()
 
 void TestCheckin::dateFollowsTheCalendarDay()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 50)));
     desk.open();
     scan(desk.scanBox(), kItemA);
@@ -193,7 +173,7 @@ void TestCheckin::recordDatesUnderOtherLocales()
     QFETCH(QString, recordDate);
 
     QLocale::setDefault(QLocale(locale));
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.clock.set(QDateTime(today, QTime(10, 0)));
     desk.open();
     QCOMPARE(desk.dateLabel()->text(), label);

@@ -20,19 +20,13 @@ using namespace WindowTesting;
 // tst_scanningscreens.
 namespace {
 
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-const QString kPatron = u"20000987654320"_s;
-const QString kPatron2 = u"20000987654338"_s;
-const QString kItemC = u"30000123456802"_s;
-
 // A checkout station: settings may be changed before the window is built with open().
 struct Desk : ScanningDesk {
     Desk()
         : ScanningDesk(scanningScreen("checkout"))
     {
     }
-    QString record(const QString& item, const QString& due, const QString& patron = kPatron,
+    QString record(const QString& item, const QString& due, const QString& patron = kDeskPatron,
                    const QString& stamp = kDeskStamp) const
     {
         return ScanningDesk::record(item, {.date = due, .patron = patron, .stamp = stamp});
@@ -145,7 +139,7 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
-    desk.acceptPatron(kPatron);
+    desk.acceptPatron(kDeskPatron);
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
 
     desk.window->open();
@@ -193,8 +187,8 @@ void TestCheckout::datesFollowTheCalendarDay()
     QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
     QCOMPARE(
         desk.ts.logLines(),
-        QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
-                     desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
+        QStringList({desk.record(kItemA, u"03/21/2001"_s, kDeskPatron, u"D20010314235930001R"_s),
+                     desk.record(kItemB, u"03/22/2001"_s, kDeskPatron, u"D20010315000010001R"_s)}));
     QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 21 Mar 2001"_s, kItemB + u" - 22 Mar 2001"_s}));
 
@@ -205,7 +199,7 @@ void TestCheckout::datesFollowTheCalendarDay()
     scan(desk.scanBox(), kItemC);
     QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (17 Mar 2001)"_s);
     QCOMPARE(desk.ts.logLines().constLast(),
-             desk.record(kItemC, u"03/17/2001"_s, kPatron, u"D20010316000005001R"_s));
+             desk.record(kItemC, u"03/17/2001"_s, kDeskPatron, u"D20010316000005001R"_s));
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (23 Mar 2001)"_s);
 
     // Hidden by Done, opened again on another day: the captions count from that day at once.
@@ -250,7 +244,7 @@ void TestCheckout::dueDatesUnderOtherLocales()
     scan(desk.scanBox(), kItemA);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(desk.ts.logLines(),
-             QStringList{desk.record(kItemA, recordDate, kPatron, u"D20261213100000001R"_s)});
+             QStringList{desk.record(kItemA, recordDate, kDeskPatron, u"D20261213100000001R"_s)});
 }
 
 QTEST_MAIN(TestCheckout)

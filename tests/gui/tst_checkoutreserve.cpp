@@ -11,12 +11,6 @@ using namespace WindowTesting;
 
 // What the reserve checkout screen alone does; what it shares with the other scanning screens
 // is in tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-
-} // namespace
-
 class TestCheckoutReserve : public QObject {
     Q_OBJECT
 

@@ -19,25 +19,6 @@ using namespace WindowTesting;
 
 // What the renew screen alone does; what it shares with the other scanning screens is in
 // tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-
-// A renew station: settings may be changed before the window is built with open().
-struct Desk : ScanningDesk {
-    Desk()
-        : ScanningDesk(scanningScreen("renew"))
-    {
-    }
-    QString record(const QString& item, const QString& due, const QString& stamp = kDeskStamp) const
-    {
-        return ScanningDesk::record(item, {.date = due, .stamp = stamp});
-    }
-};
-
-} // namespace
-
 class TestRenew : public QObject {
     Q_OBJECT
 
@@ -52,7 +33,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
     // Batch mode: the header printed for a renewal whose write failed waits in the open
     // document; leaving with an empty list must drop it rather than let it lead the next
     // receipt.
-    Desk desk;
+    ScanningDesk desk(scanningScreen("renew"));
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
@@ -70,7 +51,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
 
 void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("renew"));
     bool checkoutReceipt = false;
     QPointer<Checkout> checkout =
         new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
@@ -95,7 +76,7 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 
 void TestRenew::captionsFollowTheCalendarDay()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("renew"));
     desk.ts.station.settings().setText(StationSettings::Key::RenewDate, u"1"_s);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     scan(desk.scanBox(), kItemA);

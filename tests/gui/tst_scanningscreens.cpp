@@ -29,11 +29,6 @@ using MessageBox::Answer;
 
 namespace {
 
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-const QString kItemC = u"30000123456802"_s;
-const QString kPatron2 = u"20000987654338"_s;
-
 // One row per scanning screen, in the column "screen".
 void addScreenRows()
 {

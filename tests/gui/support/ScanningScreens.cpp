@@ -293,6 +293,11 @@ QString ScanningDesk::record(const QString& item, const RecordFields& fields) co
     return record + u"^OM^^O"_s;
 }
 
+QString ScanningDesk::record(const QString& item, const QString& date, const QString& stamp) const
+{
+    return record(item, {.date = date, .stamp = stamp});
+}
+
 QString ScanningDesk::listLine(const QString& item, const QString& date) const
 {
     if (screen.listDate.isEmpty()) {

@@ -28,6 +28,11 @@ namespace WindowTesting {
 
 // The patron a desk accepts when a test names none.
 inline const QString kDeskPatron = QStringLiteral("20000987654320");
+// Item barcodes with valid check digits, and another patron's barcode.
+inline const QString kItemA = QStringLiteral("30000123456786");
+inline const QString kItemB = QStringLiteral("30000123456794");
+inline const QString kItemC = QStringLiteral("30000123456802");
+inline const QString kPatron2 = QStringLiteral("20000987654338");
 // The record stamp of a record written at 14:05:33 on 14 March 2001 by station 1.
 inline const QString kDeskStamp = QStringLiteral("D20010314140533001R");
 
@@ -137,6 +142,9 @@ public:
 
     // The record the screen writes for the item.
     QString record(const QString& item, const RecordFields& fields = {}) const;
+    // The same with its date field and stamp given, for the patron the desk accepts.
+    QString record(const QString& item, const QString& date,
+                   const QString& stamp = kDeskStamp) const;
     // The list line of the item; an empty date stands for the screen's on 14 March 2001.
     QString listLine(const QString& item, const QString& date = {}) const;
     // The box a barcode already in the list asks, as boxesAsked() shows it.
