@@ -16,46 +16,11 @@ using namespace WindowTesting;
 
 // What the check-in screen alone does; what it shares with the other scanning screens is in
 // tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-
-// The check-in receipt's title line, centred on the receipt.
-const QString kTitleLine = u"        Checkin/Discharge Receipt"_s;
-// The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
-const QStringList kHeader = receiptHeader(kTitleLine);
-
-QString duplicateBox()
-{
-    return yesNoBox(scanningScreen("check-in").duplicateQuestion, u"exclamation"_s);
-}
-
-// A check-in station: settings may be changed before the window is built with open().
-struct Desk : ScanningDesk {
-    Desk()
-        : ScanningDesk(scanningScreen("check-in"))
-    {
-    }
-    QString record(const QString& item, const QString& date,
-                   const QString& stamp = kDeskStamp) const
-    {
-        return ScanningDesk::record(item, {.date = date, .stamp = stamp});
-    }
-};
-
-} // namespace
-
 class TestCheckin : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void cleanup();
-    void receipts_data();
-    void receipts();
-    void doneWithEmptyListPrintsNothing_data();
-    void doneWithEmptyListPrintsNothing();
-    void printerFailureAfterTheRecord();
     void changeDateSetsLabelUntilDone();
     void dateFollowsTheCalendarDay();
     void recordDatesUnderOtherLocales_data();
@@ -67,83 +32,9 @@ void TestCheckin::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestCheckin::receipts_data()
-{
-    QTest::addColumn<QString>("immediatePrint");
-    QTest::newRow("immediate") << u"1"_s;
-    QTest::newRow("batch") << u"0"_s;
-}
-
-void TestCheckin::receipts()
-{
-    QFETCH(QString, immediatePrint);
-    const bool immediate = immediatePrint == u"1"_s;
-
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.receipt = true;
-    desk.open();
-    scan(desk.scanBox(), kItemA);
-    scan(desk.scanBox(), kItemB);
-    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
-    // Each opening starts a receipt of its own at its first check-in.
-    desk.window->open();
-    scan(desk.scanBox(), kItemA);
-    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
-
-    // No total line before the footer.
-    const QList<BodyLine> first =
-        checkinItemLines(kItemA, u"14 Mar 2001"_s) + checkinItemLines(kItemB, u"14 Mar 2001"_s);
-    const QList<BodyLine> second = checkinItemLines(kItemA, u"14 Mar 2001"_s);
-    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, first) +
-                                           receiptDocuments(immediate, kHeader, second));
-}
-
-void TestCheckin::doneWithEmptyListPrintsNothing_data()
-{
-    receipts_data();
-}
-
-void TestCheckin::doneWithEmptyListPrintsNothing()
-{
-    QFETCH(QString, immediatePrint);
-
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.receipt = true;
-    desk.open();
-    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
-    flush(desk.ts.printer);
-    QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
-}
-
-void TestCheckin::printerFailureAfterTheRecord()
-{
-    Desk desk;
-    desk.receipt = true;
-    desk.open();
-    scan(desk.scanBox(), kItemA);
-    desk.ts.printer.failWith = u"out of paper"_s;
-
-    desk.script.onAsked = [&desk](const MessageBox::Request&) {
-        // The operator is told after the record was written.
-        QCOMPARE(desk.ts.logLines().size(), 2);
-    };
-    desk.script.answerOk();
-    scan(desk.scanBox(), kItemB);
-
-    QCOMPARE(desk.script.asked.size(), 1);
-    QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
-    QCOMPARE(desk.ts.logLines().size(), 2);
-    QCOMPARE(listLines(desk.list()),
-             QStringList({kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s}));
-    QCOMPARE(desk.scanBox()->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
-}
-
 void TestCheckin::changeDateSetsLabelUntilDone()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
@@ -157,7 +48,7 @@ void TestCheckin::changeDateSetsLabelUntilDone()
     desk.script.answerYes();
     scan(desk.scanBox(), kItemA);
     scan(desk.scanBox(), kItemB);
-    QCOMPARE(boxesAsked(desk.script), QStringList{duplicateBox()});
+    QCOMPARE(boxesAsked(desk.script), QStringList{desk.duplicateBox()});
     QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/14/2001"_s),
                                               desk.record(kItemA, u"03/12/2001"_s),
                                               desk.record(kItemB, u"03/12/2001"_s)}));
@@ -173,7 +64,7 @@ void TestCheckin::changeDateSetsLabelUntilDone()
     QVERIFY(desk.window->isHidden());
     QCOMPARE(desk.dateLabel()->text(), u"15 Mar 2001"_s);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, kHeader,
+             receiptDocuments(false, desk.receiptHeader(),
                               checkinItemLines(kItemA, u"14 Mar 2001"_s) +
                                   checkinItemLines(kItemA, u"12 Mar 2001"_s) +
                                   checkinItemLines(kItemB, u"12 Mar 2001"_s)));
@@ -189,7 +80,7 @@ void TestCheckin::changeDateSetsLabelUntilDone()
 
 void TestCheckin::dateFollowsTheCalendarDay()
 {
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.clock.set(QDateTime(QDate(2001, 3, 14), QTime(23, 59, 50)));
     desk.open();
     scan(desk.scanBox(), kItemA);
@@ -282,7 +173,7 @@ void TestCheckin::recordDatesUnderOtherLocales()
     QFETCH(QString, recordDate);
 
     QLocale::setDefault(QLocale(locale));
-    Desk desk;
+    ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.clock.set(QDateTime(today, QTime(10, 0)));
     desk.open();
     QCOMPARE(desk.dateLabel()->text(), label);

@@ -11,13 +11,6 @@ using namespace WindowTesting;
 
 // What the reserve check-in screen alone does; what it shares with the other scanning screens
 // is in tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-
-} // namespace
-
 class TestCheckinReserve : public QObject {
     Q_OBJECT
 

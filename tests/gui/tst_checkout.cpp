@@ -8,7 +8,6 @@
 #include "support/ScanningScreens.h"
 #include "support/WindowDriving.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QRadioButton>
@@ -21,29 +20,13 @@ using namespace WindowTesting;
 // tst_scanningscreens.
 namespace {
 
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-const QString kPatron = u"20000987654320"_s;
-const QString kPatron2 = u"20000987654338"_s;
-const QString kItemC = u"30000123456802"_s;
-
-// The checkout receipt's title line, centred on the receipt.
-const QString kTitleLine = u"            Checkout Receipt"_s;
-// The header for the library "ORMIK LIBRARY|" at 14:05:33 on 14 March 2001.
-const QStringList kHeader = receiptHeader(kTitleLine);
-
-QString duplicateBox()
-{
-    return yesNoBox(scanningScreen("checkout").duplicateQuestion, u"exclamation"_s);
-}
-
 // A checkout station: settings may be changed before the window is built with open().
 struct Desk : ScanningDesk {
     Desk()
         : ScanningDesk(scanningScreen("checkout"))
     {
     }
-    QString record(const QString& item, const QString& due, const QString& patron = kPatron,
+    QString record(const QString& item, const QString& due, const QString& patron = kDeskPatron,
                    const QString& stamp = kDeskStamp) const
     {
         return ScanningDesk::record(item, {.date = due, .patron = patron, .stamp = stamp});
@@ -57,54 +40,20 @@ class TestCheckout : public QObject {
 
 private Q_SLOTS:
     void cleanup();
-    void nextPatronForgetsTheItems();
     void logCannotBeOpened();
     void repeatedItemWhoseAppendFailsAsksAgain();
-    void receipts_data();
-    void receipts();
-    void emptyListReceipt_data();
-    void emptyListReceipt();
+    void nextPatronWithEmptyList_data();
+    void nextPatronWithEmptyList();
     void doneWithoutItemsLeavesNoHalfReceipt();
-    void printerFailureAfterTheRecord();
-    void loadSelectsRememberedOption_data();
-    void loadSelectsRememberedOption();
-    void optionClickIsRemembered_data();
-    void optionClickIsRemembered();
-    void changeSpecialDateKeepsSelection();
     void specialDateNeverMissing();
     void datesFollowTheCalendarDay();
     void dueDatesUnderOtherLocales_data();
     void dueDatesUnderOtherLocales();
-    void optionClickHandsFocusBack_data();
-    void optionClickHandsFocusBack();
-    void tabIntoOptionsLandsOnSelected_data();
-    void tabIntoOptionsLandsOnSelected();
 };
 
 void TestCheckout::cleanup()
 {
     QLocale::setDefault(QLocale::c());
-}
-
-void TestCheckout::nextPatronForgetsTheItems()
-{
-    Desk desk;
-    desk.open();
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
-
-    QCOMPARE(desk.list()->count(), 0);
-    QVERIFY(!desk.patronBox()->isHidden());
-    QCOMPARE(desk.patronShown()->text(), QString());
-    QVERIFY(!desk.scanBox()->isEnabled());
-
-    // The same item for the next patron asks nothing.
-    desk.acceptPatron(kPatron2);
-    scan(desk.scanBox(), kItemA);
-    QVERIFY(desk.script.asked.isEmpty());
-    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"04/13/2001"_s),
-                                              desk.record(kItemA, u"04/13/2001"_s, kPatron2)}));
 }
 
 // A log that cannot be opened for another reason than a station's lock: the reason, not "in
@@ -151,71 +100,35 @@ void TestCheckout::repeatedItemWhoseAppendFailsAsksAgain()
     desk.script.answerYes();
     QTest::keyClick(desk.scanBox(), Qt::Key_Return);
 
-    QCOMPARE(boxesAsked(desk.script), QStringList({duplicateBox(), inUseBox(), duplicateBox()}));
+    QCOMPARE(boxesAsked(desk.script),
+             QStringList({desk.duplicateBox(), inUseBox(), desk.duplicateBox()}));
     QCOMPARE(desk.ts.logLines().size(), 2);
     QCOMPARE(desk.list()->count(), 2);
 }
 
-void TestCheckout::receipts_data()
+void TestCheckout::nextPatronWithEmptyList_data()
 {
     QTest::addColumn<QString>("immediatePrint");
     QTest::newRow("immediate") << u"1"_s;
     QTest::newRow("batch") << u"0"_s;
 }
 
-void TestCheckout::receipts()
+// Next Patron closes a receipt of no items (no header), the flush adding an empty document.
+// Done with an empty list prints nothing, as on the other screens with receipts
+// (tst_scanningscreens).
+void TestCheckout::nextPatronWithEmptyList()
 {
     QFETCH(QString, immediatePrint);
     const bool immediate = immediatePrint == u"1"_s;
 
     Desk desk;
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"3"_s);
     desk.receipt = true;
     desk.open();
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    scan(desk.scanBox(), kItemB);
     QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
-
-    const QList<BodyLine> body = checkoutPatronLines(kPatron) +
-                                 dueDateLines(kItemA, u"4 Apr 2001"_s) +
-                                 dueDateLines(kItemB, u"4 Apr 2001"_s) + totalLines(2);
-    QCOMPARE(printed(desk.ts.printer), receiptDocuments(immediate, kHeader, body));
-}
-
-void TestCheckout::emptyListReceipt_data()
-{
-    QTest::addColumn<QString>("immediatePrint");
-    QTest::addColumn<bool>("leaveWithDone");
-    QTest::addColumn<QStringList>("expected");
-
-    const QStringList nothing = {QString()};
-    for (const QString& mode : {u"1"_s, u"0"_s}) {
-        const bool immediate = mode == u"1"_s;
-        const QByteArray name = immediate ? "immediate" : "batch";
-        // Next Patron closes a receipt of no items (no header), the flush adding an empty
-        // document.
-        const QStringList noHeader;
-        QTest::newRow((name + ", Next Patron").constData())
-            << mode << false << receiptDocuments(immediate, noHeader, totalLines(0)) + nothing;
-        QTest::newRow((name + ", Done").constData()) << mode << true << nothing;
-    }
-}
-
-void TestCheckout::emptyListReceipt()
-{
-    QFETCH(QString, immediatePrint);
-    QFETCH(bool, leaveWithDone);
-    QFETCH(QStringList, expected);
-
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.receipt = true;
-    desk.open();
-    QTest::mouseClick(desk.button(leaveWithDone ? u"Done"_s : u"NextPatron"_s), Qt::LeftButton);
     flush(desk.ts.printer);
-    QCOMPARE(printed(desk.ts.printer), expected);
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(immediate, QStringList(), totalLines(0)) + QStringList{QString()});
 }
 
 void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
@@ -226,7 +139,7 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
     desk.receipt = true;
     desk.open();
-    desk.acceptPatron(kPatron);
+    desk.acceptPatron(kDeskPatron);
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
 
     desk.window->open();
@@ -235,129 +148,10 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
     flush(desk.ts.printer);
     QCOMPARE(printed(desk.ts.printer),
-             receiptDocuments(false, kHeader,
+             receiptDocuments(false, desk.receiptHeader(),
                               checkoutPatronLines(kPatron2) +
                                   dueDateLines(kItemA, u"13 Apr 2001"_s) + totalLines(1)) +
                  QStringList{QString()});
-}
-
-void TestCheckout::printerFailureAfterTheRecord()
-{
-    Desk desk;
-    desk.receipt = true;
-    desk.open();
-    desk.acceptPatron();
-    desk.ts.printer.failWith = u"out of paper"_s;
-
-    desk.script.onAsked = [&desk](const MessageBox::Request&) {
-        // The operator is told after the record was written.
-        QCOMPARE(desk.ts.logLines().size(), 1);
-    };
-    desk.script.answerOk();
-    scan(desk.scanBox(), kItemA);
-    scan(desk.scanBox(), kItemB);
-
-    QCOMPARE(desk.script.asked.size(), 1);
-    QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
-    QCOMPARE(desk.ts.logLines().size(), 2);
-    QCOMPARE(listLines(desk.list()),
-             QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - 13 Apr 2001"_s}));
-    QCOMPARE(desk.scanBox()->text(), QString());
-    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
-}
-
-void TestCheckout::loadSelectsRememberedOption_data()
-{
-    QTest::addColumn<QString>("remembered");
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("recordDate");
-
-    QTest::newRow("1: one week") << u"1"_s << u"DateDue_1"_s << u"03/21/2001"_s;
-    QTest::newRow("2: two weeks") << u"2"_s << u"DateDue_2"_s << u"03/28/2001"_s;
-    QTest::newRow("3: three weeks") << u"3"_s << u"DateDue_3"_s << u"04/04/2001"_s;
-    QTest::newRow("4: one month") << u"4"_s << u"DateDue_4"_s << u"04/13/2001"_s;
-    QTest::newRow("5: special") << u"5"_s << u"DateSpecial"_s << u"09/10/2001"_s;
-}
-
-void TestCheckout::loadSelectsRememberedOption()
-{
-    QFETCH(QString, remembered);
-    QFETCH(QString, option);
-    QFETCH(QString, recordDate);
-
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
-    desk.open();
-    QVERIFY(desk.option(option)->isChecked());
-    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
-    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
-
-    QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (21 Mar 2001)"_s);
-    QCOMPARE(desk.option(u"DateDue_2"_s)->text(), u"Two Weeks (28 Mar 2001)"_s);
-    QCOMPARE(desk.option(u"DateDue_3"_s)->text(), u"Three Weeks (4 Apr 2001)"_s);
-    QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (13 Apr 2001)"_s);
-    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (10 Sep 2001)"_s);
-
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
-}
-
-void TestCheckout::optionClickIsRemembered_data()
-{
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("remembered");
-    QTest::addColumn<QString>("listDate");
-
-    QTest::newRow("one week") << u"DateDue_1"_s << u"1"_s << u"21 Mar 2001"_s;
-    QTest::newRow("two weeks") << u"DateDue_2"_s << u"2"_s << u"28 Mar 2001"_s;
-    QTest::newRow("three weeks") << u"DateDue_3"_s << u"3"_s << u"4 Apr 2001"_s;
-    QTest::newRow("special") << u"DateSpecial"_s << u"5"_s << u"10 Sep 2001"_s;
-}
-
-void TestCheckout::optionClickIsRemembered()
-{
-    QFETCH(QString, option);
-    QFETCH(QString, remembered);
-    QFETCH(QString, listDate);
-
-    Desk desk;
-    desk.open();
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    clickOption(desk.option(option));
-    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), remembered);
-    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
-    scan(desk.scanBox(), kItemB);
-
-    // Each item takes the option selected when it was scanned.
-    QCOMPARE(listLines(desk.list()),
-             QStringList({kItemA + u" - 13 Apr 2001"_s, kItemB + u" - "_s + listDate}));
-
-    // And back to one month.
-    clickOption(desk.option(u"DateDue_4"_s));
-    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"4"_s);
-}
-
-void TestCheckout::changeSpecialDateKeepsSelection()
-{
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, u"1"_s);
-    desk.open();
-
-    QVERIFY(desk.changeDate(u"Day_2"_s));
-
-    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
-    QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
-    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), u"1"_s);
-    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
-
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    clickOption(desk.option(u"DateSpecial"_s));
-    scan(desk.scanBox(), kItemB);
-    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, u"03/21/2001"_s),
-                                              desk.record(kItemB, u"03/16/2001"_s)}));
 }
 
 void TestCheckout::specialDateNeverMissing()
@@ -393,8 +187,8 @@ void TestCheckout::datesFollowTheCalendarDay()
     QCOMPARE(desk.option(u"DateDue_4"_s)->text(), u"One Month (14 Apr 2001)"_s);
     QCOMPARE(
         desk.ts.logLines(),
-        QStringList({desk.record(kItemA, u"03/21/2001"_s, kPatron, u"D20010314235930001R"_s),
-                     desk.record(kItemB, u"03/22/2001"_s, kPatron, u"D20010315000010001R"_s)}));
+        QStringList({desk.record(kItemA, u"03/21/2001"_s, kDeskPatron, u"D20010314235930001R"_s),
+                     desk.record(kItemB, u"03/22/2001"_s, kDeskPatron, u"D20010315000010001R"_s)}));
     QCOMPARE(listLines(desk.list()),
              QStringList({kItemA + u" - 21 Mar 2001"_s, kItemB + u" - 22 Mar 2001"_s}));
 
@@ -405,7 +199,7 @@ void TestCheckout::datesFollowTheCalendarDay()
     scan(desk.scanBox(), kItemC);
     QCOMPARE(desk.option(u"DateSpecial"_s)->text(), u"Special (17 Mar 2001)"_s);
     QCOMPARE(desk.ts.logLines().constLast(),
-             desk.record(kItemC, u"03/17/2001"_s, kPatron, u"D20010316000005001R"_s));
+             desk.record(kItemC, u"03/17/2001"_s, kDeskPatron, u"D20010316000005001R"_s));
     QCOMPARE(desk.option(u"DateDue_1"_s)->text(), u"One Week (23 Mar 2001)"_s);
 
     // Hidden by Done, opened again on another day: the captions count from that day at once.
@@ -450,87 +244,7 @@ void TestCheckout::dueDatesUnderOtherLocales()
     scan(desk.scanBox(), kItemA);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(desk.ts.logLines(),
-             QStringList{desk.record(kItemA, recordDate, kPatron, u"D20261213100000001R"_s)});
-}
-
-void TestCheckout::optionClickHandsFocusBack_data()
-{
-    addDueDateOptionClickRows();
-}
-
-void TestCheckout::optionClickHandsFocusBack()
-{
-    QFETCH(QString, option);
-    QFETCH(QString, value);
-    QFETCH(bool, selectedBefore);
-    QFETCH(QString, recordDate);
-
-    Desk desk;
-    // Selected by the load, or another option is (One Month, or One Week for One Month).
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate,
-                                       selectedBefore ? value
-                                                      : (value == u"4"_s ? u"1"_s : u"4"_s));
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    auto* button = desk.option(option);
-
-    // While no patron is accepted, the focus goes to the patron box: the patron scan lands.
-    clickOption(button);
-    QCOMPARE(QApplication::focusWidget(), desk.patronBox());
-    scanIntoFocus(kPatron);
-    QCOMPARE(desk.patronShown()->text(), kPatron);
-
-    // Then to the item box: the option is selected by now, and clicked again.
-    QVERIFY(button->isChecked());
-    clickOption(button);
-    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
-    QCOMPARE(desk.ts.station.settings().text(StationSettings::Key::CheckoutDate), value);
-    scanIntoFocus(kItemA);
-    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, recordDate)});
-    QVERIFY(desk.script.asked.isEmpty());
-}
-
-void TestCheckout::tabIntoOptionsLandsOnSelected_data()
-{
-    QTest::addColumn<QString>("remembered");
-    QTest::addColumn<QStringList>("backward");
-
-    // Shift+Tab from the patron box goes back through the tab order (DateDue_4 last of all,
-    // then ChangeSpecialDate, DateSpecial, DateDue_3 to DateDue_1, Done, Next Patron and the
-    // list, which hands the focus back): of the options only the selected one, in its place.
-    const QString patronBox = u"PatronEnter"_s;
-    const QStringList after = {u"Done"_s, u"NextPatron"_s, patronBox};
-    QTest::newRow("one week") << u"1"_s
-                              << QStringList{u"ChangeSpecialDate"_s, u"DateDue_1"_s} + after;
-    QTest::newRow("two weeks") << u"2"_s
-                               << QStringList{u"ChangeSpecialDate"_s, u"DateDue_2"_s} + after;
-    QTest::newRow("three weeks") << u"3"_s
-                                 << QStringList{u"ChangeSpecialDate"_s, u"DateDue_3"_s} + after;
-    QTest::newRow("one month") << u"4"_s
-                               << QStringList{u"DateDue_4"_s, u"ChangeSpecialDate"_s} + after;
-    QTest::newRow("special") << u"5"_s
-                             << QStringList{u"ChangeSpecialDate"_s, u"DateSpecial"_s} + after;
-}
-
-void TestCheckout::tabIntoOptionsLandsOnSelected()
-{
-    QFETCH(QString, remembered);
-    QFETCH(QStringList, backward);
-
-    Desk desk;
-    desk.ts.station.settings().setText(StationSettings::Key::CheckoutDate, remembered);
-    desk.open();
-    QVERIFY(QTest::qWaitForWindowActive(desk.window));
-    QCOMPARE(tabCycle(desk.patronBox(), false), backward);
-
-    // After a click on another option (and the focus handed back), that one is the tab stop.
-    auto* other = remembered == u"2"_s ? desk.option(u"DateDue_3"_s) : desk.option(u"DateDue_2"_s);
-    clickOption(other);
-    QVERIFY(tabCycle(desk.patronBox(), false).contains(other->objectName()));
-    const QStringList visited = tabCycle(desk.patronBox(), false);
-    QCOMPARE(std::count_if(visited.cbegin(), visited.cend(),
-                           [](const QString& name) { return name.startsWith(u"Date"_s); }),
-             1);
+             QStringList{desk.record(kItemA, recordDate, kDeskPatron, u"D20261213100000001R"_s)});
 }
 
 QTEST_MAIN(TestCheckout)

@@ -2,9 +2,7 @@
 #include "support/ScanningScreens.h"
 #include "support/WindowDriving.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,43 +11,12 @@ using namespace WindowTesting;
 
 // What the reserve checkout screen alone does; what it shares with the other scanning screens
 // is in tst_scanningscreens.
-namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kPatron2 = u"20000987654338"_s;
-
-} // namespace
-
 class TestCheckoutReserve : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void nextPatronForgetsTheItems();
     void printsNothing();
 };
-
-void TestCheckoutReserve::nextPatronForgetsTheItems()
-{
-    ScanningDesk desk(scanningScreen("reserve checkout"));
-    desk.open();
-    desk.acceptPatron();
-    scan(desk.scanBox(), kItemA);
-    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
-
-    QCOMPARE(desk.list()->count(), 0);
-    QVERIFY(!desk.patronBox()->isHidden());
-    QCOMPARE(desk.patronShown()->text(), QString());
-    QVERIFY(desk.patronShown()->isHidden());
-    QVERIFY(!desk.scanBox()->isEnabled());
-    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
-
-    // The same item for the next patron asks nothing.
-    desk.acceptPatron(kPatron2);
-    scan(desk.scanBox(), kItemA);
-    QVERIFY(desk.script.asked.isEmpty());
-    QCOMPARE(desk.ts.logLines(),
-             QStringList({desk.record(kItemA), desk.record(kItemA, {.patron = kPatron2})}));
-}
 
 void TestCheckoutReserve::printsNothing()
 {

@@ -11,6 +11,7 @@
 #include "support/ScanningScreens.h"
 #include "support/WindowDriving.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +21,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 using MessageBox::Answer;
 
 namespace {
-
-const QString kItemA = u"30000123456786"_s;
-const QString kItemB = u"30000123456794"_s;
-const QString kPatron2 = u"20000987654338"_s;
 
 // One row per scanning screen, in the column "screen".
 void addScreenRows()
@@ -37,6 +36,97 @@ void addScreenRows()
     for (const ScanningScreen* screen : scanningScreens()) {
         QTest::newRow(screen->name) << screen;
     }
+}
+
+// A barcode scanned with check digits on ("1") or off ("0"), and whether it is accepted.
+struct BarcodeCase {
+    const char* name;
+    QString checkDigits;
+    QString barcode;
+    bool accepted;
+};
+
+enum class BarcodeBox { Item, Patron };
+
+// The rows of a test of the item box (on every screen) or of the patron box (on each screen
+// with a patron step): each case on each screen.
+void addBarcodeRows(BarcodeBox box, const QList<BarcodeCase>& cases)
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("checkDigits");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<bool>("accepted");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (box == BarcodeBox::Patron && !screen->patronStep) {
+            continue;
+        }
+        for (const BarcodeCase& c : cases) {
+            QTest::addRow("%s: %s", screen->name, c.name)
+                << screen << c.checkDigits << c.barcode << c.accepted;
+        }
+    }
+}
+
+// The screens with due dates, and those with receipts.
+QList<const ScanningScreen*> dueDateScreens()
+{
+    QList<const ScanningScreen*> screens = scanningScreens();
+    screens.removeIf([](const ScanningScreen* screen) { return !screen->hasDueDates(); });
+    return screens;
+}
+
+QList<const ScanningScreen*> receiptScreens()
+{
+    QList<const ScanningScreen*> screens = scanningScreens();
+    screens.removeIf([](const ScanningScreen* screen) { return !screen->hasReceipts(); });
+    return screens;
+}
+
+// A due-date option on 14 March 2001, the station's special date being 10 September 2001.
+struct DueDateOption {
+    const char* label;
+    // Its object name and the setting value that selects it.
+    QString name;
+    QString value;
+    QString caption;
+    // The due date as the list shows it and as the record writes it.
+    QString listDate;
+    QString recordDate;
+};
+
+const QList<DueDateOption>& dueDateOptions()
+{
+    static const QList<DueDateOption> options = {
+        {"one week", u"DateDue_1"_s, u"1"_s, u"One Week (21 Mar 2001)"_s, u"21 Mar 2001"_s,
+         u"03/21/2001"_s},
+        {"two weeks", u"DateDue_2"_s, u"2"_s, u"Two Weeks (28 Mar 2001)"_s, u"28 Mar 2001"_s,
+         u"03/28/2001"_s},
+        {"three weeks", u"DateDue_3"_s, u"3"_s, u"Three Weeks (4 Apr 2001)"_s, u"4 Apr 2001"_s,
+         u"04/04/2001"_s},
+        {"one month", u"DateDue_4"_s, u"4"_s, u"One Month (13 Apr 2001)"_s, u"13 Apr 2001"_s,
+         u"04/13/2001"_s},
+        {"special", u"DateSpecial"_s, u"5"_s, u"Special (10 Sep 2001)"_s, u"10 Sep 2001"_s,
+         u"09/10/2001"_s},
+    };
+    return options;
+}
+
+// The controls Tab (forward) or Shift+Tab visits from the opening focus with the option of
+// that name selected: the screen's chain in that direction up to the list, the selected option
+// the only one of the five, and the opening focus last.
+QStringList tabVisits(const ScanningDesk& desk, const QString& selected, bool forward)
+{
+    const QStringList& chain = desk.screen.tabChain;
+    const qsizetype list = chain.indexOf(u"CopyDisp"_s);
+    QStringList visits = forward ? chain.first(list) : chain.sliced(list + 1);
+    if (!forward) {
+        std::reverse(visits.begin(), visits.end());
+    }
+    visits.removeIf([&selected](const QString& name) {
+        return name.startsWith(u"Date"_s) && name != selected;
+    });
+    return visits << desk.openingFocus()->objectName();
 }
 
 } // namespace
@@ -63,6 +153,24 @@ private Q_SLOTS:
     void listHandsFocusBack();
     void closeBoxRunsDone_data();
     void closeBoxRunsDone();
+    void nextPatronForgetsTheItems_data();
+    void nextPatronForgetsTheItems();
+    void loadSelectsRememberedOption_data();
+    void loadSelectsRememberedOption();
+    void optionClickIsRemembered_data();
+    void optionClickIsRemembered();
+    void changeSpecialDateKeepsSelection_data();
+    void changeSpecialDateKeepsSelection();
+    void optionClickHandsFocusBack_data();
+    void optionClickHandsFocusBack();
+    void tabIntoOptionsLandsOnSelected_data();
+    void tabIntoOptionsLandsOnSelected();
+    void receipts_data();
+    void receipts();
+    void doneWithEmptyListPrintsNothing_data();
+    void doneWithEmptyListPrintsNothing();
+    void printerFailureAfterTheRecord_data();
+    void printerFailureAfterTheRecord();
 };
 
 void TestScanningScreens::recordsOfASession_data()
@@ -155,48 +263,34 @@ void TestScanningScreens::recordsOfASession()
 
 void TestScanningScreens::itemBarcode_data()
 {
-    QTest::addColumn<const ScanningScreen*>("screen");
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("barcode");
-    QTest::addColumn<bool>("accepted");
-
-    const struct {
-        const char* name;
-        QString checkDigits;
-        QString barcode;
-        bool accepted;
-    } cases[] = {
-        {"valid", u"1"_s, kItemA, true},
-        {"blank inside, valid", u"1"_s, u"3 000012345671"_s, true},
-        {"wrong check digit", u"1"_s, u"30000123456787"_s, false},
-        {"patron barcode in the item box", u"1"_s, kDeskPatron, false},
-        {"13 characters", u"1"_s, kItemA.left(13), false},
-        {"15 characters", u"1"_s, kItemA + u"6"_s, false},
-        {"leading blank", u"1"_s, u" 3000012345678"_s, false},
-        {"empty, checks on", u"1"_s, QString(), false},
-        // Nothing, or only blanks, never becomes a record: answered as with checks on.
-        {"empty, checks off", u"0"_s, QString(), false},
-        {"one blank, checks off", u"0"_s, u" "_s, false},
-        {"blanks, checks off", u"0"_s, u"   "_s, false},
-        {"any text, checks off", u"0"_s, u"book 7"_s, true},
-        {"caret, checks off", u"0"_s, u"30^00"_s, false},
-        {"caret alone, checks off", u"0"_s, u"^"_s, false},
-        // Refused at entry, not at the write: the box is emptied, so Enter cannot repeat a
-        // failure.
-        {"omega alone, checks off", u"0"_s, u"Ω"_s, false},
-        {"omega inside, checks off", u"0"_s, u"30Ω00"_s, false},
-        {"omega at the end, checks off", u"0"_s, u"3000Ω"_s, false},
-        {"CJK, checks off", u"0"_s, u"李"_s, false},
-        {"C1 control first, checks off", u"0"_s, u"\u008530"_s, false},
-        {"C1 control inside, checks off", u"0"_s, u"30\u008100"_s, false},
-        {"C1 control at the end, checks off", u"0"_s, u"30\u009D"_s, false},
-    };
-    for (const ScanningScreen* screen : scanningScreens()) {
-        for (const auto& c : cases) {
-            QTest::addRow("%s: %s", screen->name, c.name)
-                << screen << c.checkDigits << c.barcode << c.accepted;
-        }
-    }
+    addBarcodeRows(
+        BarcodeBox::Item,
+        {
+            {"valid", u"1"_s, kItemA, true},
+            {"blank inside, valid", u"1"_s, u"3 000012345671"_s, true},
+            {"wrong check digit", u"1"_s, u"30000123456787"_s, false},
+            {"patron barcode in the item box", u"1"_s, kDeskPatron, false},
+            {"13 characters", u"1"_s, kItemA.left(13), false},
+            {"15 characters", u"1"_s, kItemA + u"6"_s, false},
+            {"leading blank", u"1"_s, u" 3000012345678"_s, false},
+            {"empty, checks on", u"1"_s, QString(), false},
+            // Nothing, or only blanks, never becomes a record: answered as with checks on.
+            {"empty, checks off", u"0"_s, QString(), false},
+            {"one blank, checks off", u"0"_s, u" "_s, false},
+            {"blanks, checks off", u"0"_s, u"   "_s, false},
+            {"any text, checks off", u"0"_s, u"book 7"_s, true},
+            {"caret, checks off", u"0"_s, u"30^00"_s, false},
+            {"caret alone, checks off", u"0"_s, u"^"_s, false},
+            // Refused at entry, not at the write: the box is emptied, so Enter cannot repeat a
+            // failure.
+            {"omega alone, checks off", u"0"_s, u"Ω"_s, false},
+            {"omega inside, checks off", u"0"_s, u"30Ω00"_s, false},
+            {"omega at the end, checks off", u"0"_s, u"3000Ω"_s, false},
+            {"CJK, checks off", u"0"_s, u"李"_s, false},
+            {"C1 control first, checks off", u"0"_s, u"\u008530"_s, false},
+            {"C1 control inside, checks off", u"0"_s, u"30\u008100"_s, false},
+            {"C1 control at the end, checks off", u"0"_s, u"30\u009D"_s, false},
+        });
 }
 
 void TestScanningScreens::itemBarcode()
@@ -237,41 +331,23 @@ void TestScanningScreens::itemBarcode()
 
 void TestScanningScreens::patronBarcode_data()
 {
-    QTest::addColumn<const ScanningScreen*>("screen");
-    QTest::addColumn<QString>("checkDigits");
-    QTest::addColumn<QString>("barcode");
-    QTest::addColumn<bool>("accepted");
-
-    const struct {
-        const char* name;
-        QString checkDigits;
-        QString barcode;
-        bool accepted;
-    } cases[] = {
-        {"valid", u"1"_s, kDeskPatron, true},
-        {"wrong check digit", u"1"_s, u"20000987654321"_s, false},
-        {"item barcode in the patron box", u"1"_s, kItemA, false},
-        {"empty, checks on", u"1"_s, QString(), false},
-        // Nothing, or only blanks, is never a patron: answered as with checks on.
-        {"empty, checks off", u"0"_s, QString(), false},
-        {"one blank, checks off", u"0"_s, u" "_s, false},
-        {"blanks, checks off", u"0"_s, u"   "_s, false},
-        {"any text, checks off", u"0"_s, u"guest 1"_s, true},
-        {"markup, checks off", u"0"_s, u"<b>P&1</b>"_s, true},
-        {"caret, checks off", u"0"_s, u"2000^"_s, false},
-        {"omega, checks off", u"0"_s, u"2000Ω"_s, false},
-        {"CJK, checks off", u"0"_s, u"李"_s, false},
-        {"C1 control, checks off", u"0"_s, u"2000\u0090"_s, false},
-    };
-    for (const ScanningScreen* screen : scanningScreens()) {
-        if (!screen->patronStep) {
-            continue;
-        }
-        for (const auto& c : cases) {
-            QTest::addRow("%s: %s", screen->name, c.name)
-                << screen << c.checkDigits << c.barcode << c.accepted;
-        }
-    }
+    addBarcodeRows(BarcodeBox::Patron,
+                   {
+                       {"valid", u"1"_s, kDeskPatron, true},
+                       {"wrong check digit", u"1"_s, u"20000987654321"_s, false},
+                       {"item barcode in the patron box", u"1"_s, kItemA, false},
+                       {"empty, checks on", u"1"_s, QString(), false},
+                       // Nothing, or only blanks, is never a patron: answered as with checks on.
+                       {"empty, checks off", u"0"_s, QString(), false},
+                       {"one blank, checks off", u"0"_s, u" "_s, false},
+                       {"blanks, checks off", u"0"_s, u"   "_s, false},
+                       {"any text, checks off", u"0"_s, u"guest 1"_s, true},
+                       {"markup, checks off", u"0"_s, u"<b>P&1</b>"_s, true},
+                       {"caret, checks off", u"0"_s, u"2000^"_s, false},
+                       {"omega, checks off", u"0"_s, u"2000Ω"_s, false},
+                       {"CJK, checks off", u"0"_s, u"李"_s, false},
+                       {"C1 control, checks off", u"0"_s, u"2000\u0090"_s, false},
+                   });
 }
 
 void TestScanningScreens::patronBarcode()
@@ -380,7 +456,7 @@ void TestScanningScreens::duplicateItem()
 
     QStringList expectedBoxes;
     if (!answers.isEmpty()) {
-        expectedBoxes.append(yesNoBox(screen->duplicateQuestion, u"exclamation"_s));
+        expectedBoxes.append(desk.duplicateBox());
     }
     QCOMPARE(boxesAsked(desk.script), expectedBoxes);
     QCOMPARE(
@@ -683,6 +759,387 @@ void TestScanningScreens::closeBoxRunsDone()
     QCOMPARE(desk.ts.logLines().constLast(), desk.record(kItemA, {.date = recordDate,
                                                                   .stamp = u"D20010315090000001R"_s,
                                                                   .library = u"WEST"_s}));
+}
+
+void TestScanningScreens::nextPatronForgetsTheItems_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (screen->patronStep) {
+            QTest::newRow(screen->name) << screen;
+        }
+    }
+}
+
+void TestScanningScreens::nextPatronForgetsTheItems()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    desk.acceptPatron();
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
+
+    QCOMPARE(desk.list()->count(), 0);
+    QVERIFY(!desk.patronBox()->isHidden());
+    QCOMPARE(desk.patronShown()->text(), QString());
+    QVERIFY(desk.patronShown()->isHidden());
+    QVERIFY(!desk.scanBox()->isEnabled());
+    QCOMPARE(desk.window->focusWidget(), desk.patronBox());
+
+    // The same item for the next patron asks nothing.
+    desk.acceptPatron(kPatron2);
+    scan(desk.scanBox(), kItemA);
+    QVERIFY(desk.script.asked.isEmpty());
+    QCOMPARE(desk.ts.logLines(),
+             QStringList({desk.record(kItemA), desk.record(kItemA, {.patron = kPatron2})}));
+}
+
+void TestScanningScreens::loadSelectsRememberedOption_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("recordDate");
+
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            QTest::addRow("%s, %s: %s", screen->name, qPrintable(o.value), o.label)
+                << screen << o.value << o.name << o.recordDate;
+        }
+    }
+}
+
+void TestScanningScreens::loadSelectsRememberedOption()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, remembered);
+    QFETCH(QString, option);
+    QFETCH(QString, recordDate);
+
+    ScanningDesk desk(*screen);
+    const StationSettings::Key setting = *screen->dueDateSetting;
+    desk.ts.station.settings().setText(setting, remembered);
+    desk.open();
+    QVERIFY(desk.option(option)->isChecked());
+    QCOMPARE(desk.ts.station.settings().text(setting), remembered);
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+    for (const DueDateOption& o : dueDateOptions()) {
+        QCOMPARE(desk.option(o.name)->text(), o.caption);
+    }
+
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, {.date = recordDate})});
+}
+
+void TestScanningScreens::optionClickIsRemembered_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("listDate");
+
+    // Every option but one month, the one the station starts with.
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            if (o.value != u"4"_s) {
+                QTest::addRow("%s, %s", screen->name, o.label)
+                    << screen << o.name << o.value << o.listDate;
+            }
+        }
+    }
+}
+
+void TestScanningScreens::optionClickIsRemembered()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, option);
+    QFETCH(QString, remembered);
+    QFETCH(QString, listDate);
+
+    ScanningDesk desk(*screen);
+    const StationSettings::Key setting = *screen->dueDateSetting;
+    desk.open();
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(option));
+    QCOMPARE(desk.ts.station.settings().text(setting), remembered);
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
+    scan(desk.scanBox(), kItemB);
+
+    // Each item takes the option selected when it was scanned.
+    QCOMPARE(listLines(desk.list()),
+             QStringList({desk.listLine(kItemA), desk.listLine(kItemB, listDate)}));
+
+    // And back to one month.
+    clickOption(desk.option(u"DateDue_4"_s));
+    QCOMPARE(desk.ts.station.settings().text(setting), u"4"_s);
+}
+
+void TestScanningScreens::changeSpecialDateKeepsSelection_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    // The option picked in the due-date chooser, and the special date it gives, as the
+    // caption and the record show it.
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("recordDate");
+
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        QTest::addRow("%s, in two days", screen->name)
+            << screen << u"Day_2"_s << u"Special (16 Mar 2001)"_s << u"03/16/2001"_s;
+        QTest::addRow("%s, in five weeks", screen->name)
+            << screen << u"Week_5"_s << u"Special (18 Apr 2001)"_s << u"04/18/2001"_s;
+    }
+}
+
+void TestScanningScreens::changeSpecialDateKeepsSelection()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, choice);
+    QFETCH(QString, caption);
+    QFETCH(QString, recordDate);
+
+    ScanningDesk desk(*screen);
+    const StationSettings::Key setting = *screen->dueDateSetting;
+    desk.ts.station.settings().setText(setting, u"1"_s);
+    desk.open();
+
+    QVERIFY(desk.changeDate(choice));
+
+    QCOMPARE(desk.option(u"DateSpecial"_s)->text(), caption);
+    QVERIFY(desk.option(u"DateDue_1"_s)->isChecked());
+    QCOMPARE(desk.ts.station.settings().text(setting), u"1"_s);
+    QCOMPARE(desk.window->focusWidget(), desk.openingFocus());
+
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    clickOption(desk.option(u"DateSpecial"_s));
+    scan(desk.scanBox(), kItemB);
+    QCOMPARE(desk.ts.logLines(), QStringList({desk.record(kItemA, {.date = u"03/21/2001"_s}),
+                                              desk.record(kItemB, {.date = recordDate})}));
+}
+
+void TestScanningScreens::optionClickHandsFocusBack_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::addColumn<QString>("recordDate");
+
+    // Each option clicked when it is already selected and when it is not.
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            for (const bool selected : {true, false}) {
+                QTest::addRow("%s, %s, %s", screen->name, qPrintable(o.name),
+                              selected ? "selected" : "not selected")
+                    << screen << o.name << o.value << selected << o.recordDate;
+            }
+        }
+    }
+}
+
+void TestScanningScreens::optionClickHandsFocusBack()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(bool, selectedBefore);
+    QFETCH(QString, recordDate);
+
+    ScanningDesk desk(*screen);
+    const StationSettings::Key setting = *screen->dueDateSetting;
+    // Selected by the load, or another option is (One Month, or One Week for One Month).
+    desk.ts.station.settings().setText(
+        setting, selectedBefore ? value : (value == u"4"_s ? u"1"_s : u"4"_s));
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    auto* button = desk.option(option);
+    QCOMPARE(button->isChecked(), selectedBefore);
+
+    if (screen->patronStep) {
+        // While no patron is accepted, the focus goes to the patron box: the patron scan
+        // lands.
+        clickOption(button);
+        QCOMPARE(QApplication::focusWidget(), desk.patronBox());
+        scanIntoFocus(kDeskPatron);
+        QCOMPARE(desk.patronShown()->text(), kDeskPatron);
+        // The option is selected by now, and clicked again.
+        QVERIFY(button->isChecked());
+    }
+
+    // Then to the item box.
+    clickOption(button);
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+    QCOMPARE(desk.ts.station.settings().text(setting), value);
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA, {.date = recordDate})});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestScanningScreens::tabIntoOptionsLandsOnSelected_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("selected");
+    // An option other than the remembered one, clicked afterwards.
+    QTest::addColumn<QString>("other");
+
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            QTest::addRow("%s, %s", screen->name, o.label)
+                << screen << o.value << o.name
+                << (o.value == u"2"_s ? u"DateDue_3"_s : u"DateDue_2"_s);
+        }
+    }
+}
+
+void TestScanningScreens::tabIntoOptionsLandsOnSelected()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, remembered);
+    QFETCH(QString, selected);
+    QFETCH(QString, other);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().setText(*screen->dueDateSetting, remembered);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    // Of the options only the selected one is visited, in its own place.
+    QCOMPARE(tabCycle(desk.openingFocus(), true), tabVisits(desk, selected, true));
+    QCOMPARE(tabCycle(desk.openingFocus(), false), tabVisits(desk, selected, false));
+
+    // After a click on another option (and the focus handed back), that one is the tab stop.
+    clickOption(desk.option(other));
+    QCOMPARE(tabCycle(desk.openingFocus(), true), tabVisits(desk, other, true));
+    QCOMPARE(tabCycle(desk.openingFocus(), false), tabVisits(desk, other, false));
+}
+
+void TestScanningScreens::receipts_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("immediatePrint");
+
+    for (const ScanningScreen* screen : receiptScreens()) {
+        QTest::addRow("%s, immediate", screen->name) << screen << u"1"_s;
+        QTest::addRow("%s, batch", screen->name) << screen << u"0"_s;
+    }
+}
+
+void TestScanningScreens::receipts()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, immediatePrint);
+    const bool immediate = immediatePrint == u"1"_s;
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    if (screen->hasDueDates()) {
+        // Three weeks: the receipt has the due date each item was given.
+        desk.ts.station.settings().setText(*screen->dueDateSetting, u"3"_s);
+    }
+    desk.receipt = true;
+    desk.open();
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    scan(desk.scanBox(), kItemB);
+    QTest::mouseClick(desk.button(screen->receiptEnd), Qt::LeftButton);
+    // Each patron, or each opening, has a receipt of its own.
+    if (desk.window->isHidden()) {
+        desk.window->open();
+    }
+    desk.startItems();
+    scan(desk.scanBox(), kItemA);
+    QTest::mouseClick(desk.button(screen->receiptEnd), Qt::LeftButton);
+
+    const auto receipt = [&screen](const QStringList& items) {
+        QList<BodyLine> body;
+        if (screen->header == ScanningScreen::Header::AtPatron) {
+            body += checkoutPatronLines(kDeskPatron);
+        }
+        for (const QString& item : items) {
+            body += screen->hasDueDates() ? dueDateLines(item, u"4 Apr 2001"_s)
+                                          : screen->itemLines(item);
+        }
+        if (screen->receiptTotal) {
+            body += totalLines(static_cast<int>(items.size()));
+        }
+        return body;
+    };
+    const QStringList header = desk.receiptHeader();
+    QCOMPARE(printed(desk.ts.printer),
+             receiptDocuments(immediate, header, receipt({kItemA, kItemB})) +
+                 receiptDocuments(immediate, header, receipt({kItemA})));
+}
+
+void TestScanningScreens::doneWithEmptyListPrintsNothing_data()
+{
+    receipts_data();
+}
+
+void TestScanningScreens::doneWithEmptyListPrintsNothing()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, immediatePrint);
+
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
+    desk.receipt = true;
+    desk.open();
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    flush(desk.ts.printer);
+    QCOMPARE(printed(desk.ts.printer), QStringList{QString()});
+}
+
+void TestScanningScreens::printerFailureAfterTheRecord_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    for (const ScanningScreen* screen : receiptScreens()) {
+        QTest::newRow(screen->name) << screen;
+    }
+}
+
+void TestScanningScreens::printerFailureAfterTheRecord()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.receipt = true;
+    desk.open();
+    desk.startItems();
+    // The printer fails from the first item's lines on: where the first item prints the
+    // header, before its record is written, from the second item's.
+    const QStringList items = {kItemA, kItemB, kItemC};
+    qsizetype scanned = 0;
+    if (screen->header == ScanningScreen::Header::AtFirstItem) {
+        scan(desk.scanBox(), items.at(scanned++));
+    }
+    const qsizetype writtenBefore = scanned;
+    desk.ts.printer.failWith = u"out of paper"_s;
+
+    desk.script.onAsked = [&desk, writtenBefore](const MessageBox::Request&) {
+        // The operator is told after the record was written.
+        QCOMPARE(desk.ts.logLines().size(), writtenBefore + 1);
+    };
+    desk.script.answerOk();
+    for (; scanned < items.size(); ++scanned) {
+        scan(desk.scanBox(), items.at(scanned));
+    }
+
+    // Told once; every item written and listed.
+    QCOMPARE(desk.script.asked.size(), 1);
+    QVERIFY(desk.script.asked.constFirst().text.contains(u"out of paper"_s));
+    QCOMPARE(desk.ts.logLines().size(), items.size());
+    QStringList listed;
+    for (const QString& item : items) {
+        listed << desk.listLine(item);
+    }
+    QCOMPARE(listLines(desk.list()), listed);
+    QCOMPARE(desk.scanBox()->text(), QString());
+    QCOMPARE(desk.window->focusWidget(), desk.scanBox());
 }
 
 QTEST_MAIN(TestScanningScreens)

@@ -1,5 +1,6 @@
 #include "ScanningScreens.h"
 
+#include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 
 #include "gui/screens/Checkin.h"
@@ -78,6 +79,9 @@ const QList<const ScanningScreen*>& scanningScreens()
         },
         .patronStep = true,
         .dueDateSetting = StationSettings::Key::CheckoutDate,
+        // The scan box, disabled until a patron is accepted, is no stop.
+        .tabChain = {u"CopyDisp"_s, u"NextPatron"_s, u"Done"_s, u"DateDue_1"_s, u"DateDue_2"_s,
+                     u"DateDue_3"_s, u"DateSpecial"_s, u"ChangeSpecialDate"_s, u"DateDue_4"_s},
         .dateLabel = {},
         .transaction = u"CV"_s,
         .dateTag = u"^CF"_s,
@@ -100,6 +104,8 @@ const QList<const ScanningScreen*>& scanningScreens()
         },
         .patronStep = false,
         .dueDateSetting = StationSettings::Key::RenewDate,
+        .tabChain = {u"DateDue_1"_s, u"DateDue_2"_s, u"DateDue_3"_s, u"DateSpecial"_s,
+                     u"ChangeSpecialDate"_s, u"CopyDisp"_s, u"Done"_s, u"DateDue_4"_s},
         .dateLabel = {},
         .transaction = u"RV"_s,
         .dateTag = u"^CF"_s,
@@ -122,6 +128,7 @@ const QList<const ScanningScreen*>& scanningScreens()
         },
         .patronStep = false,
         .dueDateSetting = std::nullopt,
+        .tabChain = {},
         .dateLabel = u"CheckinDate"_s,
         .transaction = u"EV"_s,
         .dateTag = u"^CO"_s,
@@ -143,6 +150,7 @@ const QList<const ScanningScreen*>& scanningScreens()
         },
         .patronStep = true,
         .dueDateSetting = std::nullopt,
+        .tabChain = {},
         .dateLabel = {},
         .transaction = u"CX"_s,
         .dateTag = {},
@@ -164,6 +172,7 @@ const QList<const ScanningScreen*>& scanningScreens()
         },
         .patronStep = false,
         .dueDateSetting = std::nullopt,
+        .tabChain = {},
         .dateLabel = {},
         // A check-in record without its date field.
         .transaction = u"EV"_s,
@@ -284,12 +293,22 @@ QString ScanningDesk::record(const QString& item, const RecordFields& fields) co
     return record + u"^OM^^O"_s;
 }
 
+QString ScanningDesk::record(const QString& item, const QString& date, const QString& stamp) const
+{
+    return record(item, {.date = date, .stamp = stamp});
+}
+
 QString ScanningDesk::listLine(const QString& item, const QString& date) const
 {
     if (screen.listDate.isEmpty()) {
         return item;
     }
     return item + u" - "_s + (date.isEmpty() ? screen.listDate : date);
+}
+
+QString ScanningDesk::duplicateBox() const
+{
+    return yesNoBox(screen.duplicateQuestion, u"exclamation"_s);
 }
 
 QStringList ScanningDesk::receiptHeader(const QString& time) const

@@ -28,6 +28,11 @@ namespace WindowTesting {
 
 // The patron a desk accepts when a test names none.
 inline const QString kDeskPatron = QStringLiteral("20000987654320");
+// Item barcodes with valid check digits, and another patron's barcode.
+inline const QString kItemA = QStringLiteral("30000123456786");
+inline const QString kItemB = QStringLiteral("30000123456794");
+inline const QString kItemC = QStringLiteral("30000123456802");
+inline const QString kPatron2 = QStringLiteral("20000987654338");
 // The record stamp of a record written at 14:05:33 on 14 March 2001 by station 1.
 inline const QString kDeskStamp = QStringLiteral("D20010314140533001R");
 
@@ -53,6 +58,10 @@ struct ScanningScreen {
     // The setting that remembers the selected due-date option (DateDue_1 to DateDue_4,
     // DateSpecial, with ChangeSpecialDate); none on screens without due dates.
     std::optional<StationSettings::Key> dueDateSetting;
+    // On screens with due dates, the Tab chain from the opening focus round to it: the
+    // controls in the order Tab visits them, every due-date option among them as if each were a
+    // tab stop, and the list (CopyDisp), which hands the focus back, where it stands.
+    QStringList tabChain;
     // The label of the check-in date, changed with the Change button; empty when none.
     QString dateLabel;
     // The record: transaction code, the tag of its date field (none when it has no date) and
@@ -133,8 +142,13 @@ public:
 
     // The record the screen writes for the item.
     QString record(const QString& item, const RecordFields& fields = {}) const;
+    // The same with its date field and stamp given, for the patron the desk accepts.
+    QString record(const QString& item, const QString& date,
+                   const QString& stamp = kDeskStamp) const;
     // The list line of the item; an empty date stands for the screen's on 14 March 2001.
     QString listLine(const QString& item, const QString& date = {}) const;
+    // The box a barcode already in the list asks, as boxesAsked() shows it.
+    QString duplicateBox() const;
     // The receipt header printed at 14:05:33 on 14 March 2001, or at the given time.
     QStringList receiptHeader(const QString& time = QStringLiteral("14:05:33")) const;
 
