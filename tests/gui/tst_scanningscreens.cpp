@@ -155,6 +155,8 @@ private Q_SLOTS:
     void closeBoxRunsDone();
     void nextPatronForgetsTheItems_data();
     void nextPatronForgetsTheItems();
+    void screensWithoutReceiptsPrintNothing_data();
+    void screensWithoutReceiptsPrintNothing();
     void loadSelectsRememberedOption_data();
     void loadSelectsRememberedOption();
     void optionClickIsRemembered_data();
@@ -794,6 +796,48 @@ void TestScanningScreens::nextPatronForgetsTheItems()
     QVERIFY(desk.script.asked.isEmpty());
     QCOMPARE(desk.ts.logLines(),
              QStringList({desk.record(kItemA), desk.record(kItemA, {.patron = kPatron2})}));
+}
+
+void TestScanningScreens::screensWithoutReceiptsPrintNothing_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (!screen->hasReceipts()) {
+            QTest::newRow(screen->name) << screen;
+        }
+    }
+}
+
+void TestScanningScreens::screensWithoutReceiptsPrintNothing()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    // Every receipt box of the main menu ticked.
+    StationSettings& s = desk.ts.station.settings();
+    s.setCheckinReceiptOn(true);
+    s.setCheckoutReceiptOn(true);
+    s.setRenewReceiptOn(true);
+    desk.receipt = true;
+    desk.open();
+    if (screen->patronStep) {
+        desk.acceptPatron();
+        scan(desk.scanBox(), kItemA);
+        QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
+        desk.acceptPatron(kPatron2);
+        scan(desk.scanBox(), kItemA);
+    } else {
+        scan(desk.scanBox(), kItemA);
+        scan(desk.scanBox(), kItemB);
+    }
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QCOMPARE(desk.ts.logLines().size(), 2);
+
+    // Not even an unfinished document is left open.
+    QString error;
+    QVERIFY(desk.ts.printer.endDocument(&error));
+    QCOMPARE(desk.ts.printer.documents.size(), 1);
+    QVERIFY(desk.ts.printer.documents.constFirst().isEmpty());
 }
 
 void TestScanningScreens::loadSelectsRememberedOption_data()

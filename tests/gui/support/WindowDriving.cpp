@@ -75,31 +75,6 @@ void clickOption(QAbstractButton* option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
-void addDueDateOptionClickRows()
-{
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("selectedBefore");
-    QTest::addColumn<QString>("recordDate");
-
-    const struct {
-        const char* name;
-        const char* value;
-        const char* recordDate;
-    } options[] = {{"DateDue_1", "1", "03/21/2001"},
-                   {"DateDue_2", "2", "03/28/2001"},
-                   {"DateDue_3", "3", "04/04/2001"},
-                   {"DateDue_4", "4", "04/13/2001"},
-                   {"DateSpecial", "5", "09/10/2001"}};
-    for (const auto& [name, value, recordDate] : options) {
-        for (const bool selected : {true, false}) {
-            QTest::addRow("%s, %s", name, selected ? "selected" : "not selected")
-                << QString::fromLatin1(name) << QString::fromLatin1(value) << selected
-                << QString::fromLatin1(recordDate);
-        }
-    }
-}
-
 QStringList listLines(const QListWidget* list)
 {
     QStringList lines;

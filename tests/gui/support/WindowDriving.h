@@ -37,11 +37,6 @@ void scanIntoFocus(const QString& text);
 QStringList tabCycle(QWidget* start, bool forward, int maxSteps = 20);
 // Clicks an option button on its indicator, as the operator would.
 void clickOption(QAbstractButton* option);
-// The rows of a test over every due-date option of the checkout and renew screens, each
-// clicked when it is already selected and when it is not: the columns option (object name),
-// value (the setting that selects it), selectedBefore and recordDate (the due date it gives on
-// 16 March 2001, in record form).
-void addDueDateOptionClickRows();
 // The lines of a list, top to bottom.
 QStringList listLines(const QListWidget* list);
 // The entries a drop-down list offers, top to bottom.
