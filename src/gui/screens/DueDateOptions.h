@@ -26,6 +26,16 @@ public:
         std::array<QRadioButton*, 4> dateDue; // DateDue(1) to DateDue(4)
         QRadioButton* special;                // DateSpecial
         QPushButton* change;                  // ChangeSpecialDate
+
+        // The controls of that name on a screen's form (the checkout and renew forms both
+        // carry them).
+        template <typename Form>
+        static Controls of(const Form& form)
+        {
+            return {{form.DateDue_1, form.DateDue_2, form.DateDue_3, form.DateDue_4},
+                    form.DateSpecial,
+                    form.ChangeSpecialDate};
+        }
     };
 
     // rememberedOption: the option CheckoutDate or RenewDate names, selected at once; remember

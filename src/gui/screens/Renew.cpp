@@ -27,10 +27,7 @@ Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dat
     };
     m_items = new ScanList(m_ui->CopyDisp, ScanList::Lines::BarcodeAndDate, focusEntry);
     m_dueDates = new DueDateOptions(
-        station, dateChooser,
-        {{m_ui->DateDue_1, m_ui->DateDue_2, m_ui->DateDue_3, m_ui->DateDue_4},
-         m_ui->DateSpecial,
-         m_ui->ChangeSpecialDate},
+        station, dateChooser, DueDateOptions::Controls::of(*m_ui),
         station.settings().renewDueOption(),
         [&station](int option) { station.settings().setRenewDueOption(option); }, focusEntry);
 
