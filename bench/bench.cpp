@@ -122,8 +122,8 @@ void scanPath()
     MessageBox::setPresenter(&answers);
     WindowSlot<DateChooser> dates([&] { return new DateChooser(station); });
     dates.load();
-    const bool receipts = false;
-    Checkout checkout(station, receipts, dates);
+    station.settings().setCheckoutReceiptOn(false);
+    Checkout checkout(station, dates);
     checkout.show();
     auto* nextPatron = control<QPushButton>(&checkout, u"NextPatron"_s);
     auto* patronEnter = control<QLineEdit>(&checkout, u"PatronEnter"_s);
@@ -735,8 +735,8 @@ void blockFigures()
         desk.dates = std::make_unique<WindowSlot<DateChooser>>(
             [&station] { return new DateChooser(station); });
         desk.dates->load();
-        static const bool receipts = false;
-        desk.checkout = std::make_unique<Checkout>(station, receipts, *desk.dates);
+        station.settings().setCheckoutReceiptOn(false);
+        desk.checkout = std::make_unique<Checkout>(station, *desk.dates);
         desk.checkout->show();
         desk.patronEnter = control<QLineEdit>(desk.checkout.get(), u"PatronEnter"_s);
         desk.nextPatron = control<QPushButton>(desk.checkout.get(), u"NextPatron"_s);

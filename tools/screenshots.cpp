@@ -142,15 +142,18 @@ int main(int argc, char* argv[])
     WindowSlot<CheckinDateChooser> checkinDates(
         [&] { return new CheckinDateChooser(clock, checkinDate); });
 
-    const bool receipts = false;
-    Checkout checkout(station, receipts, dateChooser);
+    // The main menu's receipt boxes clear: the windows are drawn, nothing is printed.
+    station.settings().setCheckoutReceiptOn(false);
+    station.settings().setRenewReceiptOn(false);
+    station.settings().setCheckinReceiptOn(false);
+    Checkout checkout(station, dateChooser);
     scan(control<QLineEdit>(&checkout, u"PatronEnter"_s), u"20000987654320"_s);
     scan(control<QLineEdit>(&checkout, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkout, output, u"Checkout"_s);
-    Renew renew(station, receipts, dateChooser);
+    Renew renew(station, dateChooser);
     scan(control<QLineEdit>(&renew, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&renew, output, u"Renew"_s);
-    Checkin checkin(station, receipts, checkinDates, checkinDate);
+    Checkin checkin(station, checkinDates, checkinDate);
     scan(control<QLineEdit>(&checkin, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkin, output, u"Checkin"_s);
     CheckoutReserve checkoutReserve(station);

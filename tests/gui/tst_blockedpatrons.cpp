@@ -52,7 +52,8 @@ struct CheckoutDesk {
         TestFiles::write(ts.path(u"BLOCKS"_s), list);
         ts.station.readBlockList();
         if (screen == Screen::Checkout) {
-            window = new Checkout(ts.station, receipt, chooser);
+            ts.station.settings().setCheckoutReceiptOn(true);
+            window = new Checkout(ts.station, chooser);
         } else {
             window = new CheckoutReserve(ts.station);
         }
@@ -78,7 +79,6 @@ struct CheckoutDesk {
 
     TestStation ts;
     MessageScript script;
-    bool receipt = true;
     WindowSlot<DateChooser> chooser{[this] { return new DateChooser(ts.station); }};
     QPointer<ScreenWindow> window;
     QLineEdit* patronEnter = nullptr;

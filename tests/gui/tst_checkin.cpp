@@ -36,7 +36,7 @@ void TestCheckin::changeDateSetsLabelUntilDone()
 {
     ScanningDesk desk(scanningScreen("check-in"));
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     scan(desk.scanBox(), kItemA);
 

@@ -123,7 +123,7 @@ void TestCheckout::nextPatronWithEmptyList()
 
     Desk desk;
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     QTest::mouseClick(desk.button(u"NextPatron"_s), Qt::LeftButton);
     flush(desk.ts.printer);
@@ -137,7 +137,7 @@ void TestCheckout::doneWithoutItemsLeavesNoHalfReceipt()
     // with no item must drop them, or they would lead the next patron's receipt.
     Desk desk;
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     desk.acceptPatron(kDeskPatron);
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);

@@ -68,8 +68,8 @@ private Q_SLOTS:
     void defaultHeaderIsReplacedWhenMenuIsBuilt();
     void receiptBoxesFollowSettings_data();
     void receiptBoxesFollowSettings();
-    void receiptBoxClicksSetFlagAndSetting_data();
-    void receiptBoxClicksSetFlagAndSetting();
+    void receiptBoxClicksSetSetting_data();
+    void receiptBoxClicksSetSetting();
     void dateLabelIsPlacedByLength_data();
     void dateLabelIsPlacedByLength();
     void dateLabelFollowsTheCalendarDay();
@@ -154,34 +154,25 @@ void TestChooser::receiptBoxesFollowSettings()
     s.setText(StationSettings::Key::CheckoutReceipt, checkout);
     s.setText(StationSettings::Key::RenewReceipt, renew);
     Screens screens;
-    // The flags start opposite to what the boxes will say, so each must be set.
-    screens.checkinReceipts = !checkinOn;
-    screens.checkoutReceipts = !checkoutOn;
-    screens.renewReceipts = !renewOn;
-
     Chooser menu(t.station, screens);
 
+    // The text is written back as "1" or "0", which is what the screens read at each receipt.
     const struct {
         const char* box;
         bool on;
         const QString& setting;
-        bool receipt;
     } expected[] = {
-        {"pCheckinReceipt", checkinOn, s.text(StationSettings::Key::CheckinReceipt),
-         screens.checkinReceipts},
-        {"pCheckoutReceipt", checkoutOn, s.text(StationSettings::Key::CheckoutReceipt),
-         screens.checkoutReceipts},
-        {"pRenewReceipt", renewOn, s.text(StationSettings::Key::RenewReceipt),
-         screens.renewReceipts},
+        {"pCheckinReceipt", checkinOn, s.text(StationSettings::Key::CheckinReceipt)},
+        {"pCheckoutReceipt", checkoutOn, s.text(StationSettings::Key::CheckoutReceipt)},
+        {"pRenewReceipt", renewOn, s.text(StationSettings::Key::RenewReceipt)},
     };
-    for (const auto& [box, on, setting, receipt] : expected) {
+    for (const auto& [box, on, setting] : expected) {
         QVERIFY2(control<QCheckBox>(&menu, QString::fromLatin1(box))->isChecked() == on, box);
         QVERIFY2(setting == (on ? u"1"_s : u"0"_s), box);
-        QVERIFY2(receipt == on, box);
     }
 }
 
-void TestChooser::receiptBoxClicksSetFlagAndSetting_data()
+void TestChooser::receiptBoxClicksSetSetting_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("clicked"); // 0 check-in, 1 checkout, 2 renew
@@ -191,7 +182,7 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting_data()
     QTest::newRow("renew") << u"pRenewReceipt"_s << 2;
 }
 
-void TestChooser::receiptBoxClicksSetFlagAndSetting()
+void TestChooser::receiptBoxClicksSetSetting()
 {
     QFETCH(QString, box);
     QFETCH(int, clicked);
@@ -207,9 +198,9 @@ void TestChooser::receiptBoxClicksSetFlagAndSetting()
 
     const auto states = [&] {
         return QList<QPair<bool, QString>>{
-            {screens.checkinReceipts, s.text(StationSettings::Key::CheckinReceipt)},
-            {screens.checkoutReceipts, s.text(StationSettings::Key::CheckoutReceipt)},
-            {screens.renewReceipts, s.text(StationSettings::Key::RenewReceipt)}};
+            {s.checkinReceiptOn(), s.text(StationSettings::Key::CheckinReceipt)},
+            {s.checkoutReceiptOn(), s.text(StationSettings::Key::CheckoutReceipt)},
+            {s.renewReceiptOn(), s.text(StationSettings::Key::RenewReceipt)}};
     };
     QList<QPair<bool, QString>> expected(3, {true, u"1"_s});
     QCOMPARE(states(), expected);

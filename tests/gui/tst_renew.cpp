@@ -35,7 +35,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
     // receipt.
     ScanningDesk desk(scanningScreen("renew"));
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     {
         LockHolder otherStation(desk.ts.logPath());
@@ -52,9 +52,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
 void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
 {
     ScanningDesk desk(scanningScreen("renew"));
-    bool checkoutReceipt = false;
-    QPointer<Checkout> checkout =
-        new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
+    QPointer<Checkout> checkout = new Checkout(desk.ts.station, desk.dueDateChooser);
     checkout->open();
     QTest::mouseClick(control<QPushButton>(checkout, u"Done"_s), Qt::LeftButton);
 
@@ -69,7 +67,7 @@ void TestRenew::specialDateReachesCheckoutAtItsNextLoad()
     QVERIFY(checkout->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(checkout.isNull());
-    checkout = new Checkout(desk.ts.station, checkoutReceipt, desk.dueDateChooser);
+    checkout = new Checkout(desk.ts.station, desk.dueDateChooser);
     QCOMPARE(control<QRadioButton>(checkout, u"DateSpecial"_s)->text(), u"Special (16 Mar 2001)"_s);
     delete checkout.data();
 }

@@ -304,7 +304,7 @@ void TestScanningScreens::itemBarcode()
 
     ScanningDesk desk(*screen);
     desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     desk.startItems();
     const qsizetype documentsBefore = desk.ts.printer.documents.size();
@@ -361,7 +361,7 @@ void TestScanningScreens::patronBarcode()
 
     ScanningDesk desk(*screen);
     desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     if (!accepted) {
         desk.script.answerOk();
@@ -439,7 +439,7 @@ void TestScanningScreens::duplicateItem()
     ScanningDesk desk(*screen);
     desk.ts.station.settings().setText(StationSettings::Key::UseCheckDigits, checkDigits);
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     desk.startItems();
     scan(desk.scanBox(), first);
@@ -509,7 +509,7 @@ void TestScanningScreens::logInUse()
     // Receipts on where the first item prints the header: the failed write and the retry show
     // when it goes out.
     const bool headerAtItem = screen->header == ScanningScreen::Header::AtFirstItem;
-    desk.receipt = headerAtItem;
+    desk.setReceipts(headerAtItem);
     desk.open();
     desk.startItems();
     LockHolder otherStation(desk.ts.logPath());
@@ -703,7 +703,7 @@ void TestScanningScreens::closeBoxRunsDone()
 
     ScanningDesk desk(*screen);
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, u"0"_s);
-    desk.receipt = true;
+    desk.setReceipts(true);
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
     desk.startItems();
     scan(desk.scanBox(), kItemA);
@@ -818,7 +818,7 @@ void TestScanningScreens::screensWithoutReceiptsPrintNothing()
     s.setCheckinReceiptOn(true);
     s.setCheckoutReceiptOn(true);
     s.setRenewReceiptOn(true);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     if (screen->patronStep) {
         desk.acceptPatron();
@@ -1085,7 +1085,7 @@ void TestScanningScreens::receipts()
         // Three weeks: the receipt has the due date each item was given.
         desk.ts.station.settings().setText(*screen->dueDateSetting, u"3"_s);
     }
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     desk.startItems();
     scan(desk.scanBox(), kItemA);
@@ -1131,7 +1131,7 @@ void TestScanningScreens::doneWithEmptyListPrintsNothing()
 
     ScanningDesk desk(*screen);
     desk.ts.station.settings().setText(StationSettings::Key::ImmediatePrint, immediatePrint);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     flush(desk.ts.printer);
@@ -1151,7 +1151,7 @@ void TestScanningScreens::printerFailureAfterTheRecord()
     QFETCH(const ScanningScreen*, screen);
 
     ScanningDesk desk(*screen);
-    desk.receipt = true;
+    desk.setReceipts(true);
     desk.open();
     desk.startItems();
     // The printer fails from the first item's lines on: where the first item prints the

@@ -42,22 +42,19 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
 
     const struct {
         QCheckBox* box;
-        bool& receipts;
         bool on;
         ReceiptSetter setting;
     } receiptBoxes[] = {
-        {m_ui->pCheckinReceipt, m_screens.checkinReceipts, s.checkinReceiptOn(),
-         &StationSettings::setCheckinReceiptOn},
-        {m_ui->pCheckoutReceipt, m_screens.checkoutReceipts, s.checkoutReceiptOn(),
-         &StationSettings::setCheckoutReceiptOn},
-        {m_ui->pRenewReceipt, m_screens.renewReceipts, s.renewReceiptOn(),
-         &StationSettings::setRenewReceiptOn},
+        {m_ui->pCheckinReceipt, s.checkinReceiptOn(), &StationSettings::setCheckinReceiptOn},
+        {m_ui->pCheckoutReceipt, s.checkoutReceiptOn(), &StationSettings::setCheckoutReceiptOn},
+        {m_ui->pRenewReceipt, s.renewReceiptOn(), &StationSettings::setRenewReceiptOn},
     };
-    for (const auto& [box, receipts, on, setting] : receiptBoxes) {
+    // The screens read the settings at each receipt; a box's click switches them at once.
+    for (const auto& [box, on, setting] : receiptBoxes) {
         box->setChecked(on);
-        receiptBoxClicked(box, receipts, setting);
+        receiptBoxClicked(box, setting);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, &receipts, setting] { receiptBoxClicked(box, receipts, setting); });
+                [this, box, setting] { receiptBoxClicked(box, setting); });
     }
 
     showToday();
@@ -128,9 +125,8 @@ void Chooser::placeDateLabel()
     Forms::fitText(m_ui->CurDate);
 }
 
-void Chooser::receiptBoxClicked(QCheckBox* box, bool& receipts, ReceiptSetter setting)
+void Chooser::receiptBoxClicked(QCheckBox* box, ReceiptSetter setting)
 {
-    receipts = box->isChecked();
     (m_station.settings().*setting)(box->isChecked());
 }
 

@@ -41,7 +41,7 @@ private:
     void openScreen(WindowSlot<ScreenWindow>& screen);
     // Sets CheckinReceipt, CheckoutReceipt or RenewReceipt.
     using ReceiptSetter = void (StationSettings::*)(bool);
-    void receiptBoxClicked(QCheckBox* box, bool& receipts, ReceiptSetter setting);
+    void receiptBoxClicked(QCheckBox* box, ReceiptSetter setting);
     void exitProgram();
 
     std::unique_ptr<Ui::Chooser> m_ui;

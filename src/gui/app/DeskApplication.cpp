@@ -62,13 +62,10 @@ Chooser* DeskApplication::chooser() const
 void DeskApplication::buildScreens()
 {
     Station& s = m_station;
-    m_screens.checkout.setBuilder(
-        [this, &s] { return new Checkout(s, m_screens.checkoutReceipts, m_dateChooser); });
-    m_screens.checkin.setBuilder([this, &s] {
-        return new Checkin(s, m_screens.checkinReceipts, m_checkinDateChooser, m_cSpecialDate);
-    });
-    m_screens.renew.setBuilder(
-        [this, &s] { return new Renew(s, m_screens.renewReceipts, m_dateChooser); });
+    m_screens.checkout.setBuilder([this, &s] { return new Checkout(s, m_dateChooser); });
+    m_screens.checkin.setBuilder(
+        [this, &s] { return new Checkin(s, m_checkinDateChooser, m_cSpecialDate); });
+    m_screens.renew.setBuilder([this, &s] { return new Renew(s, m_dateChooser); });
     m_screens.checkoutReserve.setBuilder([&s] { return new CheckoutReserve(s); });
     m_screens.checkinReserve.setBuilder([&s] { return new CheckinReserve(s); });
     m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditor); });

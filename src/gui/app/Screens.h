@@ -3,9 +3,7 @@
 #include "gui/platform/WindowSlot.h"
 #include "gui/screens/ScreenWindow.h"
 
-// The six screens the main menu opens, in the order of its buttons, and whether each of the
-// three circulation screens with receipts prints them: the main menu's check boxes set that for
-// the whole run, and a screen reads it at each receipt.
+// The six screens the main menu opens, in the order of its buttons.
 struct Screens {
     WindowSlot<ScreenWindow> checkout;
     WindowSlot<ScreenWindow> checkin;
@@ -13,8 +11,4 @@ struct Screens {
     WindowSlot<ScreenWindow> checkoutReserve;
     WindowSlot<ScreenWindow> checkinReserve;
     WindowSlot<ScreenWindow> createUser;
-
-    bool checkoutReceipts = false;
-    bool checkinReceipts = false;
-    bool renewReceipts = false;
 };

@@ -13,11 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-Checkin::Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateChooser>& dateChooser,
+Checkin::Checkin(Station& station, WindowSlot<CheckinDateChooser>& dateChooser,
                  const QDate& chosenDate, QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkin>())
-    , m_receipt(receipt)
     , m_dateChooser(dateChooser)
     , m_chosenDate(chosenDate)
 {
@@ -42,7 +41,7 @@ Checkin::Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateCh
                                       checkinDate, false);
         };
     };
-    scan.receipt = [this] { return m_receipt; };
+    scan.receipt = [this] { return printsReceipts(); };
     scan.headerKind = u"EV"_s;
     scan.receiptLines = &ReceiptPrinting::checkinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
@@ -93,7 +92,7 @@ void Checkin::done()
 {
     const int items = m_items->count();
     m_items->clear();
-    if (items > 0 && m_receipt) {
+    if (items > 0 && printsReceipts()) {
         m_station.receipts().printReceiptFooter(u"EV"_s);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
@@ -101,4 +100,9 @@ void Checkin::done()
         m_station.receipts().abandonReceipt();
     }
     showToday();
+}
+
+bool Checkin::printsReceipts() const
+{
+    return m_station.settings().checkinReceiptOn();
 }

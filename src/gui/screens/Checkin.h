@@ -24,8 +24,8 @@ class Checkin final : public ScreenWindow {
     Q_OBJECT
 public:
     // chosenDate: where the check-in date chooser leaves its date.
-    Checkin(Station& station, const bool& receipt, WindowSlot<CheckinDateChooser>& dateChooser,
-            const QDate& chosenDate, QWidget* parent = nullptr);
+    Checkin(Station& station, WindowSlot<CheckinDateChooser>& dateChooser, const QDate& chosenDate,
+            QWidget* parent = nullptr);
     ~Checkin() override;
 
 protected:
@@ -39,7 +39,8 @@ private:
     void changeDate();
 
     std::unique_ptr<Ui::Checkin> m_ui;
-    const bool& m_receipt;
+    // Whether the main menu's box for this screen's receipts is ticked.
+    bool printsReceipts() const;
     WindowSlot<CheckinDateChooser>& m_dateChooser;
     const QDate& m_chosenDate;
     // The check-in date shown in CheckinDate, and whether the operator picked it with Change

@@ -12,11 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
-                   QWidget* parent)
+Checkout::Checkout(Station& station, WindowSlot<DateChooser>& dateChooser, QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Checkout>())
-    , m_receipt(receipt)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
@@ -42,7 +40,7 @@ Checkout::Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser
                                        item, dueDate);
         };
     };
-    scan.receipt = [this] { return m_receipt; };
+    scan.receipt = [this] { return printsReceipts(); };
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
@@ -66,7 +64,7 @@ QWidget* Checkout::openingFocus() const
 
 void Checkout::acceptPatron()
 {
-    if (!m_patron->accept() || !m_receipt) {
+    if (!m_patron->accept() || !printsReceipts()) {
         return;
     }
     ReceiptPrinting& receipts = m_station.receipts();
@@ -87,7 +85,7 @@ int Checkout::resetForNextPatron()
 void Checkout::nextPatron()
 {
     const int items = resetForNextPatron();
-    if (m_receipt) {
+    if (printsReceipts()) {
         m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     }
@@ -96,7 +94,7 @@ void Checkout::nextPatron()
 void Checkout::done()
 {
     const int items = resetForNextPatron();
-    if (m_receipt && items > 0) {
+    if (printsReceipts() && items > 0) {
         m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
@@ -104,4 +102,9 @@ void Checkout::done()
         // not to lead the next patron's receipt.
         m_station.receipts().abandonReceipt();
     }
+}
+
+bool Checkout::printsReceipts() const
+{
+    return m_station.settings().checkoutReceiptOn();
 }

@@ -22,9 +22,7 @@ class Station;
 class Checkout final : public ScreenWindow {
     Q_OBJECT
 public:
-    // receipt: whether the screen prints receipts, switched by the main menu.
-    Checkout(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
-             QWidget* parent = nullptr);
+    Checkout(Station& station, WindowSlot<DateChooser>& dateChooser, QWidget* parent = nullptr);
     ~Checkout() override;
 
 protected:
@@ -39,7 +37,8 @@ private:
     int resetForNextPatron();
 
     std::unique_ptr<Ui::Checkout> m_ui;
-    const bool& m_receipt;
+    // Whether the main menu's box for this screen's receipts is ticked.
+    bool printsReceipts() const;
     std::unique_ptr<PatronStep> m_patron;
     ScanList* m_items = nullptr;
     DueDateOptions* m_dueDates = nullptr;

@@ -11,11 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
-             QWidget* parent)
+Renew::Renew(Station& station, WindowSlot<DateChooser>& dateChooser, QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::Renew>())
-    , m_receipt(receipt)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::Sizable);
@@ -42,7 +40,7 @@ Renew::Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dat
                                     dueDate);
         };
     };
-    scan.receipt = [this] { return m_receipt; };
+    scan.receipt = [this] { return printsReceipts(); };
     scan.headerKind = u"RV"_s;
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
@@ -67,11 +65,16 @@ void Renew::done()
 {
     const int items = m_items->count();
     m_items->clear();
-    if (items > 0 && m_receipt) {
+    if (items > 0 && printsReceipts()) {
         m_station.receipts().printReceiptTotal(items);
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a renewal whose write failed is not to lead the next receipt.
         m_station.receipts().abandonReceipt();
     }
+}
+
+bool Renew::printsReceipts() const
+{
+    return m_station.settings().renewReceiptOn();
 }

@@ -21,8 +21,7 @@ class Station;
 class Renew final : public ScreenWindow {
     Q_OBJECT
 public:
-    Renew(Station& station, const bool& receipt, WindowSlot<DateChooser>& dateChooser,
-          QWidget* parent = nullptr);
+    Renew(Station& station, WindowSlot<DateChooser>& dateChooser, QWidget* parent = nullptr);
     ~Renew() override;
 
 protected:
@@ -32,7 +31,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::Renew> m_ui;
-    const bool& m_receipt;
+    // Whether the main menu's box for this screen's receipts is ticked.
+    bool printsReceipts() const;
     ScanList* m_items = nullptr;
     DueDateOptions* m_dueDates = nullptr;
     std::unique_ptr<ItemScanner> m_scanner;

@@ -75,7 +75,7 @@ const QList<const ScanningScreen*>& scanningScreens()
     static const ScanningScreen kCheckout{
         .name = "checkout",
         .build = [](ScanningDesk& desk) -> ScreenWindow* {
-            return new Checkout(desk.ts.station, desk.receipt, desk.dueDateChooser);
+            return new Checkout(desk.ts.station, desk.dueDateChooser);
         },
         .patronStep = true,
         .dueDateSetting = StationSettings::Key::CheckoutDate,
@@ -100,7 +100,7 @@ const QList<const ScanningScreen*>& scanningScreens()
     static const ScanningScreen kRenew{
         .name = "renew",
         .build = [](ScanningDesk& desk) -> ScreenWindow* {
-            return new Renew(desk.ts.station, desk.receipt, desk.dueDateChooser);
+            return new Renew(desk.ts.station, desk.dueDateChooser);
         },
         .patronStep = false,
         .dueDateSetting = StationSettings::Key::RenewDate,
@@ -123,8 +123,7 @@ const QList<const ScanningScreen*>& scanningScreens()
     static const ScanningScreen kCheckin{
         .name = "check-in",
         .build = [](ScanningDesk& desk) -> ScreenWindow* {
-            return new Checkin(desk.ts.station, desk.receipt, desk.checkinDateChooser,
-                               desk.chosenCheckinDate);
+            return new Checkin(desk.ts.station, desk.checkinDateChooser, desk.chosenCheckinDate);
         },
         .patronStep = false,
         .dueDateSetting = std::nullopt,
@@ -206,6 +205,15 @@ const ScanningScreen& scanningScreen(const char* name)
 ScanningDesk::ScanningDesk(const ScanningScreen& kind)
     : screen(kind)
 {
+    setReceipts(false);
+}
+
+void ScanningDesk::setReceipts(bool on)
+{
+    StationSettings& s = ts.station.settings();
+    s.setCheckinReceiptOn(on);
+    s.setCheckoutReceiptOn(on);
+    s.setRenewReceiptOn(on);
 }
 
 ScanningDesk::~ScanningDesk()

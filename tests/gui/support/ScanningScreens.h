@@ -151,12 +151,12 @@ public:
     QString duplicateBox() const;
     // The receipt header printed at 14:05:33 on 14 March 2001, or at the given time.
     QStringList receiptHeader(const QString& time = QStringLiteral("14:05:33")) const;
+    // Ticks or clears the main menu's three receipt boxes (all clear when the desk is built).
+    void setReceipts(bool on);
 
     const ScanningScreen& screen;
     TestStation ts;
     MessageScript script;
-    // The screen's Receipt flag, as the main menu sets it.
-    bool receipt = false;
     WindowSlot<DateChooser> dueDateChooser{[this] { return new DateChooser(ts.station); }};
     QDate chosenCheckinDate;
     WindowSlot<CheckinDateChooser> checkinDateChooser{
