@@ -56,23 +56,13 @@ int leadingWholeNumber(const QString& text)
 
 QStringList splitList(const QString& text, const QString& delimiter)
 {
-    QStringList parts;
     if (delimiter.isEmpty()) {
-        return parts; // nothing to split at
+        return {}; // nothing to split at
     }
-    const QString work = text.endsWith(delimiter) ? text : text + delimiter;
-    // Positions count from 1, 0 before the first delimiter; each search starts one delimiter
-    // length past the previous delimiter, and a part runs from there up to the next one.
-    qsizetype position = 0;
-    while (true) {
-        const qsizetype start = position + delimiter.size();
-        const qsizetype found = work.indexOf(delimiter, start - 1) + 1;
-        if (found == 0) {
-            return parts;
-        }
-        parts.append(work.mid(start - 1, found - start));
-        position = found;
-    }
+    // One closing delimiter is optional: "A,B" and "A,B," are the same list.
+    QStringList parts = (text.endsWith(delimiter) ? text : text + delimiter).split(delimiter);
+    parts.removeLast();
+    return parts;
 }
 
 QString joinList(const QStringList& list, const QString& delimiter)
