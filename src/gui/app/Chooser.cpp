@@ -133,7 +133,7 @@ void Chooser::receiptBoxClicked(QCheckBox* box, ReceiptSetter setting)
 void Chooser::openScreen(WindowSlot<ScreenWindow>& screen)
 {
     // A newly built screen's return to the menu shows the menu again.
-    const bool built = !screen.isLoaded();
+    const bool built = !screen.window();
     ScreenWindow* window = screen.load();
     if (built) {
         connect(window, &ScreenWindow::returnedToMenu, this, &QWidget::show);

@@ -34,8 +34,6 @@ public:
     }
     // The window, or none when it was never built or has been destroyed since.
     Window* window() const { return m_window; }
-    // Whether the window is there, so that load() would not build it.
-    bool isLoaded() const { return !m_window.isNull(); }
 
     // Destroys the window without running anything of its own (the end of the program).
     void unload()
