@@ -9,6 +9,7 @@ README and of the build's layers.json, and passes the same copy without the faul
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -139,18 +140,15 @@ class CheckLayers(unittest.TestCase):
         with open(self.readme, encoding="utf-8") as f:
             original = f.read()
         cases = [
-            # Two layers swapped, so that core/log comes before core/settings it builds on.
-            (lambda text: text.replace("      settings/     the station's settings",
-                                       "      xsettings/    the station's settings")
-                              .replace("      log/          log file", "      settings/     log file")
-                              .replace("      xsettings/    the station's settings",
-                                       "      log/          the station's settings"),
+            # core/log named where core/settings, which it builds on, was, and the other way.
+            (lambda text: text.replace("\n      settings/", "\n      swap/", 1)
+                              .replace("\n      log/", "\n      settings/", 1)
+                              .replace("\n      swap/", "\n      log/", 1),
              "names src/core/log before src/core/settings, which it depends on"),
-            (lambda text: text.replace("      barcode/      barcode validation\n", ""),
+            (lambda text: re.sub(r"\n      barcode/[^\n]*", "", text, count=1),
              "the Layout list lacks the layer src/core/barcode"),
-            (lambda text: text.replace("      barcode/      barcode validation\n",
-                                       "      barcode/      barcode validation\n"
-                                       "      scales/       weighing\n"),
+            (lambda text: text.replace("\n      barcode/", "\n      scales/       weighing"
+                                                          "\n      barcode/", 1),
              "the Layout list names src/core/scales, which is not a layer"),
         ]
         for change, expected in cases:
