@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one variant of the project, as CMakePresets.json describes it.
-#   build.sh release|asan|fuzz
+#   build.sh release|dev|asan|fuzz
 # The build folders are build/<variant>; the executable of a release build is
 # build/release/brenlowick.
 set -euo pipefail
@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 
 variant=${1:-release}
 case "$variant" in
-release | asan | fuzz) ;;
-*) echo "build.sh: unknown variant $variant (release, asan or fuzz)" >&2; exit 2 ;;
+release | dev | asan | fuzz) ;;
+*) echo "build.sh: unknown variant $variant (release, dev, asan or fuzz)" >&2; exit 2 ;;
 esac
 
 cmake --preset "$variant" >/dev/null

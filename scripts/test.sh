@@ -15,18 +15,15 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 echo "== release build and suite"
 scripts/build.sh release
-(cd build/release && ctest --output-on-failure -j "$jobs" -LE e2e)
+ctest --preset release -j "$jobs"
 
 echo "== sanitizer build and suite"
+# The sanitizers' settings are the asan test preset's (CMakePresets.json).
 scripts/build.sh asan
-(cd build/asan && \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/../../tests/lsan.supp" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j "$jobs" -LE e2e)
+ctest --preset asan -j "$jobs"
 
 echo "== end-to-end desk sessions"
-(cd build/release && ctest -L e2e --output-on-failure)
+ctest --preset e2e
 
 echo "== the Debian package"
 deb=$(scripts/package.sh | tail -n 1)

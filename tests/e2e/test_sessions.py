@@ -90,14 +90,9 @@ STATION2_ITEMS = (
 FOOTER = ("Please retain this receipt.", "Thank you for visiting.", "Have a great day!")
 
 
-def settings_file(text, **values):
-    """A settings file as the program writes it: the lines of text, filled in with values,
-    each ended by CR LF."""
-    return text.lstrip("\n").format(**values).replace("\n", "\r\n").encode("ascii")
-
-
-# The settings file of a first start: the twenty keys with their defaults.
-FIRST_START_SETTINGS = r"""
+# The settings file of a first start: the twenty keys with their defaults. Every session's
+# settings file is this one with some values changed.
+DEFAULT_SETTINGS = r"""
 [Default]
 StationNumber=1
 StationUser=BRENLOWICK
@@ -122,111 +117,33 @@ CheckoutDate=4
 RenewDate=4
 """
 
-# Session 2's desk: library MAIN, two profiles, a checkout receipt for each patron.
-DESK_SETTINGS = r"""
-[Default]
-StationNumber=1
-StationUser=BRENLOWICK
-Libraries=MAIN
-Profiles=CHILD,ADULT
-PatronCode=2
-ItemCode=3
-UseCheckDigits=1
-EnableListEdit=1
-ReceiptHeader={header}
-FeedLines=8
-ImmediatePrint=0
-LogDrive=C:\
-DisplayProperties=0
-[Internal]
-CheckinReceipt=0
-CheckoutReceipt=1
-RenewReceipt=0
-SelectedLibrary=0
-SelectedProfile=1
-CheckoutDate=4
-RenewDate=4
-"""
 
-# A station whose log drive N: is a shared folder; no receipts.
-SHARED_DRIVE_SETTINGS = r"""
-[Default]
-StationNumber={station}
-StationUser=BRENLOWICK
-Libraries=MAIN
-Profiles=PUBLIC
-PatronCode=2
-ItemCode=3
-UseCheckDigits=1
-EnableListEdit=1
-ReceiptHeader=ORMIK LIBRARY|
-FeedLines=8
-ImmediatePrint=1
-LogDrive=N:\
-DisplayProperties=0
-[Internal]
-CheckinReceipt=0
-CheckoutReceipt=0
-RenewReceipt=0
-SelectedLibrary=0
-SelectedProfile=1
-CheckoutDate=4
-RenewDate=4
-[Drives]
-N={shared}
-"""
+def settings_file(drives=None, **values):
+    """A settings file as the program writes it: DEFAULT_SETTINGS with the values given by key
+    (a key it does not hold is an error), then a [Drives] section with a line letter=folder for
+    each of drives; every line ended by CR LF."""
+    lines = DEFAULT_SETTINGS.strip("\n").split("\n")
+    for key, value in values.items():
+        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
+        if len(found) != 1:
+            raise KeyError(f"the settings file holds no key {key}")
+        lines[found[0]] = f"{key}={value}"
+    if drives:
+        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    return "".join(line + "\r\n" for line in lines).encode("ascii")
 
-# Session 4's desk: library MAIN, the log beside the program, no receipts.
-NO_RECEIPT_SETTINGS = r"""
-[Default]
-StationNumber=1
-StationUser=BRENLOWICK
-Libraries=MAIN
-Profiles=PUBLIC
-PatronCode=2
-ItemCode=3
-UseCheckDigits=1
-EnableListEdit=1
-ReceiptHeader=ORMIK LIBRARY|
-FeedLines=8
-ImmediatePrint=1
-LogDrive=C:\
-DisplayProperties=0
-[Internal]
-CheckinReceipt=0
-CheckoutReceipt=0
-RenewReceipt=0
-SelectedLibrary=0
-SelectedProfile=1
-CheckoutDate=4
-RenewDate=4
-"""
 
+# What the desks of sessions 2 to 6 share: library MAIN, no settings editor at the start, no
+# receipt for check-ins and renewals.
+DESK_BASE = dict(Libraries="MAIN", DisplayProperties=0, CheckinReceipt=0, RenewReceipt=0)
+# Session 2's desk: two profiles, a checkout receipt for each patron.
+DESK_SETTINGS = dict(DESK_BASE, Profiles="CHILD,ADULT", ImmediatePrint=0)
+# Session 4's desk: the log beside the program, no receipts.
+NO_RECEIPT_SETTINGS = dict(DESK_BASE, CheckoutReceipt=0)
+# A station whose log drive N: is a shared folder (drives={"N": folder}); no receipts.
+SHARED_DRIVE_SETTINGS = dict(NO_RECEIPT_SETTINGS, LogDrive="N:\\")
 # Session 5's desk: a checkout receipt (it shows the screens' dates), renewals for 7 days.
-EN_GB_SETTINGS = r"""
-[Default]
-StationNumber=1
-StationUser=BRENLOWICK
-Libraries=MAIN
-Profiles=PUBLIC
-PatronCode=2
-ItemCode=3
-UseCheckDigits=1
-EnableListEdit=1
-ReceiptHeader=ORMIK LIBRARY|
-FeedLines=8
-ImmediatePrint=0
-LogDrive=C:\
-DisplayProperties=0
-[Internal]
-CheckinReceipt=0
-CheckoutReceipt=1
-RenewReceipt=0
-SelectedLibrary=0
-SelectedProfile=1
-CheckoutDate=4
-RenewDate=1
-"""
+EN_GB_SETTINGS = dict(DESK_BASE, ImmediatePrint=0, RenewDate=1)
 
 
 def record(kind, fields, library="MAIN"):
@@ -478,7 +395,7 @@ class DeskSessions(unittest.TestCase):
         station = self.start_station("first")
         ini = self.station_path("first", "brenlowk.ini")
         log = self.station_path("first", "LOG")
-        expected = settings_file(FIRST_START_SETTINGS)
+        expected = settings_file()
 
         editor = station.wait_window("^Brenlowick - Edit Settings$", "the settings editor")
         self.shot("settings-editor")
@@ -524,7 +441,7 @@ class DeskSessions(unittest.TestCase):
         expected = []
 
         station = self.start_station(
-            "desk", settings_file(DESK_SETTINGS, header="ORMIK LIBRARY|"))
+            "desk", settings_file(ReceiptHeader="ORMIK LIBRARY|", **DESK_SETTINGS))
         station.wait_window("^Library Chooser$", "the library chooser")
         station.expect_no_window("^Brenlowick - Edit Settings$",
                                  "the settings editor (DisplayProperties=0)")
@@ -667,7 +584,7 @@ class DeskSessions(unittest.TestCase):
 
         self.keep(log, "log-desk.txt")
         self.assertLogFile(log, "001", start, end, expected)
-        self.assertFileBytes(ini, settings_file(DESK_SETTINGS, header="MAIN LIBRARY|"),
+        self.assertFileBytes(ini, settings_file(ReceiptHeader="MAIN LIBRARY|", **DESK_SETTINGS),
                              "the settings file after the desk's day")
 
         # --- the receipts: one PDF for each patron of the checkout
@@ -741,8 +658,8 @@ class DeskSessions(unittest.TestCase):
         with open(os.path.join(shared, "README.txt"), "w") as file:
             file.write("shared log folder of the end-to-end test\n")
         stations = [self.start_station(
-            f"station{number}", settings_file(SHARED_DRIVE_SETTINGS, station=number,
-                                              shared=shared)) for number in (1, 2)]
+            f"station{number}", settings_file(StationNumber=number, drives={"N": shared},
+                                              **SHARED_DRIVE_SETTINGS)) for number in (1, 2)]
         screens = []
         for station in stations:
             menu = self.choose_library(station)
@@ -822,7 +739,7 @@ class DeskSessions(unittest.TestCase):
         seconds of retries, nothing written; Enter again once the lock is let go writes the
         record."""
         log = self.station_path("held", "LOG")
-        station = self.start_station("held", settings_file(NO_RECEIPT_SETTINGS))
+        station = self.start_station("held", settings_file(**NO_RECEIPT_SETTINGS))
         menu = self.choose_library(station)
         station.press(menu, "alt+n")
         reserve_in = station.wait_window("^Brenlowick - Check in Reserve$",
@@ -867,7 +784,7 @@ class DeskSessions(unittest.TestCase):
         start = int(time.time())
         log = self.station_path("gb", "LOG")
         expected = []
-        station = self.start_station("gb", settings_file(EN_GB_SETTINGS), "en_GB.UTF-8")
+        station = self.start_station("gb", settings_file(**EN_GB_SETTINGS), "en_GB.UTF-8")
         menu = self.choose_library(station)
         self.shot("en-gb-main-menu")
 
@@ -950,8 +867,8 @@ class DeskSessions(unittest.TestCase):
                          b"20000987654320\tLost card\n2000055556666X\tUnpaid fines\n",
                          "the README's one-liner made something else")
 
-        station = self.start_station("blocks", settings_file(SHARED_DRIVE_SETTINGS, station=1,
-                                                             shared=shared))
+        station = self.start_station("blocks", settings_file(StationNumber=1, drives={"N": shared},
+                                                             **SHARED_DRIVE_SETTINGS))
         message = station.wait_window("^Brenlowick$",
                                       "the message about the list's unusable line")
         self.shot("blocks-startup-message")
