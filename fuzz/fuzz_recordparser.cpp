@@ -1,7 +1,8 @@
 // Fuzzes the record parser with any bytes as one log line: it never crashes, and a line it reads
 // as a record is given back whole by its parts (stamp, kind, fields in order, the closing
 // OM^^O), with a real stamp and only bytes a record may hold. The record-date reader agrees
-// with QDate, and the word-at-a-time byte scan agrees with a byte-by-byte one.
+// with QDate, the word-at-a-time byte scan agrees with a byte-by-byte one, and the field-by-field
+// reading gives the same verdict and fields as the caret-position one.
 
 #include "core/log/RecordParser.h"
 
@@ -42,6 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordParser::Outcome outcome = RecordParser::parse(line, record);
     if (outcome.offset < 0 || outcome.offset > line.size()) {
         fail("problem offset outside the line", line);
+    }
+    RecordParser::Record slow;
+    const RecordParser::Outcome fieldByField = RecordParser::parseFieldByField(line, slow);
+    if (fieldByField.problem != outcome.problem || fieldByField.offset != outcome.offset ||
+        fieldByField.expected != outcome.expected || slow.fieldCount != record.fieldCount) {
+        fail("field-by-field reading disagrees", line);
+    }
+    for (int i = 0; i < record.fieldCount; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        if (slow.fields[f].code != record.fields[f].code ||
+            slow.fields[f].value != record.fields[f].value) {
+            fail("field-by-field reading gives other fields", line);
+        }
     }
     if (outcome.problem == RecordParser::Problem::None) {
         if (firstBad >= 0) {

@@ -166,8 +166,15 @@ QDateTime Stamp::dateTime() const
 
 qint64 Stamp::key() const
 {
-    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 +
-           second;
+    return stampKey(year, month, day, hour, minute, second);
+}
+
+qint64 stampKey(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    return stampKey(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                    time.second());
 }
 
 QByteArrayView Record::value(QByteArrayView code) const
@@ -322,15 +329,17 @@ qsizetype firstBadByte(QByteArrayView bytes)
     return scan(bytes, nullptr);
 }
 
-Outcome parse(QByteArrayView line, Record& record)
+namespace {
+
+// The stamp, the request and the kind: what every line must begin with. With carets, the bad
+// bytes are looked for in the same pass that finds the carets.
+Outcome readHead(QByteArrayView line, Record& record, Carets* carets, const KindRule*& kind)
 {
     record.fieldCount = 0;
     record.kind = {};
-    Carets carets;
-    if (const qsizetype bad = scan(line, &carets); bad >= 0) {
+    if (const qsizetype bad = scan(line, carets); bad >= 0) {
         return {Problem::BadByte, bad, {}};
     }
-    int nextCaret = 0;
     if (line.size() < 20 || line[0] != 'D' || line[18] != 'R' || line[19] != ' ') {
         return {Problem::BadStamp, 0, {}};
     }
@@ -351,24 +360,25 @@ Outcome parse(QByteArrayView line, Record& record)
         stamp.second > 59) {
         return {Problem::NotARealDateTime, 1, {}};
     }
-
-    qsizetype at = 20;
-    if (line.size() < at + 4 || !equals(line.sliced(at, 4), "^S01")) {
-        return {Problem::NoRequest, at, {}};
+    if (line.size() < 24 || !equals(line.sliced(20, 4), "^S01")) {
+        return {Problem::NoRequest, 20, {}};
     }
-    at += 4;
-    const KindRule* kind = line.size() >= at + 2 ? findKind(line.sliced(at, 2)) : nullptr;
+    kind = line.size() >= 26 ? findKind(line.sliced(24, 2)) : nullptr;
     if (!kind) {
-        return {Problem::UnknownKind, at, {}};
+        return {Problem::UnknownKind, 24, {}};
     }
-    record.kind = line.sliced(at, 2);
-    at += 2;
-    if (!carets.overflow && readWholeFields(line, *kind, carets, record)) {
-        return {};
-    }
-    record.fieldCount = 0;
+    record.kind = line.sliced(24, 2);
+    return {};
+}
 
-    // Field by field, to say what is wrong and where.
+// The kind's fields one after the other, from the first after the kind, each to the next caret:
+// says what is wrong and where. The carets found already are used where there are any.
+Outcome readFieldByField(QByteArrayView line, const KindRule& kind, const Carets* carets,
+                         Record& record)
+{
+    record.fieldCount = 0;
+    qsizetype at = 26;
+    int nextCaret = 0;
     const auto readField = [&](const FieldRule& rule) -> Outcome {
         const QByteArrayView code(rule.code, 2);
         const QByteArrayView rest = line.sliced(at);
@@ -381,7 +391,7 @@ Outcome parse(QByteArrayView line, Record& record)
             // that held "^"), or nothing more.
             Problem problem = Problem::MissingField;
             if (comesLater(line, at, code)) {
-                problem = rest.size() >= 2 && isFieldOf(*kind, rest.first(2))
+                problem = rest.size() >= 2 && isFieldOf(kind, rest.first(2))
                               ? Problem::FieldOutOfOrder
                               : Problem::UnexpectedText;
             }
@@ -389,13 +399,13 @@ Outcome parse(QByteArrayView line, Record& record)
         }
         const char* start = line.data() + at + 2;
         const char* caret = nullptr;
-        if (!carets.overflow) {
-            while (nextCaret < carets.count &&
-                   carets.at[static_cast<std::size_t>(nextCaret)] < at + 2) {
+        if (carets) {
+            while (nextCaret < carets->count &&
+                   carets->at[static_cast<std::size_t>(nextCaret)] < at + 2) {
                 ++nextCaret;
             }
-            if (nextCaret < carets.count) {
-                caret = line.data() + carets.at[static_cast<std::size_t>(nextCaret)];
+            if (nextCaret < carets->count) {
+                caret = line.data() + carets->at[static_cast<std::size_t>(nextCaret)];
             }
         } else {
             caret = static_cast<const char*>(
@@ -418,8 +428,8 @@ Outcome parse(QByteArrayView line, Record& record)
             return outcome;
         }
     }
-    for (int i = 0; i < kind->ownCount; ++i) {
-        if (const Outcome outcome = readField(kind->own[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kind.ownCount; ++i) {
+        if (const Outcome outcome = readField(kind.own[static_cast<std::size_t>(i)]);
             outcome.problem != Problem::None) {
             return outcome;
         }
@@ -428,6 +438,31 @@ Outcome parse(QByteArrayView line, Record& record)
         return {Problem::BadEnding, at, {}};
     }
     return {};
+}
+
+} // namespace
+
+Outcome parse(QByteArrayView line, Record& record)
+{
+    Carets carets;
+    const KindRule* kind = nullptr;
+    if (const Outcome head = readHead(line, record, &carets, kind); head.problem != Problem::None) {
+        return head;
+    }
+    if (!carets.overflow && readWholeFields(line, *kind, carets, record)) {
+        return {};
+    }
+    // Not a whole record: read field by field to say why.
+    return readFieldByField(line, *kind, carets.overflow ? nullptr : &carets, record);
+}
+
+Outcome parseFieldByField(QByteArrayView line, Record& record)
+{
+    const KindRule* kind = nullptr;
+    if (const Outcome head = readHead(line, record, nullptr, kind); head.problem != Problem::None) {
+        return head;
+    }
+    return readFieldByField(line, *kind, nullptr, record);
 }
 
 RecordDate readRecordDate(QByteArrayView text)

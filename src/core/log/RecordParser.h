@@ -49,9 +49,17 @@ struct Stamp {
     QByteArrayView station;
 
     QDateTime dateTime() const;
-    // yyyyMMddhhmmss as one number: stamps compare as their moments do.
+    // The stamp's key (see stampKey).
     qint64 key() const;
 };
+
+// A moment as yyyyMMddhhmmss in one number: stamps compare as their moments do.
+constexpr qint64 stampKey(int year, int month, int day, int hour, int minute, int second)
+{
+    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 +
+           second;
+}
+qint64 stampKey(const QDateTime& moment);
 
 struct Field {
     QByteArrayView code;
@@ -82,7 +90,12 @@ struct Outcome {
 
 // Splits one line (without its line end) into the record. Fields of the record that came
 // before a problem are filled in; the stamp is filled in whenever it could be read.
+// A whole record is read from the positions of its carets alone, found in the one pass that
+// also looks for bad bytes; anything else is read again field by field to say what is wrong.
 Outcome parse(QByteArrayView line, Record& record);
+// The field-by-field reading alone, for every line: slower, and the same verdict and fields as
+// parse() (the tests and the fuzz target hold the two to that).
+Outcome parseFieldByField(QByteArrayView line, Record& record);
 
 // Whether a byte may stand in a record line: not below 32, not DEL, not one of the five bytes
 // Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
