@@ -42,7 +42,8 @@ bool LineReader::open(const QString& path)
         m_error = reason(EISDIR);
         return false;
     }
-    m_size = S_ISREG(info.st_mode) ? info.st_size : 0;
+    m_regular = S_ISREG(info.st_mode);
+    m_size = m_regular ? info.st_size : 0;
     ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_buffer.resize(static_cast<std::size_t>(kBufferSize));
     return true;
@@ -79,43 +80,72 @@ bool LineReader::fill()
     }
 }
 
+bool LineReader::findEnd(qsizetype from, qsizetype& at, qsizetype& length, End& end) const
+{
+    const char* data = m_buffer.data();
+    const auto* lf =
+        static_cast<const char*>(std::memchr(data + from, '\n', std::size_t(m_end - from)));
+    if (m_crAloneEnds) {
+        const char* limit = lf ? lf : data + m_end;
+        const auto* cr = static_cast<const char*>(
+            std::memchr(data + from, '\r', std::size_t(limit - data - from)));
+        if (cr) {
+            if (cr + 1 == data + m_end) {
+                return false; // what follows the CR decides
+            }
+            at = cr - data;
+            length = cr[1] == '\n' ? 2 : 1;
+            end = cr[1] == '\n' ? End::CrLf : End::CrAlone;
+            return true;
+        }
+    }
+    if (!lf) {
+        return false;
+    }
+    const bool crLf = lf - 1 >= data + m_begin && lf[-1] == '\r';
+    at = lf - data - (crLf ? 1 : 0);
+    length = crLf ? 2 : 1;
+    end = crLf ? End::CrLf : End::Lf;
+    return true;
+}
+
 bool LineReader::next(Line& line)
 {
     if (m_fd < 0 || !m_error.isEmpty()) {
         return false;
     }
     bool skippingLongLine = false;
-    qint64 longLineStart = 0;
+    const qint64 start = m_offset;
+    qsizetype searched = 0; // bytes after m_begin known to hold no line end
     for (;;) {
-        const char* begin = m_buffer.data() + m_begin;
-        const auto* lf = static_cast<const char*>(
-            std::memchr(begin, '\n', static_cast<std::size_t>(m_end - m_begin)));
-        if (lf) {
-            const qsizetype length = lf - begin;
+        qsizetype at = 0;
+        qsizetype length = 0;
+        End end = End::None;
+        if (findEnd(m_begin + searched, at, length, end)) {
+            const qsizetype content = at - m_begin;
             line = {};
             line.number = ++m_number;
-            line.endedByLf = true;
-            if (skippingLongLine) {
-                line.offset = longLineStart;
-                line.tooLong = true;
-                line.bytes = QByteArrayView(begin, 0);
-            } else {
-                line.offset = m_offset;
-                line.endedByCrLf = length > 0 && begin[length - 1] == '\r';
-                line.bytes = QByteArrayView(begin, line.endedByCrLf ? length - 1 : length);
-            }
-            m_begin += length + 1;
-            m_offset += length + 1;
+            line.offset = start;
+            line.end = end;
+            line.tooLong = skippingLongLine || content > kMaxLine;
+            line.bytes = QByteArrayView(m_buffer.data() + m_begin, line.tooLong ? 0 : content);
+            m_seenCrAlone = m_seenCrAlone || end == End::CrAlone;
+            m_offset += content + length;
+            m_begin += content + length;
             return true;
         }
-        if (!skippingLongLine && m_end - m_begin >= kMaxLine) {
+        const qsizetype held = m_end - m_begin;
+        const qsizetype undecided = held > 0 && m_buffer[std::size_t(m_end - 1)] == '\r' ? 1 : 0;
+        if (held - undecided > kMaxLine) {
             // Drop what is held of an overlong line and read on to its end.
             skippingLongLine = true;
-            longLineStart = m_offset;
         }
         if (skippingLongLine) {
-            m_offset += m_end - m_begin;
-            m_begin = m_end;
+            m_offset += held - undecided;
+            m_begin += held - undecided;
+            searched = 0;
+        } else {
+            searched = held - undecided;
         }
         if (!fill()) {
             if (!m_error.isEmpty()) {
@@ -124,14 +154,18 @@ bool LineReader::next(Line& line)
             if (m_begin == m_end && !skippingLongLine) {
                 return false;
             }
-            // The last line, not ended by a line feed.
+            // The last line, not ended by LF.
+            const qsizetype rest = m_end - m_begin;
+            const bool crAlone = m_crAloneEnds && m_seenCrAlone && rest > 0 &&
+                                 m_buffer[std::size_t(m_end - 1)] == '\r';
+            const qsizetype content = rest - (crAlone ? 1 : 0);
             line = {};
             line.number = ++m_number;
-            line.offset = skippingLongLine ? longLineStart : m_offset;
-            line.tooLong = skippingLongLine;
-            line.bytes =
-                QByteArrayView(m_buffer.data() + m_begin, skippingLongLine ? 0 : m_end - m_begin);
-            m_offset += m_end - m_begin;
+            line.offset = start;
+            line.end = crAlone ? End::CrAlone : End::None;
+            line.tooLong = skippingLongLine || content > kMaxLine;
+            line.bytes = QByteArrayView(m_buffer.data() + m_begin, line.tooLong ? 0 : content);
+            m_offset += rest;
             m_begin = m_end;
             return true;
         }

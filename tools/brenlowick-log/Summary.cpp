@@ -96,6 +96,7 @@ LineHash hashLine(QByteArrayView line)
 
 Summary::Summary(qint64 nowKey)
     : m_nowKey(nowKey)
+    , m_checker({}, [](const QString&, qint64, const QString&) {})
 {
 }
 
@@ -164,20 +165,12 @@ QString Summary::where(const Place& place) const
 
 bool Summary::read(const QString& path, QString& error)
 {
-    LineReader reader;
-    if (!reader.open(path)) {
-        error = reader.error();
-        return false;
-    }
     files.append(path);
     const int fileIndex = static_cast<int>(files.size()) - 1;
-    Output::Progress progress(path, reader.size());
     // Each station's previous stamp in this file: the order of one log is the order written.
     QHash<QByteArray, std::pair<qint64, qint64>> previous;
-    LineReader::Line line;
-    RecordParser::Record record;
-    while (reader.next(line)) {
-        progress.update(reader.consumed());
+    const qint64 problemLinesBefore = m_checker.problemLines();
+    const auto visit = [&](const LineReader::Line& line, const RecordParser::Record* whole) {
         const Place here{fileIndex, line.number};
         if (!line.tooLong) {
             const auto [seen, inserted] = m_lines.try_emplace(hashLine(line.bytes), here);
@@ -187,11 +180,10 @@ bool Summary::read(const QString& path, QString& error)
                                                               QString::number(seen->second.line)));
             }
         }
-        if (line.tooLong || !line.endedByLf ||
-            RecordParser::parse(line.bytes, record).problem != RecordParser::Problem::None) {
-            ++notRecords;
-            continue;
+        if (!whole) {
+            return;
         }
+        const RecordParser::Record& record = *whole;
         const RecordParser::Stamp& stamp = record.stamp;
         const qint64 key = stamp.key();
         const QByteArray station = stamp.station.toByteArray();
@@ -241,12 +233,11 @@ bool Summary::read(const QString& path, QString& error)
                 m_registered.insert(patron, here);
             }
         }
-    }
-    if (!reader.error().isEmpty()) {
-        error = reader.error();
-        return false;
-    }
-    return true;
+    };
+    // The lines check reports are the lines not read as records.
+    const bool read = m_checker.checkFile(path, error, visit);
+    notRecords += m_checker.problemLines() - problemLinesBefore;
+    return read;
 }
 
 QString Summary::text() const
@@ -271,7 +262,8 @@ QString Summary::text() const
     }
     out += u'\n' + MessageTexts::logToolNotRecords().arg(notRecords) + u'\n';
     if (m_blocks) {
-        out += u'\n' + blockedHeading() + u'\n' + countsHeader(kCheckoutKinds);
+        out += u'\n' + blockedHeading() + u'\n' + MessageTexts::logToolBlockedNote() + u'\n' +
+               countsHeader(kCheckoutKinds);
         for (const auto& [key, c] : blockedCounts) {
             out += countsRow(dayText(key.first), decoded(key.second), c);
         }
@@ -523,8 +515,9 @@ svg text { font-size: 11px; fill: #333; }
     out += u"</table>\n<p>"_s + escaped(MessageTexts::logToolNotRecords().arg(notRecords)) +
            u"</p>\n"_s;
     if (m_blocks) {
-        out += u"<h2>"_s + escaped(blockedHeading()) +
-               u"</h2>\n<table>\n<tr><th>day</th><th>station</th>"_s;
+        out += u"<h2>"_s + escaped(blockedHeading()) + u"</h2>\n<p>"_s +
+               escaped(MessageTexts::logToolBlockedNote()) +
+               u"</p>\n<table>\n<tr><th>day</th><th>station</th>"_s;
         for (const char* kind : kCheckoutKinds) {
             out += u"<th>"_s + QString::fromLatin1(kind) + u"</th>"_s;
         }

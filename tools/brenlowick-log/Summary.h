@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Check.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -95,6 +97,8 @@ private:
     CheckoutCounts blockedTotals() const;
 
     qint64 m_nowKey;
+    // Decides which lines are records, as check does.
+    Checker m_checker;
     const BlockList* m_blocks = nullptr;
     QString m_blocksPath;
     std::unordered_map<LineHash, Place, LineHashHasher> m_lines;
