@@ -91,16 +91,17 @@ bool Checker::checkFile(const QString& name, QString& error, const LineVisitor& 
     m_files.append(name);
     Output::Progress progress(name, reader.size());
     LineReader::Line line;
+    RecordParser::LineScan scan;
     RecordParser::Record record;
     bool first = true;
-    while (reader.next(line)) {
+    while (reader.next(line, &scan)) {
         progress.update(reader.consumed());
         if (first && isTornSideFile(name, line.bytes)) {
             checkTornEntries(name, reader, line);
             break;
         }
         first = false;
-        const bool whole = checkLine(name, line, record);
+        const bool whole = checkLine(name, line, scan, record);
         if (visit) {
             visit(line, whole ? &record : nullptr);
         }
@@ -113,7 +114,7 @@ bool Checker::checkFile(const QString& name, QString& error, const LineVisitor& 
 }
 
 bool Checker::checkLine(const QString& file, const LineReader::Line& line,
-                        RecordParser::Record& record)
+                        const RecordParser::LineScan& scan, RecordParser::Record& record)
 {
     m_lineHasProblem = false;
     if (line.tooLong) {
@@ -133,7 +134,7 @@ bool Checker::checkLine(const QString& file, const LineReader::Line& line,
     case LineReader::End::CrLf:
         break;
     }
-    const RecordParser::Outcome outcome = RecordParser::parse(line.bytes, record);
+    const RecordParser::Outcome outcome = RecordParser::parse(line.bytes, scan, record);
     if (outcome.problem != RecordParser::Problem::None) {
         problem(file, line.number, RecordParser::describe(outcome, line.bytes));
         return false;
@@ -173,6 +174,18 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
     }
 }
 
+Checker::StationDates& Checker::datesOf(QByteArrayView station)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(station[0]) && digit(station[1]) && digit(station[2])) {
+        return m_numberedDates[static_cast<std::size_t>(
+            (station[0] - '0') * 100 + (station[1] - '0') * 10 + station[2] - '0')];
+    }
+    const quint32 key =
+        quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 | quint8(station[2]);
+    return m_otherDates[key];
+}
+
 void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station,
                         QByteArrayView code, QByteArrayView date)
 {
@@ -184,9 +197,7 @@ void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station
     if (read.validMonthFirst == read.validDayFirst) {
         return; // either way round: says nothing about the station's order
     }
-    const quint32 key =
-        quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 | quint8(station[2]);
-    StationDates& dates = m_dates[key];
+    StationDates& dates = datesOf(station);
     const int fileIndex = static_cast<int>(m_files.size()) - 1;
     Place& mine = read.validMonthFirst ? dates.monthFirstOnly : dates.dayFirstOnly;
     const Place& other = read.validMonthFirst ? dates.dayFirstOnly : dates.monthFirstOnly;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -59,7 +60,9 @@ private:
     };
 
     // Checks one line of a log; true when it is a whole record without a problem.
-    bool checkLine(const QString& file, const LineReader::Line& line, RecordParser::Record& record);
+    bool checkLine(const QString& file, const LineReader::Line& line,
+                   const RecordParser::LineScan& scan, RecordParser::Record& record);
+    StationDates& datesOf(QByteArrayView station);
     void checkTornEntries(const QString& file, LineReader& reader, LineReader::Line& line);
     void problem(const QString& file, qint64 line, const QString& reason);
     void checkDate(const QString& file, qint64 line, QByteArrayView station, QByteArrayView code,
@@ -73,6 +76,7 @@ private:
     qint64 m_problemLines = 0;
     bool m_lineHasProblem = false;
     QStringList m_files;
-    // By the stamp's three station bytes.
-    std::unordered_map<quint32, StationDates> m_dates;
+    // Stations numbered 000 to 999 by their number; any other three bytes in the map.
+    std::array<StationDates, 1000> m_numberedDates;
+    std::unordered_map<quint32, StationDates> m_otherDates;
 };

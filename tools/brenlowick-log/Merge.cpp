@@ -34,6 +34,7 @@ struct Input {
     QString readPath;
     LineReader reader;
     LineReader::Line line;
+    RecordParser::LineScan scan;
     bool has = false;
     // The stamp the offered line sorts by: its own, or, for a line that is not a record, the
     // stamp of the record before it in the same input (so it stays where it was).
@@ -41,10 +42,11 @@ struct Input {
 
     void advance()
     {
-        has = reader.next(line);
-        if (has && line.end != LineReader::End::None) {
+        has = reader.next(line, &scan);
+        if (has && line.end != LineReader::End::None && !line.tooLong) {
             RecordParser::Record record;
-            if (RecordParser::parse(line.bytes, record).problem == RecordParser::Problem::None) {
+            if (RecordParser::parse(line.bytes, scan, record).problem ==
+                RecordParser::Problem::None) {
                 key = record.stamp.key();
             }
         }
