@@ -891,6 +891,16 @@ void TestLogTool::progressLineOnlyOnTerminal()
     QVERIFY2(largeShown.contains("large.log 100% (115 of 115 MB)"),
              largeShown.right(200).constData());
     QVERIFY(largeShown.contains("large.log   1% ("));
+    // A problem in the middle: the progress line is cleared before the report line.
+    QVERIFY(large.open(QIODevice::Append));
+    QVERIFY(large.write("not a record\r\n") > 0);
+    QVERIFY(large.write(block) == block.size());
+    large.close();
+    const auto [badStatus, badShown] = onTerminal(u"large.log"_s);
+    QCOMPARE(badStatus, 1);
+    const qsizetype report = badShown.indexOf("large.log:");
+    QVERIFY2(report > 0 && badShown.mid(report - 4, 4) == "\r\x1b[K",
+             badShown.right(300).constData());
     const auto [smallStatus, smallShown] = onTerminal(u"whole.log"_s);
     QCOMPARE(smallStatus, 0);
     QVERIFY2(!smallShown.contains('%'), smallShown.constData());

@@ -124,12 +124,8 @@ int summary(const SummaryArguments& args)
     case SummaryArguments::Format::Csv: {
         const QByteArray csv = gathered.csv();
         std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
-        for (const Summary::Warning& w : gathered.warnings) {
-            Output::line(stderr, w.file + u':' + QString::number(w.line) + u": "_s + w.text);
-        }
-        for (const Summary::BlockedCheckout& b : gathered.blocked) {
-            Output::line(stderr, b.file + u':' + QString::number(b.line) + u": "_s +
-                                     Summary::blockedText(b));
+        for (const QString& line : gathered.warningLines() + gathered.blockedLines()) {
+            Output::line(stderr, line);
         }
         break;
     }

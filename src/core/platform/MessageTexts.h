@@ -208,6 +208,15 @@
     X(logToolBlockedCheckout, u"item %1 checked out to blocked patron %2")                         \
     X(logToolBlockedCheckoutWithReason, u"item %1 checked out to blocked patron %2: %3")           \
     X(logToolChartHeading, u"Transactions per hour of the day, by kind")                           \
+    X(logToolMoreWarnings, u"... and %1 more %2 in %3")                                            \
+    X(logToolDuplicateRun, u"duplicates of lines")                                                 \
+    X(logToolBackwardsRun, u"stamps earlier than the one before")                                  \
+    X(logToolInFutureRun, u"stamps later than now")                                                \
+    X(logToolCheckedOutTwiceRun, u"checkouts to the same patron again")                            \
+    X(logToolRegisteredTwiceRun, u"patrons registered again")                                      \
+    X(logToolTotalsHeading, u"Records by kind")                                                    \
+    X(logToolDayChartHeading, u"Records per day, by kind")                                         \
+    X(logToolDetailHeading, u"Records per day and station (%1 rows)")                              \
     X(logToolReportTitle, u"Brenlowick log summary")
 
 namespace MessageTexts {
