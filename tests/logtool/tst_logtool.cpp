@@ -111,6 +111,7 @@ private Q_SLOTS:
     void blocksFromCsv();
     void blocksReportsSkippedRows();
 
+    void summaryListsTwentyWarningsOfEachKind();
     void summaryJson();
     void summaryBlockListSkippedLines();
     void summaryHtmlBlockedPatrons();
@@ -759,6 +760,44 @@ void TestLogTool::blocksReportsSkippedRows()
     QCOMPARE(list.read().patrons, 4);
     QCOMPARE(list.reasonFor(u"21000000000050"_s), std::optional<QString>(QString()));
     QCOMPARE(list.reasonFor(u"21000000000019"_s), std::optional<QString>(u"lost card"_s));
+}
+
+// Of each kind of warning the first 20 of each input are listed, the rest counted exactly in one
+// line after that input's warnings; the next input starts its own twenty.
+void TestLogTool::summaryListsTwentyWarningsOfEachKind()
+{
+    Workspace workspace;
+    QByteArray log;
+    for (int i = 0; i < 1234; ++i) {
+        log += "D20991231235959007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ3" +
+               QByteArray::number(i).rightJustified(13, '0') + "^OM^^O\r\n";
+    }
+    QVERIFY(TestFiles::write(workspace.path(u"future.log"_s), log));
+    // The same lines again: 1,234 duplicates, and as many stamps later than now.
+    QVERIFY(TestFiles::write(workspace.path(u"again.log"_s), log));
+    const Run run = workspace.run({u"summary"_s, u"future.log"_s, u"again.log"_s});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    const qsizetype start = lines.indexOf("Warnings");
+    QVERIFY(start > 0);
+    const QList<QByteArray> warnings = lines.mid(start + 1);
+    // future.log: 20 listed and the run; again.log: each line a duplicate and later than now,
+    // 20 of each listed in the order read, then the two runs.
+    QCOMPARE(warnings.size(), 20 + 1 + 40 + 2);
+    QCOMPARE(warnings.at(19),
+             QByteArray("future.log:20: stamp 2099-12-31 23:59:59 is later than now"));
+    QCOMPARE(warnings.at(20), QByteArray("... and 1,214 more stamps later than now in future.log"));
+    QCOMPARE(warnings.at(21), QByteArray("again.log:1: duplicate of future.log:1"));
+    QCOMPARE(warnings.at(22),
+             QByteArray("again.log:1: stamp 2099-12-31 23:59:59 is later than now"));
+    QCOMPARE(warnings.at(59), QByteArray("again.log:20: duplicate of future.log:20"));
+    QCOMPARE(warnings.at(61), QByteArray("... and 1,214 more duplicates of lines in again.log"));
+    QCOMPARE(warnings.at(62), QByteArray("... and 1,214 more stamps later than now in again.log"));
+
+    const Run json = workspace.run({u"summary"_s, u"--json"_s, u"future.log"_s, u"again.log"_s});
+    const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(root[u"warnings"_s].toArray().size(), 60);
+    QCOMPARE(root[u"moreWarnings"_s].toArray().size(), 3);
 }
 
 void TestLogTool::summaryJson()
