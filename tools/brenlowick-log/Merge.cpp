@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,10 +41,15 @@ struct Input {
     // The stamp the offered line sorts by: its own, or, for a line that is not a record, the
     // stamp of the record before it in the same input (so it stays where it was).
     qint64 key = 0;
+    // The offered line's identity.
+    LineHash hash;
 
     void advance()
     {
         has = reader.next(line, &scan);
+        if (has) {
+            hash = hashLine(line.bytes);
+        }
         if (has && line.end != LineReader::End::None && !line.tooLong) {
             RecordParser::Record record;
             if (RecordParser::parse(line.bytes, scan, record).problem ==
@@ -149,48 +156,65 @@ bool inputsAreWhole(const std::vector<std::unique_ptr<Input>>& inputs, int& stat
 // inputs is written once, when every input holding it has reached it, so that it never moves
 // ahead of or behind the lines around it in any input; the k-th copy in one input goes with the
 // k-th copy in another (repeats within an input are all kept).
+//
+// Found by sorting the first half of each line's identity, per input (8 bytes a line: memory
+// stays near a tenth of the inputs' size, and nothing is kept for lines found in one input
+// alone); a line is taken for one already written only when the whole identity matches.
 struct Shared {
     std::vector<quint32> copies; // per input
     quint32 written = 0;
+    quint64 second = 0; // the other half of the identity of the copies written
 };
-using SharedLines = std::unordered_map<LineHash, Shared, LineHashHasher>;
+using SharedLines = std::unordered_map<quint64, Shared>;
 
 bool countSharedLines(const std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared)
 {
-    struct Seen {
-        quint64 inputs = 0; // one bit per input
-        int firstInput = 0;
-        quint32 copies = 0; // in the first input
-    };
-    std::unordered_map<LineHash, Seen, LineHashHasher> seen;
+    std::vector<std::vector<quint64>> keys(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         LineReader reader;
         if (!reader.open(inputs[i]->readPath)) {
             Output::err(MessageTexts::logToolCannotRead().arg(inputs[i]->path, reader.error()));
             return false;
         }
-        const quint64 bit = i < 64 ? quint64(1) << i : 0;
+        // Room for a line every 64 bytes (records are longer): no copy while it grows, and the
+        // pages never written are never taken.
+        keys[i].reserve(static_cast<std::size_t>(reader.size() / 64 + 1024));
         LineReader::Line line;
         while (reader.next(line)) {
-            const LineHash hash = hashLine(line.bytes);
-            Seen& entry = seen[hash];
-            if (entry.inputs == 0 || (entry.inputs == bit && entry.firstInput == int(i))) {
-                entry.inputs = bit;
-                entry.firstInput = static_cast<int>(i);
-                ++entry.copies;
-                continue;
-            }
-            Shared& many = shared[hash];
-            if (many.copies.empty()) {
-                many.copies.assign(inputs.size(), 0);
-                many.copies[static_cast<std::size_t>(entry.firstInput)] = entry.copies;
-            }
-            entry.inputs |= bit;
-            ++many.copies[i];
+            keys[i].push_back(hashLine(line.bytes).a);
         }
         if (!reader.error().isEmpty()) {
             Output::err(MessageTexts::logToolCannotRead().arg(inputs[i]->path, reader.error()));
             return false;
+        }
+        std::sort(keys[i].begin(), keys[i].end());
+    }
+    // One pass over the sorted keys of every input at once, smallest key first.
+    std::vector<std::size_t> at(inputs.size(), 0);
+    std::vector<quint32> copies(inputs.size(), 0);
+    for (;;) {
+        bool any = false;
+        quint64 smallest = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (at[i] < keys[i].size() && (!any || keys[i][at[i]] < smallest)) {
+                smallest = keys[i][at[i]];
+                any = true;
+            }
+        }
+        if (!any) {
+            break;
+        }
+        int holding = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            copies[i] = 0;
+            while (at[i] < keys[i].size() && keys[i][at[i]] == smallest) {
+                ++copies[i];
+                ++at[i];
+            }
+            holding += copies[i] > 0 ? 1 : 0;
+        }
+        if (holding > 1) {
+            shared[smallest].copies = copies;
         }
     }
     return true;
@@ -207,17 +231,17 @@ bool interleave(std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared
                 Merged& merged)
 {
     // Per input, the copies of each shared line it has passed so far.
-    std::vector<std::unordered_map<LineHash, quint32, LineHashHasher>> passed(inputs.size());
-    const auto headHash = [&](std::size_t i) { return hashLine(inputs[i]->line.bytes); };
+    std::vector<std::unordered_map<quint64, quint32>> passed(inputs.size());
     // Moves an input past shared lines that another input has written already.
     const auto skipWritten = [&](std::size_t i) {
         while (inputs[i]->has) {
-            const LineHash hash = headHash(i);
-            const auto many = shared.find(hash);
-            if (many == shared.end() || passed[i][hash] + 1 > many->second.written) {
+            const LineHash& hash = inputs[i]->hash;
+            const auto many = shared.find(hash.a);
+            if (many == shared.end() || passed[i][hash.a] + 1 > many->second.written ||
+                many->second.second != hash.b) {
                 return;
             }
-            ++passed[i][hash];
+            ++passed[i][hash.a];
             ++merged.repeats;
             inputs[i]->advance();
         }
@@ -240,12 +264,13 @@ bool interleave(std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared
                 earliest = static_cast<int>(i);
             }
             bool free = true;
-            const LineHash hash = headHash(i);
-            if (const auto many = shared.find(hash); many != shared.end()) {
-                const quint32 copy = passed[i][hash] + 1;
+            const LineHash& hash = input.hash;
+            if (const auto many = shared.find(hash.a); many != shared.end()) {
+                const quint32 copy = passed[i][hash.a] + 1;
                 for (std::size_t j = 0; j < inputs.size() && free; ++j) {
                     if (j != i && many->second.copies[j] >= copy) {
-                        free = inputs[j]->has && headHash(j) == hash && passed[j][hash] + 1 == copy;
+                        free = inputs[j]->has && inputs[j]->hash == hash &&
+                               passed[j][hash.a] + 1 == copy;
                     }
                 }
             }
@@ -269,14 +294,18 @@ bool interleave(std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared
         out.write(input.line.end == LineReader::End::Lf ? QByteArrayView("\n")
                                                         : QByteArrayView("\r\n"));
         ++merged.lines;
-        const LineHash hash = headHash(chosen);
-        if (const auto many = shared.find(hash); many != shared.end()) {
+        const LineHash hash = input.hash;
+        const auto many = shared.find(hash.a);
+        if (many != shared.end()) {
+            if (many->second.written == 0) {
+                many->second.second = hash.b;
+            }
             ++many->second.written;
         }
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (i == chosen) {
-                if (shared.count(hash)) {
-                    ++passed[i][hash];
+                if (many != shared.end()) {
+                    ++passed[i][hash.a];
                 }
                 input.advance();
             }
