@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -492,61 +493,112 @@ ChildRun runChild(const QStringList& command)
     return run;
 }
 
-void logCheck()
+// The log the log tool's figures read, made once: records of every kind from twenty stations,
+// varied barcodes, stamps moving on: 1 GiB. Also its two halves (every other line), the inputs
+// of the merge figure.
+struct BenchLog {
+    QTemporaryDir folder{QDir::currentPath() + u"/bench-logtool-XXXXXX"_s};
+    QString path = folder.filePath(u"LOG"_s);
+    QString halfA = folder.filePath(u"A"_s);
+    QString halfB = folder.filePath(u"B"_s);
+};
+
+const BenchLog& benchLog()
 {
-    QTemporaryDir folder(QDir::currentPath() + u"/bench-logcheck-XXXXXX"_s);
-    const QString path = folder.filePath(u"LOG"_s);
-    // Records of every kind from twenty stations, varied barcodes, stamps moving on: 1 GiB.
-    {
-        QFile log(path);
-        log.open(QIODevice::WriteOnly);
-        SystemClock clock;
-        StationSettings settings;
-        settings.setStartupDefaults();
-        QByteArray block;
-        qint64 written = 0;
-        int n = 0;
-        const qint64 target = Q_INT64_C(1) << 30;
-        while (written < target) {
-            block.clear();
-            while (block.size() < (1 << 20)) {
-                ++n;
-                settings.setText(StationSettings::Key::StationNumber, QString::number(n % 20 + 1));
-                const QString item = u"3"_s + QString::number(n).rightJustified(13, u'0');
-                const QString patron = u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
-                QString line;
-                switch (n % 5) {
-                case 0:
-                    line = buildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item,
-                                               u"04/04/2027"_s);
-                    break;
-                case 1:
-                    line = buildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s,
-                                              n % 2 == 0);
-                    break;
-                case 2:
-                    line = buildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s);
-                    break;
-                case 3:
-                    line = buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item);
-                    break;
-                default:
-                    line = buildAddPatronRecord(settings, clock, u"MAIN"_s, patron,
-                                                u"Doe, Jane Q."_s, u"PUBLIC"_s);
+    static BenchLog bench;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        const QString& path = bench.path;
+        // Records of every kind from twenty stations, varied barcodes, stamps moving on: 1 GiB.
+        {
+            QFile log(path);
+            log.open(QIODevice::WriteOnly);
+            SystemClock clock;
+            StationSettings settings;
+            settings.setStartupDefaults();
+            QByteArray block;
+            qint64 written = 0;
+            int n = 0;
+            const qint64 target = Q_INT64_C(1) << 30;
+            while (written < target) {
+                block.clear();
+                while (block.size() < (1 << 20)) {
+                    ++n;
+                    settings.setText(StationSettings::Key::StationNumber,
+                                     QString::number(n % 20 + 1));
+                    const QString item = u"3"_s + QString::number(n).rightJustified(13, u'0');
+                    const QString patron =
+                        u"2"_s + QString::number(n % 5000).rightJustified(13, u'0');
+                    QString line;
+                    switch (n % 5) {
+                    case 0:
+                        line = buildCheckoutRecord(settings, clock, u"MAIN"_s, patron, item,
+                                                   u"04/04/2027"_s);
+                        break;
+                    case 1:
+                        line = buildCheckinRecord(settings, clock, u"MAIN"_s, item, u"12/14/2026"_s,
+                                                  n % 2 == 0);
+                        break;
+                    case 2:
+                        line = buildRenewRecord(settings, clock, u"MAIN"_s, item, u"04/18/2027"_s);
+                        break;
+                    case 3:
+                        line = buildReserveCheckoutRecord(settings, clock, u"MAIN"_s, patron, item);
+                        break;
+                    default:
+                        line = buildAddPatronRecord(settings, clock, u"MAIN"_s, patron,
+                                                    u"Doe, Jane Q."_s, u"PUBLIC"_s);
+                        break;
+                    }
+                    block += line.toLatin1() + "\r\n";
+                }
+                const qint64 take = std::min<qint64>(block.size(), target - written);
+                // Whole lines only: cut the last block at a line end.
+                const qint64 cut =
+                    take == block.size() ? take : block.lastIndexOf('\n', take - 1) + 1;
+                log.write(block.constData(), cut);
+                written += cut;
+                if (cut < block.size()) {
                     break;
                 }
-                block += line.toLatin1() + "\r\n";
-            }
-            const qint64 take = std::min<qint64>(block.size(), target - written);
-            // Whole lines only: cut the last block at a line end.
-            const qint64 cut = take == block.size() ? take : block.lastIndexOf('\n', take - 1) + 1;
-            log.write(block.constData(), cut);
-            written += cut;
-            if (cut < block.size()) {
-                break;
             }
         }
     }
+    return bench;
+}
+
+// Splits the bench log into its two halves, alternating lines, for the merge.
+void splitBenchLog(const BenchLog& bench)
+{
+    QFile log(bench.path);
+    QFile a(bench.halfA);
+    QFile b(bench.halfB);
+    if (QFileInfo::exists(bench.halfA) || !log.open(QIODevice::ReadOnly) ||
+        !a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    bool toA = true;
+    QByteArray outA;
+    QByteArray outB;
+    while (!log.atEnd()) {
+        const QByteArray line = log.readLine();
+        (toA ? outA : outB) += line;
+        toA = !toA;
+        if (outA.size() > (1 << 22)) {
+            a.write(outA);
+            b.write(outB);
+            outA.clear();
+            outB.clear();
+        }
+    }
+    a.write(outA);
+    b.write(outB);
+}
+
+void logCheck()
+{
+    const QString path = benchLog().path;
     const QString tool = QStringLiteral(BRENLOWICK_LOGTOOL);
     const QString wc = u"/usr/bin/wc"_s;
     // Both read the file from the page cache: one run of each first to warm it.
@@ -572,6 +624,61 @@ void logCheck()
         true);
     row("  peak memory of check against wc -l", toolPeak, wcPeak, "MiB", "< 64 MiB", toolPeak < 64);
     std::printf("  check's exit status %d (0: every line a whole record)\n", status);
+}
+
+// --- the log tool's summary and merge of the same log -----------------------------------------
+
+void logSummary()
+{
+    const QString tool = QStringLiteral(BRENLOWICK_LOGTOOL);
+    const QString path = benchLog().path;
+    runChild({tool, u"check"_s, path});
+    std::vector<double> summaryTimes, checkTimes;
+    double peak = 0;
+    for (int round = 0; round < 3; ++round) {
+        const ChildRun summary = runChild({tool, u"summary"_s, path});
+        const ChildRun check = runChild({tool, u"check"_s, path});
+        summaryTimes.push_back(summary.seconds);
+        checkTimes.push_back(check.seconds);
+        peak = std::max(peak, summary.peakMiB);
+    }
+    row("brenlowick-log summary of a 1 GiB log", median(summaryTimes) * 1000,
+        median(checkTimes) * 1000, "ms", "<= 3x check",
+        median(summaryTimes) <= 3 * median(checkTimes));
+    row("  peak memory of summary", peak, 256, "MiB", "<= 256 MiB", peak <= 256);
+}
+
+void logMerge()
+{
+    const QString tool = QStringLiteral(BRENLOWICK_LOGTOOL);
+    const BenchLog& bench = benchLog();
+    splitBenchLog(bench);
+    const QString out = bench.folder.filePath(u"merged"_s);
+    std::vector<double> mergeTimes, baseTimes;
+    double peak = 0;
+    int status = 0;
+    for (int round = 0; round < 3; ++round) {
+        QFile::remove(out);
+        const ChildRun merge = runChild({tool, u"merge"_s, u"-o"_s, out, bench.halfA, bench.halfB});
+        QFile::remove(out);
+        // The baseline: the inputs copied to a file, and a k-way pass over them that sorts
+        // nothing (sort -m merges inputs already in order).
+        const ChildRun copy = runChild({u"/bin/sh"_s, u"-c"_s, u"cat \"$0\" \"$1\" > \"$2\""_s,
+                                        bench.halfA, bench.halfB, out});
+        QFile::remove(out);
+        const ChildRun kWay = runChild({u"/usr/bin/env"_s, u"LC_ALL=C"_s, u"sort"_s, u"-m"_s,
+                                        u"-o"_s, out, bench.halfA, bench.halfB});
+        QFile::remove(out);
+        mergeTimes.push_back(merge.seconds);
+        baseTimes.push_back(copy.seconds + kWay.seconds);
+        peak = std::max(peak, merge.peakMiB);
+        status = std::max(status, merge.status);
+    }
+    row("brenlowick-log merge of two 512 MiB logs", median(mergeTimes) * 1000,
+        median(baseTimes) * 1000, "ms", "<= 2x cat+sort -m",
+        median(mergeTimes) <= 2 * median(baseTimes));
+    row("  peak memory of merge", peak, 128, "MiB", "<= 128 MiB", peak <= 128);
+    std::printf("  merge's exit status %d (0: merged)\n", status);
 }
 
 // --- the list of blocked patrons ----------------------------------------------------------
@@ -816,6 +923,12 @@ int main(int argc, char* argv[])
     }
     if (wanted(u"logcheck"_s)) {
         logCheck();
+    }
+    if (wanted(u"logsummary"_s)) {
+        logSummary();
+    }
+    if (wanted(u"logmerge"_s)) {
+        logMerge();
     }
     return 0;
 }

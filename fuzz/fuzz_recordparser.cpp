@@ -1,8 +1,11 @@
 // Fuzzes the record parser with any bytes as one log line: it never crashes, and a line it reads
 // as a record is given back whole by its parts (stamp, kind, fields in order, the closing
 // OM^^O), with a real stamp and only bytes a record may hold. The record-date reader agrees
-// with QDate, and the word-at-a-time byte scan agrees with a byte-by-byte one.
+// with QDate, the word-at-a-time byte scan agrees with a byte-by-byte one (on the SSE2 and the AVX2
+// path alike), and the field-by-field
+// reading gives the same verdict and fields as the caret-position one.
 
+#include "core/log/ByteScan.h"
 #include "core/log/RecordParser.h"
 
 #include <QByteArray>
@@ -38,10 +41,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("word-at-a-time scan disagrees", line);
     }
 
+    // Every vector path classifies the bytes as the plain one does.
+    const ByteScan::Classifier plain = ByteScan::classifier(ByteScan::Path::Scalar);
+    for (const ByteScan::Path path : {ByteScan::Path::Sse2, ByteScan::Path::Avx2}) {
+        if (!ByteScan::runs(path)) {
+            continue;
+        }
+        const ByteScan::Classifier vector = ByteScan::classifier(path);
+        for (qsizetype base = 0; base < line.size(); base += 64) {
+            const ByteScan::Masks a =
+                ByteScan::classify(vector, line.data() + base, line.size() - base);
+            const ByteScan::Masks b =
+                ByteScan::classify(plain, line.data() + base, line.size() - base);
+            if (a.ends != b.ends || a.caret != b.caret || a.suspect != b.suspect) {
+                fail("a vector path classifies bytes otherwise", line);
+            }
+        }
+    }
+
     RecordParser::Record record;
     const RecordParser::Outcome outcome = RecordParser::parse(line, record);
     if (outcome.offset < 0 || outcome.offset > line.size()) {
         fail("problem offset outside the line", line);
+    }
+    RecordParser::Record slow;
+    const RecordParser::Outcome fieldByField = RecordParser::parseFieldByField(line, slow);
+    if (fieldByField.problem != outcome.problem || fieldByField.offset != outcome.offset ||
+        fieldByField.expected != outcome.expected || slow.fieldCount != record.fieldCount) {
+        fail("field-by-field reading disagrees", line);
+    }
+    for (int i = 0; i < record.fieldCount; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        if (slow.fields[f].code != record.fields[f].code ||
+            slow.fields[f].value != record.fields[f].value) {
+            fail("field-by-field reading gives other fields", line);
+        }
     }
     if (outcome.problem == RecordParser::Problem::None) {
         if (firstBad >= 0) {

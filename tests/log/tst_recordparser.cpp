@@ -6,6 +6,7 @@
 #include "core/platform/Cp1252.h"
 #include "core/settings/StationSettings.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void problems();
     void badBytes_data();
     void badBytes();
+    void bothParsersAgree();
     void recordDates_data();
     void recordDates();
 
@@ -269,6 +271,59 @@ void TestRecordParser::badBytes()
     if (!allowed) {
         QCOMPARE(outcome.offset, 57);
     }
+}
+
+// The caret-position reading and the field-by-field reading give the same verdict, offset and
+// fields: on every line of the fuzz corpus and of the log tool's fixtures, on each of their
+// prefixes, and on each with one byte turned into a caret, a blank or a bad byte.
+void TestRecordParser::bothParsersAgree()
+{
+    QList<QByteArray> lines;
+    for (const QString& folder : {QStringLiteral(FUZZ_CORPUS), QStringLiteral(LOG_FIXTURES)}) {
+        QDirIterator files(folder, QDir::Files);
+        while (files.hasNext()) {
+            for (QByteArray line : TestFiles::read(files.next()).split('\n')) {
+                if (line.endsWith('\r')) {
+                    line.chop(1);
+                }
+                lines.append(line);
+            }
+        }
+    }
+    QVERIFY(lines.size() > 50);
+    qsizetype compared = 0;
+    const auto agree = [&](const QByteArray& line) {
+        RecordParser::Record fast;
+        RecordParser::Record slow;
+        const RecordParser::Outcome a = RecordParser::parse(line, fast);
+        const RecordParser::Outcome b = RecordParser::parseFieldByField(line, slow);
+        ++compared;
+        if (a.problem != b.problem || a.offset != b.offset || a.expected != b.expected ||
+            fast.kind != slow.kind || fast.fieldCount != slow.fieldCount) {
+            return false;
+        }
+        for (int i = 0; i < fast.fieldCount; ++i) {
+            const auto f = static_cast<std::size_t>(i);
+            if (fast.fields[f].code != slow.fields[f].code ||
+                fast.fields[f].value != slow.fields[f].value) {
+                return false;
+            }
+        }
+        return a.problem != Problem::None || fast.stamp.key() == slow.stamp.key();
+    };
+    for (const QByteArray& line : std::as_const(lines)) {
+        for (qsizetype length = 0; length <= line.size(); ++length) {
+            QVERIFY2(agree(line.first(length)), line.first(length).constData());
+        }
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            for (const char byte : {'^', ' ', '\x81', 'O'}) {
+                QByteArray changed = line;
+                changed[at] = byte;
+                QVERIFY2(agree(changed), changed.constData());
+            }
+        }
+    }
+    QVERIFY(compared > 10000);
 }
 
 void TestRecordParser::recordDates_data()

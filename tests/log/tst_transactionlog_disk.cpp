@@ -1,6 +1,7 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
+#include "common/DiskLimits.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
@@ -31,65 +32,6 @@ namespace {
 
 // The line every test tries to append: 40 characters.
 const QString kLine = u"0123456789012345678901234567890123456789"_s;
-
-// A small tmpfs mounted over a folder for the life of the object (root only).
-class TmpfsMount {
-public:
-    TmpfsMount(const QString& folder, const QByteArray& options)
-        : m_folder(QFile::encodeName(folder))
-        , m_options(options)
-    {
-        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            m_options.constData()) == 0;
-        m_error = m_mounted ? 0 : errno;
-    }
-    ~TmpfsMount()
-    {
-        if (m_mounted) {
-            ::umount2(m_folder.constData(), MNT_DETACH);
-        }
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QByteArray skipReason() const
-    {
-        return "this case mounts a small tmpfs, which needs root (mount failed: " +
-               QByteArray(std::strerror(m_error)) + ")";
-    }
-    bool remountReadOnly()
-    {
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, m_options.constData()) == 0;
-    }
-
-private:
-    QByteArray m_folder;
-    QByteArray m_options;
-    bool m_mounted = false;
-    int m_error = 0;
-};
-
-// Lowers the largest file this process may write, for as long as the object lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        struct rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_previous); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool set() const { return m_set; }
-
-private:
-    struct rlimit m_previous = {};
-    bool m_set = false;
-};
 
 // A station whose drive C: is the given folder.
 struct Desk {

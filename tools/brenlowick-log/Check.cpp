@@ -4,7 +4,9 @@
 #include "Output.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/RecordParser.h"
+#include "core/log/TornEntry.h"
 #include "core/platform/Cp1252.h"
+#include "core/platform/IniFile.h"
 #include "core/platform/MessageTexts.h"
 #include "core/settings/SettingsStore.h"
 
@@ -26,12 +28,15 @@ QString text(QByteArrayView bytes)
 
 std::optional<BarcodeRules> readStationRules(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // The desk's own verdict on the file: one it would not read stops the check.
+    const IniFile::Status status = IniFile(path).status();
+    if (status.state != IniFile::State::Readable) {
+        QFile file(path);
+        error = status.state == IniFile::State::Missing && !file.open(QIODevice::ReadOnly)
+                    ? file.errorString()
+                    : IniFile::describe(status);
         return std::nullopt;
     }
-    file.close();
     // Read the way the program reads its own settings file, which is always brenlowk.ini in
     // its folder: a file of another name is read from a copy of that name.
     QTemporaryDir copyFolder;
@@ -59,59 +64,46 @@ Checker::Checker(QList<BarcodeRules> rules, Reporter reporter)
 {
 }
 
-bool Checker::isTornSideFile(const QString& path)
+bool Checker::isTornSideFile(const QString& name, QByteArrayView firstLine)
 {
-    return QFileInfo(path).fileName() == u"TORN"_s;
+    return QFileInfo(name).fileName() == QString::fromUtf16(TornEntry::kFileName) ||
+           TornEntry::readHeader(firstLine).has_value();
 }
 
 void Checker::problem(const QString& file, qint64 line, const QString& reason)
 {
     ++m_problems;
+    if (!m_lineHasProblem) {
+        m_lineHasProblem = true;
+        ++m_problemLines;
+    }
     m_reporter(file, line, reason);
 }
 
-bool Checker::checkFile(const QString& path, QString& error)
+bool Checker::checkFile(const QString& name, QString& error, const LineVisitor& visit,
+                        const QString& readPath)
 {
-    if (isTornSideFile(path)) {
-        return checkTornSideFile(path, error);
-    }
     LineReader reader;
-    if (!reader.open(path)) {
+    if (!reader.open(readPath.isEmpty() ? name : readPath)) {
         error = reader.error();
         return false;
     }
-    m_files.append(path);
-    Output::Progress progress(path, reader.size());
+    m_files.append(name);
+    Output::Progress progress(name, reader.size());
     LineReader::Line line;
+    RecordParser::LineScan scan;
     RecordParser::Record record;
-    while (reader.next(line)) {
+    bool first = true;
+    while (reader.next(line, &scan)) {
         progress.update(reader.consumed());
-        if (line.tooLong) {
-            problem(path, line.number,
-                    MessageTexts::logToolLineTooLong().arg(LineReader::kMaxLine));
-            continue;
+        if (first && isTornSideFile(name, line.bytes)) {
+            checkTornEntries(name, reader, line);
+            break;
         }
-        if (!line.endedByLf) {
-            problem(path, line.number, MessageTexts::logToolTornTail());
-            continue;
-        }
-        if (!line.endedByCrLf) {
-            problem(path, line.number, MessageTexts::logToolLfOnly());
-        }
-        const RecordParser::Outcome outcome = RecordParser::parse(line.bytes, record);
-        if (outcome.problem != RecordParser::Problem::None) {
-            problem(path, line.number, RecordParser::describe(outcome, line.bytes));
-            continue;
-        }
-        for (int i = 0; i < record.fieldCount; ++i) {
-            const RecordParser::Field& field = record.fields[static_cast<std::size_t>(i)];
-            const char a = field.code[0];
-            const char b = field.code[1];
-            if ((a == 'N' && b == 'Q') || (a == 'U' && b == 'O')) {
-                checkBarcode(path, line.number, record.stamp.station, field.code, field.value);
-            } else if (a == 'C' && (b == 'F' || b == 'O')) {
-                checkDate(path, line.number, record.stamp.station, field.code, field.value);
-            }
+        first = false;
+        const bool whole = checkLine(name, line, scan, record);
+        if (visit) {
+            visit(line, whole ? &record : nullptr);
         }
     }
     if (!reader.error().isEmpty()) {
@@ -119,6 +111,45 @@ bool Checker::checkFile(const QString& path, QString& error)
         return false;
     }
     return true;
+}
+
+bool Checker::checkLine(const QString& file, const LineReader::Line& line,
+                        const RecordParser::LineScan& scan, RecordParser::Record& record)
+{
+    m_lineHasProblem = false;
+    if (line.tooLong) {
+        problem(file, line.number, MessageTexts::logToolLineTooLong().arg(LineReader::kMaxLine));
+        return false;
+    }
+    switch (line.end) {
+    case LineReader::End::None:
+        problem(file, line.number, MessageTexts::logToolTornTail());
+        return false;
+    case LineReader::End::Lf:
+        problem(file, line.number, MessageTexts::logToolLfOnly());
+        break;
+    case LineReader::End::CrAlone:
+        problem(file, line.number, MessageTexts::logToolCrAlone());
+        break;
+    case LineReader::End::CrLf:
+        break;
+    }
+    const RecordParser::Outcome outcome = RecordParser::parse(line.bytes, scan, record);
+    if (outcome.problem != RecordParser::Problem::None) {
+        problem(file, line.number, RecordParser::describe(outcome, line.bytes));
+        return false;
+    }
+    for (int i = 0; i < record.fieldCount; ++i) {
+        const RecordParser::Field& field = record.fields[static_cast<std::size_t>(i)];
+        const char a = field.code[0];
+        const char b = field.code[1];
+        if ((a == 'N' && b == 'Q') || (a == 'U' && b == 'O')) {
+            checkBarcode(file, line.number, record.stamp.station, field.code, field.value);
+        } else if (a == 'C' && (b == 'F' || b == 'O')) {
+            checkDate(file, line.number, record.stamp.station, field.code, field.value);
+        }
+    }
+    return !m_lineHasProblem;
 }
 
 void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView station,
@@ -143,6 +174,18 @@ void Checker::checkBarcode(const QString& file, qint64 line, QByteArrayView stat
     }
 }
 
+Checker::StationDates& Checker::datesOf(QByteArrayView station)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(station[0]) && digit(station[1]) && digit(station[2])) {
+        return m_numberedDates[static_cast<std::size_t>(
+            (station[0] - '0') * 100 + (station[1] - '0') * 10 + station[2] - '0')];
+    }
+    const quint32 key =
+        quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 | quint8(station[2]);
+    return m_otherDates[key];
+}
+
 void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station,
                         QByteArrayView code, QByteArrayView date)
 {
@@ -154,9 +197,7 @@ void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station
     if (read.validMonthFirst == read.validDayFirst) {
         return; // either way round: says nothing about the station's order
     }
-    const quint32 key =
-        quint32(quint8(station[0])) << 16 | quint32(quint8(station[1])) << 8 | quint8(station[2]);
-    StationDates& dates = m_dates[key];
+    StationDates& dates = datesOf(station);
     const int fileIndex = static_cast<int>(m_files.size()) - 1;
     Place& mine = read.validMonthFirst ? dates.monthFirstOnly : dates.dayFirstOnly;
     const Place& other = read.validMonthFirst ? dates.dayFirstOnly : dates.monthFirstOnly;
@@ -174,48 +215,34 @@ void Checker::checkDate(const QString& file, qint64 line, QByteArrayView station
     }
 }
 
-// Each entry: a line "# <date and time> <log file name> <offset> <length>", the torn bytes,
-// CR LF. The torn bytes hold no line feed (they followed the log's last one).
-bool Checker::checkTornSideFile(const QString& path, QString& error)
+// Each entry: its header line, the torn bytes (no LF among them), CR LF. The reader keeps a CR
+// inside the torn bytes in the line.
+void Checker::checkTornEntries(const QString& file, LineReader& reader, LineReader::Line& line)
 {
-    LineReader reader;
-    if (!reader.open(path)) {
-        error = reader.error();
-        return false;
-    }
-    LineReader::Line line;
-    while (reader.next(line)) {
+    reader.setCrAloneEndsLine(false);
+    do {
+        m_lineHasProblem = false;
         const qint64 headerLine = line.number;
-        const QString header = text(line.bytes);
-        const QStringList words = header.split(u' ', Qt::SkipEmptyParts);
-        bool offsetOk = false;
-        bool lengthOk = false;
-        const qint64 offset =
-            words.size() >= 5 ? words.at(words.size() - 2).toLongLong(&offsetOk) : 0;
-        const qint64 length = words.size() >= 5 ? words.last().toLongLong(&lengthOk) : 0;
-        if (!header.startsWith(u"# "_s) || !offsetOk || !lengthOk || !line.endedByLf) {
-            problem(path, headerLine, MessageTexts::logToolBadTornEntry());
+        const std::optional<TornEntry::Header> header = TornEntry::readHeader(line.bytes);
+        if (!header || line.end == LineReader::End::None) {
+            problem(file, headerLine, MessageTexts::logToolBadTornEntry());
             continue;
         }
         if (!reader.next(line)) {
-            problem(path, headerLine, MessageTexts::logToolBadTornEntry());
+            problem(file, headerLine, MessageTexts::logToolBadTornEntry());
             break;
         }
+        m_lineHasProblem = false;
         // A tail that ended in CR loses it to the reader's CR LF.
-        const qint64 got = line.bytes.size() + (line.endedByCrLf ? 1 : 0);
-        if (!line.endedByCrLf || (got != length && got - 1 != length)) {
-            problem(path, line.number, MessageTexts::logToolBadTornEntry());
+        const qint64 got = line.bytes.size() + (line.end == LineReader::End::CrLf ? 1 : 0);
+        if (line.end != LineReader::End::CrLf ||
+            (got != header->length && got - 1 != header->length)) {
+            problem(file, line.number, MessageTexts::logToolBadTornEntry());
             continue;
         }
-        const QString logName = words.at(words.size() - 3);
-        const QString when = words.mid(1, words.size() - 4).join(u' ');
-        problem(path, headerLine,
-                MessageTexts::logToolTornEntry().arg(logName, QString::number(offset),
-                                                     QString::number(length), when));
-    }
-    if (!reader.error().isEmpty()) {
-        error = reader.error();
-        return false;
-    }
-    return true;
+        problem(file, headerLine,
+                MessageTexts::logToolTornEntry().arg(
+                    header->logName, QString::number(header->offset),
+                    QString::number(header->length), header->movedAside));
+    } while (reader.next(line));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "LineReader.h"
+#include "core/log/RecordParser.h"
 #include "core/settings/StationSettings.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -18,8 +20,8 @@ struct BarcodeRules {
     StationSettings settings;
 };
 
-// Reads a station's settings file for its barcode rules; nothing (with the reason) when the file
-// cannot be read.
+// Reads a station's settings file for its barcode rules, as the desk reads it; nothing (with the
+// reason) when the file cannot be read or is no settings text.
 std::optional<BarcodeRules> readStationRules(const QString& path, QString& error);
 
 // Checks logs, archives and the side file of torn tails line by line. Every problem is handed
@@ -27,15 +29,24 @@ std::optional<BarcodeRules> readStationRules(const QString& path, QString& error
 class Checker {
 public:
     using Reporter = std::function<void(const QString& file, qint64 line, const QString& reason)>;
+    // Each line of a log with the record read from it; no record when the line has a problem.
+    using LineVisitor =
+        std::function<void(const LineReader::Line& line, const RecordParser::Record* record)>;
 
     Checker(QList<BarcodeRules> rules, Reporter reporter);
 
-    // False, with the system's reason, when the file cannot be read.
-    bool checkFile(const QString& path, QString& error);
+    // Checks the file named name (read from readPath when given: a copy of it). False, with the
+    // system's reason, when it cannot be read. The side file of torn tails is checked as a list
+    // of entries, and its lines are not visited.
+    bool checkFile(const QString& name, QString& error, const LineVisitor& visit = {},
+                   const QString& readPath = {});
     qint64 problems() const { return m_problems; }
+    // Lines with at least one problem.
+    qint64 problemLines() const { return m_problemLines; }
 
-    // The side file the program moves torn tails to; read as a list of entries.
-    static bool isTornSideFile(const QString& path);
+    // The side file the program moves torn tails to: named TORN, or beginning with an entry's
+    // header, whatever its name.
+    static bool isTornSideFile(const QString& name, QByteArrayView firstLine);
 
 private:
     struct Place {
@@ -48,7 +59,11 @@ private:
         Place dayFirstOnly;
     };
 
-    bool checkTornSideFile(const QString& path, QString& error);
+    // Checks one line of a log; true when it is a whole record without a problem.
+    bool checkLine(const QString& file, const LineReader::Line& line,
+                   const RecordParser::LineScan& scan, RecordParser::Record& record);
+    StationDates& datesOf(QByteArrayView station);
+    void checkTornEntries(const QString& file, LineReader& reader, LineReader::Line& line);
     void problem(const QString& file, qint64 line, const QString& reason);
     void checkDate(const QString& file, qint64 line, QByteArrayView station, QByteArrayView code,
                    QByteArrayView date);
@@ -58,7 +73,10 @@ private:
     QList<BarcodeRules> m_rules;
     Reporter m_reporter;
     qint64 m_problems = 0;
+    qint64 m_problemLines = 0;
+    bool m_lineHasProblem = false;
     QStringList m_files;
-    // By the stamp's three station bytes.
-    std::unordered_map<quint32, StationDates> m_dates;
+    // Stations numbered 000 to 999 by their number; any other three bytes in the map.
+    std::array<StationDates, 1000> m_numberedDates;
+    std::unordered_map<quint32, StationDates> m_otherDates;
 };

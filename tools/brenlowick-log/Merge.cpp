@@ -4,12 +4,15 @@
 #include "Output.h"
 #include "Summary.h"
 #include "core/log/RecordParser.h"
+#include "core/platform/DurableFile.h"
 #include "core/platform/MessageTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,246 +28,227 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString reason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool pathTaken(const QString& path)
-{
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 // One input of the merge: its reader and the line it offers next.
 struct Input {
     QString path;
+    // Where its bytes are read from: the path itself, or a copy of an input that can be read
+    // only once (a pipe).
+    QString readPath;
     LineReader reader;
     LineReader::Line line;
+    RecordParser::LineScan scan;
     bool has = false;
     // The stamp the offered line sorts by: its own, or, for a line that is not a record, the
     // stamp of the record before it in the same input (so it stays where it was).
     qint64 key = 0;
+    // The offered line's identity.
+    LineHash hash;
 
     void advance()
     {
-        has = reader.next(line);
-        if (has && line.endedByLf) {
+        has = reader.next(line, &scan);
+        if (has) {
+            hash = hashLine(line.bytes);
+        }
+        if (has && line.end != LineReader::End::None && !line.tooLong) {
             RecordParser::Record record;
-            if (RecordParser::parse(line.bytes, record).problem == RecordParser::Problem::None) {
+            if (RecordParser::parse(line.bytes, scan, record).problem ==
+                RecordParser::Problem::None) {
                 key = record.stamp.key();
             }
         }
     }
 };
 
-// Writes through a buffer to a file descriptor; remembers the first error.
-class Writer {
-public:
-    explicit Writer(int fd)
-        : m_fd(fd)
-    {
-        m_buffer.reserve(kSize);
-    }
-    void write(QByteArrayView bytes)
-    {
-        if (m_buffer.size() + static_cast<std::size_t>(bytes.size()) > kSize) {
-            flush();
-        }
-        m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
-    }
-    bool flush()
-    {
-        std::size_t done = 0;
-        while (m_error == 0 && done < m_buffer.size()) {
-            const ssize_t wrote = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-            if (wrote < 0 && errno == EINTR) {
-                continue;
-            }
-            if (wrote <= 0) {
-                m_error = wrote < 0 ? errno : EIO;
-                break;
-            }
-            done += static_cast<std::size_t>(wrote);
-        }
-        m_buffer.clear();
-        return m_error == 0;
-    }
-    int error() const { return m_error; }
-
-private:
-    static constexpr std::size_t kSize = 1 << 20;
-    int m_fd;
-    int m_error = 0;
-    std::vector<char> m_buffer;
-};
-
-} // namespace
-
-namespace Commands {
-
-int merge(const QStringList& args)
+// An input that can be read only once (a pipe, a terminal) is copied to a temporary file first:
+// the merge reads each input several times. Nothing when the copy fails (the reason in error).
+std::unique_ptr<QTemporaryFile> copyOfOneTimeInput(const QString& path, QString& error)
 {
-    const QString command = u"merge"_s;
-    QString outPath;
-    bool keepBad = false;
-    QStringList files;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == u"-o"_s) {
-            if (i + 1 >= args.size()) {
-                return usageError(command, MessageTexts::logToolMissingValue().arg(arg));
-            }
-            outPath = args.at(++i);
-        } else if (arg == u"--keep-bad"_s) {
-            keepBad = true;
-        } else if (arg.startsWith(u'-') && arg != u"-"_s) {
-            return usageError(command, MessageTexts::logToolUnknownOption().arg(arg));
-        } else {
-            files.append(arg);
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode) ||
+        S_ISDIR(info.st_mode)) {
+        return nullptr; // read as it is; the reader tells what is wrong with it
+    }
+    QFile source(path);
+    auto copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"brenlowick-log.XXXXXX"_s));
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+        return nullptr;
+    }
+    if (!copy->open()) {
+        error = copy->errorString();
+        return nullptr;
+    }
+    QByteArray piece;
+    while (!(piece = source.read(1 << 20)).isEmpty()) {
+        if (copy->write(piece) != piece.size()) {
+            error = copy->errorString();
+            return nullptr;
         }
     }
-    if (outPath.isEmpty()) {
-        return usageError(command, MessageTexts::logToolNoOutput());
+    if (source.error() != QFileDevice::NoError || !copy->flush()) {
+        error = source.error() != QFileDevice::NoError ? source.errorString() : copy->errorString();
+        return nullptr;
     }
-    if (files.isEmpty()) {
-        return usageError(command, MessageTexts::logToolNoFiles());
-    }
-    if (files.size() > 64) {
-        return usageError(command, MessageTexts::logToolTooManyInputs());
-    }
-    if (pathTaken(outPath)) {
-        Output::err(MessageTexts::logToolOutputExists().arg(outPath));
-        return Failed;
-    }
+    return copy;
+}
 
-    // Inputs with problems are refused unless the operator takes them as they are.
-    if (!keepBad) {
-        QStringList bad;
-        Checker checker({}, [&](const QString& file, qint64 line, const QString& why) {
-            Output::report(file, line, why);
-            if (!bad.contains(file)) {
-                bad.append(file);
-            }
-        });
-        for (const QString& path : files) {
-            QString error;
-            if (!checker.checkFile(path, error)) {
-                Output::err(MessageTexts::logToolCannotRead().arg(path, error));
-                return Failed;
-            }
-        }
-        std::fflush(stdout);
-        if (!bad.isEmpty()) {
-            for (const QString& file : bad) {
-                Output::err(MessageTexts::logToolMergeHasProblems().arg(file));
-            }
-            return Problems;
-        }
-    }
-
-    std::vector<std::unique_ptr<Input>> inputs;
+// The inputs, each opened at its first line; the side file of torn tails is refused.
+bool openInputs(const QStringList& files, std::vector<std::unique_ptr<Input>>& inputs,
+                std::vector<std::unique_ptr<QTemporaryFile>>& copies, int& status)
+{
     for (const QString& path : files) {
         auto input = std::make_unique<Input>();
         input->path = path;
-        if (!input->reader.open(path)) {
+        input->readPath = path;
+        QString error;
+        if (auto copy = copyOfOneTimeInput(path, error)) {
+            input->readPath = copy->fileName();
+            copies.push_back(std::move(copy));
+        } else if (!error.isEmpty()) {
+            Output::err(MessageTexts::logToolCannotRead().arg(path, error));
+            status = Commands::Failed;
+            return false;
+        }
+        if (!input->reader.open(input->readPath)) {
             Output::err(MessageTexts::logToolCannotRead().arg(path, input->reader.error()));
-            return Failed;
+            status = Commands::Failed;
+            return false;
         }
         input->advance();
+        if (Checker::isTornSideFile(path, input->has ? input->line.bytes : QByteArrayView())) {
+            Output::err(MessageTexts::logToolTornNotMerged().arg(path));
+            status = Commands::Problems;
+            return false;
+        }
         inputs.push_back(std::move(input));
     }
+    return true;
+}
 
-    // The temporary file lies beside OUT, so that taking OUT's name is one step on one disk.
-    const QFileInfo out(outPath);
-    QTemporaryFile temporary(out.absoluteDir().filePath(u"."_s + out.fileName() + u".XXXXXX"_s));
-    if (!temporary.open()) {
-        Output::err(MessageTexts::logToolCannotWrite().arg(outPath, temporary.errorString()));
-        return Failed;
+// Inputs with problems are refused unless the operator takes them as they are.
+bool inputsAreWhole(const std::vector<std::unique_ptr<Input>>& inputs, int& status)
+{
+    QStringList bad;
+    Checker checker({}, [&](const QString& file, qint64 line, const QString& why) {
+        Output::report(file, line, why);
+        if (!bad.contains(file)) {
+            bad.append(file);
+        }
+    });
+    for (const auto& input : inputs) {
+        QString error;
+        if (!checker.checkFile(input->path, error, {}, input->readPath)) {
+            Output::err(MessageTexts::logToolCannotRead().arg(input->path, error));
+            status = Commands::Failed;
+            return false;
+        }
     }
-    // A new log is readable by all, as the program's own log is (the temporary file is not).
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(temporary.handle(), 0666 & ~mask);
-    Writer writer(temporary.handle());
+    std::fflush(stdout);
+    for (const QString& file : bad) {
+        Output::err(MessageTexts::logToolMergeHasProblems().arg(file));
+    }
+    status = Commands::Problems;
+    return bad.isEmpty();
+}
 
-    // First pass: which lines are in more than one input, and how often in each. A line
-    // found in several inputs is written once, when every input holding it has reached it,
-    // so that it never moves ahead of or behind the lines around it in any input; the k-th
-    // copy in one input goes with the k-th copy in another (repeats within an input are all
-    // kept).
-    struct Seen {
-        quint64 inputs = 0; // one bit per input
-        int firstInput = 0;
-        quint32 copies = 0; // in the first input
-    };
-    struct Shared {
-        std::vector<quint32> copies; // per input
-        quint32 written = 0;
-    };
-    std::unordered_map<LineHash, Seen, LineHashHasher> seen;
-    std::unordered_map<LineHash, Shared, LineHashHasher> shared;
+// Which lines are in more than one input, and how often in each. A line found in several
+// inputs is written once, when every input holding it has reached it, so that it never moves
+// ahead of or behind the lines around it in any input; the k-th copy in one input goes with the
+// k-th copy in another (repeats within an input are all kept).
+//
+// Found by sorting the first half of each line's identity, per input (8 bytes a line: memory
+// stays near a tenth of the inputs' size, and nothing is kept for lines found in one input
+// alone); a line is taken for one already written only when the whole identity matches.
+struct Shared {
+    std::vector<quint32> copies; // per input
+    quint32 written = 0;
+    quint64 second = 0; // the other half of the identity of the copies written
+};
+using SharedLines = std::unordered_map<quint64, Shared>;
+
+bool countSharedLines(const std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared)
+{
+    std::vector<std::vector<quint64>> keys(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         LineReader reader;
-        if (!reader.open(inputs[i]->path)) {
+        if (!reader.open(inputs[i]->readPath)) {
             Output::err(MessageTexts::logToolCannotRead().arg(inputs[i]->path, reader.error()));
-            return Failed;
+            return false;
         }
-        const quint64 bit = i < 64 ? quint64(1) << i : 0;
+        // Room for a line every 64 bytes (records are longer): no copy while it grows, and the
+        // pages never written are never taken.
+        keys[i].reserve(static_cast<std::size_t>(reader.size() / 64 + 1024));
         LineReader::Line line;
         while (reader.next(line)) {
-            const LineHash hash = hashLine(line.bytes);
-            Seen& entry = seen[hash];
-            if (entry.inputs == 0 || (entry.inputs == bit && entry.firstInput == int(i))) {
-                entry.inputs = bit;
-                entry.firstInput = static_cast<int>(i);
-                ++entry.copies;
-                continue;
-            }
-            Shared& many = shared[hash];
-            if (many.copies.empty()) {
-                many.copies.assign(inputs.size(), 0);
-                many.copies[static_cast<std::size_t>(entry.firstInput)] = entry.copies;
-            }
-            entry.inputs |= bit;
-            ++many.copies[i];
+            keys[i].push_back(hashLine(line.bytes).a);
         }
         if (!reader.error().isEmpty()) {
             Output::err(MessageTexts::logToolCannotRead().arg(inputs[i]->path, reader.error()));
-            return Failed;
+            return false;
+        }
+        std::sort(keys[i].begin(), keys[i].end());
+    }
+    // One pass over the sorted keys of every input at once, smallest key first.
+    std::vector<std::size_t> at(inputs.size(), 0);
+    std::vector<quint32> copies(inputs.size(), 0);
+    for (;;) {
+        bool any = false;
+        quint64 smallest = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (at[i] < keys[i].size() && (!any || keys[i][at[i]] < smallest)) {
+                smallest = keys[i][at[i]];
+                any = true;
+            }
+        }
+        if (!any) {
+            break;
+        }
+        int holding = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            copies[i] = 0;
+            while (at[i] < keys[i].size() && keys[i][at[i]] == smallest) {
+                ++copies[i];
+                ++at[i];
+            }
+            holding += copies[i] > 0 ? 1 : 0;
+        }
+        if (holding > 1) {
+            shared[smallest].copies = copies;
         }
     }
-    seen.clear();
+    return true;
+}
 
-    // Per input, the copies of each shared line it has passed so far.
-    std::vector<std::unordered_map<LineHash, quint32, LineHashHasher>> passed(inputs.size());
+struct Merged {
     qint64 lines = 0;
     qint64 repeats = 0;
-    const auto headHash = [&](std::size_t i) { return hashLine(inputs[i]->line.bytes); };
+};
+
+// Writes the inputs' lines interleaved by stamp. False, having said why, when an input cannot
+// be read or holds a line too long to be a record.
+bool interleave(std::vector<std::unique_ptr<Input>>& inputs, SharedLines& shared, DurableFile& out,
+                Merged& merged)
+{
+    // Per input, the copies of each shared line it has passed so far.
+    std::vector<std::unordered_map<quint64, quint32>> passed(inputs.size());
     // Moves an input past shared lines that another input has written already.
     const auto skipWritten = [&](std::size_t i) {
         while (inputs[i]->has) {
-            const LineHash hash = headHash(i);
-            const auto many = shared.find(hash);
-            if (many == shared.end() || passed[i][hash] + 1 > many->second.written) {
+            const LineHash& hash = inputs[i]->hash;
+            const auto many = shared.find(hash.a);
+            if (many == shared.end() || passed[i][hash.a] + 1 > many->second.written ||
+                many->second.second != hash.b) {
                 return;
             }
-            ++passed[i][hash];
-            ++repeats;
+            ++passed[i][hash.a];
+            ++merged.repeats;
             inputs[i]->advance();
         }
     };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         skipWritten(i);
     }
-    const auto write = [&](const LineReader::Line& line) {
-        writer.write(line.bytes);
-        // Every line keeps its own line end; a torn last line taken with --keep-bad gets
-        // CR LF so that the next line is not glued to it.
-        writer.write(line.endedByLf && !line.endedByCrLf ? QByteArrayView("\n")
-                                                         : QByteArrayView("\r\n"));
-        ++lines;
-    };
     for (;;) {
         // The head with the earliest stamp among those free to go: a line of one input, or a
         // shared line every input holding it has reached. When none is free (inputs hold
@@ -280,12 +264,13 @@ int merge(const QStringList& args)
                 earliest = static_cast<int>(i);
             }
             bool free = true;
-            const LineHash hash = headHash(i);
-            if (const auto many = shared.find(hash); many != shared.end()) {
-                const quint32 copy = passed[i][hash] + 1;
+            const LineHash& hash = input.hash;
+            if (const auto many = shared.find(hash.a); many != shared.end()) {
+                const quint32 copy = passed[i][hash.a] + 1;
                 for (std::size_t j = 0; j < inputs.size() && free; ++j) {
                     if (j != i && many->second.copies[j] >= copy) {
-                        free = inputs[j]->has && headHash(j) == hash && passed[j][hash] + 1 == copy;
+                        free = inputs[j]->has && inputs[j]->hash == hash &&
+                               passed[j][hash.a] + 1 == copy;
                     }
                 }
             }
@@ -294,24 +279,33 @@ int merge(const QStringList& args)
             }
         }
         if (earliest < 0) {
-            break;
+            return true;
         }
         const std::size_t chosen = static_cast<std::size_t>(next >= 0 ? next : earliest);
         Input& input = *inputs[chosen];
         if (input.line.tooLong) {
             Output::err(input.path + u':' + QString::number(input.line.number) + u": "_s +
                         MessageTexts::logToolLineTooLong().arg(LineReader::kMaxLine));
-            return Failed;
+            return false;
         }
-        write(input.line);
-        const LineHash hash = headHash(chosen);
-        if (const auto many = shared.find(hash); many != shared.end()) {
+        // Every line keeps its own line end; a torn last line taken with --keep-bad, and a line
+        // ended by CR alone, get CR LF so that the next line is not glued to it.
+        out.write(input.line.bytes);
+        out.write(input.line.end == LineReader::End::Lf ? QByteArrayView("\n")
+                                                        : QByteArrayView("\r\n"));
+        ++merged.lines;
+        const LineHash hash = input.hash;
+        const auto many = shared.find(hash.a);
+        if (many != shared.end()) {
+            if (many->second.written == 0) {
+                many->second.second = hash.b;
+            }
             ++many->second.written;
         }
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (i == chosen) {
-                if (shared.count(hash)) {
-                    ++passed[i][hash];
+                if (many != shared.end()) {
+                    ++passed[i][hash.a];
                 }
                 input.advance();
             }
@@ -319,43 +313,44 @@ int merge(const QStringList& args)
             if (!inputs[i]->has && !inputs[i]->reader.error().isEmpty()) {
                 Output::err(MessageTexts::logToolCannotRead().arg(inputs[i]->path,
                                                                   inputs[i]->reader.error()));
-                return Failed;
+                return false;
             }
         }
     }
+}
 
+} // namespace
+
+namespace Commands {
+
+int merge(const MergeArguments& args)
+{
+    // OUT is refused before any input is read when its name is taken.
+    DurableFile out(args.outPath, DurableFile::Mode::NewOnly);
+    if (const DurableFile::Outcome opened = out.open(); !opened) {
+        return notWritten(args.outPath, opened);
+    }
+    std::vector<std::unique_ptr<Input>> inputs;
+    std::vector<std::unique_ptr<QTemporaryFile>> copies;
+    int status = Ok;
+    if (!openInputs(args.files, inputs, copies, status)) {
+        return status;
+    }
+    if (!args.keepBad && !inputsAreWhole(inputs, status)) {
+        return status;
+    }
+    SharedLines shared;
+    Merged merged;
+    if (!countSharedLines(inputs, shared) || !interleave(inputs, shared, out, merged)) {
+        return Failed;
+    }
     // Durable before it takes its name; the name is taken only if still free.
-    if (!writer.flush() || ::fsync(temporary.handle()) != 0) {
-        const int error = writer.error() != 0 ? writer.error() : errno;
-        Output::err(MessageTexts::logToolCannotWrite().arg(outPath, reason(error)));
-        return Failed;
+    if (const DurableFile::Outcome published = out.publish(); !published) {
+        return notWritten(args.outPath, published);
     }
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(outPath);
-    int renamed =
-        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !pathTaken(outPath)) {
-        // A file system that cannot refuse an existing name by itself.
-        renamed = ::rename(from.constData(), to.constData());
-    }
-    if (renamed != 0) {
-        const int error = errno;
-        if (error == EEXIST) {
-            Output::err(MessageTexts::logToolOutputExists().arg(outPath));
-        } else {
-            Output::err(MessageTexts::logToolCannotWrite().arg(outPath, reason(error)));
-        }
-        return Failed;
-    }
-    temporary.setAutoRemove(false);
-    const int folder = ::open(QFile::encodeName(out.absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    Output::out(MessageTexts::logToolMerged().arg(
-        outPath, QString::number(lines), QString::number(inputs.size()), QString::number(repeats)));
+    Output::out(MessageTexts::logToolMerged().arg(args.outPath, QString::number(merged.lines),
+                                                  QString::number(inputs.size()),
+                                                  QString::number(merged.repeats)));
     return Ok;
 }
 

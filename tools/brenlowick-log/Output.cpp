@@ -4,8 +4,25 @@
 
 namespace Output {
 
+namespace {
+
+// Whether a progress line stands on the terminal: cleared before any other line is written.
+bool g_progressShown = false;
+
+void clearProgress()
+{
+    if (g_progressShown) {
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        g_progressShown = false;
+    }
+}
+
+} // namespace
+
 void line(std::FILE* stream, const QString& text)
 {
+    clearProgress();
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fputc('\n', stream);
@@ -25,11 +42,7 @@ Progress::Progress(const QString& file, qint64 size)
 
 Progress::~Progress()
 {
-    if (m_active) {
-        // Clear the line so that what follows starts clean.
-        std::fputs("\r\033[K", stderr);
-        std::fflush(stderr);
-    }
+    clearProgress();
 }
 
 void Progress::show(qint64 done)
@@ -38,6 +51,7 @@ void Progress::show(qint64 done)
     std::fprintf(stderr, "\r\033[K%s %3d%% (%lld of %lld MB)", m_file.toUtf8().constData(), percent,
                  static_cast<long long>(done / 1000000), static_cast<long long>(m_size / 1000000));
     std::fflush(stderr);
+    g_progressShown = true;
     m_next = done + m_size / 100;
 }
 

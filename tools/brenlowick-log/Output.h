@@ -21,7 +21,8 @@ inline void err(const QString& text)
 void report(const QString& file, qint64 lineNumber, const QString& text);
 
 // A progress line on standard error for one input: only when standard error is a terminal and
-// the input is larger than 100 MB; never on a pipe or a file.
+// the input is larger than 100 MB; never on a pipe or a file. Any other line the tool writes
+// clears it first, so that a report line never follows the progress on the same line.
 class Progress {
 public:
     Progress(const QString& file, qint64 size);

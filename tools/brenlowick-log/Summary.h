@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Check.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -9,6 +11,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 class BlockList;
 
@@ -23,36 +26,21 @@ struct LineHashHasher {
     std::size_t operator()(const LineHash& h) const { return static_cast<std::size_t>(h.a); }
 };
 
-// Reads logs and gathers what the summary shows. Memory grows with what must be remembered
-// (one entry per day and station, distinct line, checked-out item and registered patron),
-// never with the bytes of the logs.
+// Reads logs and gathers what the summary shows, then gives it as text, JSON, CSV or an HTML
+// report. Memory grows with what must be remembered (one entry per day and station, distinct
+// line, checked-out item and registered patron), never with the bytes of the logs, nor with the
+// number of warnings: of each kind of warning the first kMaxListed of each input are listed and
+// the rest counted.
 class Summary {
 public:
     static constexpr std::array<const char*, 5> kKinds = {"CV", "EV", "RV", "CX", "JY"};
     using Counts = std::array<qint64, kKinds.size()>;
-
-    struct Warning {
-        QString file;
-        qint64 line = 0;
-        QString text;
-    };
-    struct Station {
-        qint64 records = 0;
-        qint64 first = 0; // stamp keys, yyyyMMddhhmmss
-        qint64 last = 0;
-    };
-
     // The kinds counted against a list of blocked patrons: checkouts and reserve checkouts.
     static constexpr std::array<const char*, 2> kCheckoutKinds = {"CV", "CX"};
     using CheckoutCounts = std::array<qint64, kCheckoutKinds.size()>;
-    struct BlockedCheckout {
-        QString file;
-        qint64 line = 0;
-        QString kind;
-        QString patron;
-        QString item;
-        QString reason; // empty when the list gives none
-    };
+
+    // Warnings of each kind listed for each input; the rest are counted.
+    static constexpr int kMaxListed = 20;
 
     explicit Summary(qint64 nowKey);
     // Counts the checkouts to the patrons on this list (read already, and kept alive by the
@@ -61,42 +49,91 @@ public:
     // False, with the system's reason, when the file cannot be read.
     bool read(const QString& path, QString& error);
 
-    // day (yyyyMMdd) and station -> counts per kind
-    std::map<std::pair<int, QByteArray>, Counts> counts;
-    std::map<QByteArray, Station> stations;
-    std::array<Counts, 24> perHour{};
-    qint64 notRecords = 0;
-    QList<Warning> warnings;
-    QStringList files;
-    // Only with a list of blocked patrons: per day and station, and each checkout in the order
-    // read.
-    std::map<std::pair<int, QByteArray>, CheckoutCounts> blockedCounts;
-    QList<BlockedCheckout> blocked;
-
     QString text() const;
     QByteArray json() const;
     QByteArray csv() const;
     QByteArray html() const;
-
-    static QString stampText(qint64 key);
-    // A checkout to a blocked patron as the report lists it, after FILE:LINE:.
-    static QString blockedText(const BlockedCheckout& checkout);
+    // What --csv writes on standard error: the warnings, then the checkouts to blocked patrons.
+    QStringList warningLines() const;
+    QStringList blockedLines() const;
 
 private:
+    enum class WarningKind { Duplicate, Backwards, InFuture, CheckedOutTwice, RegisteredTwice };
+    static constexpr std::size_t kWarningKinds = 5;
+
     struct Place {
         int file = 0;
         qint64 line = 0;
     };
+    struct Warning {
+        int file = 0;
+        qint64 line = 0;
+        QString text;
+    };
+    struct Station {
+        qint64 records = 0;
+        qint64 first = 0; // stamp keys, yyyyMMddhhmmss
+        qint64 last = 0;
+        qint64 warnings = 0;
+    };
+    struct BlockedCheckout {
+        int file = 0;
+        qint64 line = 0;
+        QString kind;
+        QString patron;
+        QString item;
+        QString reason; // empty when the list gives none
+    };
+    // Per input: warnings of each kind listed, and the rest.
+    struct WarningCounts {
+        std::array<int, kWarningKinds> listed{};
+        std::array<qint64, kWarningKinds> more{};
+    };
+
+    void readRecord(const LineReader::Line& line, const RecordParser::Record& record);
+    // Counts a warning of the line; true when it is to be listed (then the caller adds it).
+    bool countWarning(WarningKind kind, const QByteArray& station);
     void warn(qint64 line, const QString& text);
     QString where(const Place& place) const;
+    QString warningLine(const Warning& warning) const;
+    // The runs of warnings not listed for one input: "... and 1,097,103 more ...".
+    QStringList moreWarnings(int file) const;
     void countBlocked(const QByteArray& station, int day, qint64 line, QByteArrayView kind,
                       QByteArrayView item, QByteArrayView patron);
     QString blockedHeading() const;
     CheckoutCounts blockedTotals() const;
+    Counts kindTotals() const;
+    static QString blockedText(const BlockedCheckout& checkout);
+    static QString stampText(qint64 key);
+
+    // The report's parts.
+    QString htmlKindTotals() const;
+    QString htmlStations() const;
+    QString htmlDayChart() const;
+    QString htmlHourChart() const;
+    QString htmlBlocked() const;
+    QString htmlWarnings() const;
+    QString htmlDetail() const;
 
     qint64 m_nowKey;
+    // Decides which lines are records, as check does.
+    Checker m_checker;
     const BlockList* m_blocks = nullptr;
     QString m_blocksPath;
+
+    QStringList m_files;
+    // day (yyyyMMdd) and station -> counts per kind
+    std::map<std::pair<int, QByteArray>, Counts> m_counts;
+    std::map<QByteArray, Station> m_stations;
+    std::array<Counts, 24> m_perHour{};
+    qint64 m_notRecords = 0;
+    QList<Warning> m_warnings;
+    std::vector<WarningCounts> m_warningCounts; // per input
+    // Only with a list of blocked patrons: per day and station, and each checkout in the order
+    // read.
+    std::map<std::pair<int, QByteArray>, CheckoutCounts> m_blockedCounts;
+    QList<BlockedCheckout> m_blocked;
+
     std::unordered_map<LineHash, Place, LineHashHasher> m_lines;
     struct Checkout {
         QByteArray patron;
@@ -104,4 +141,7 @@ private:
     };
     QHash<QByteArray, Checkout> m_checkedOut;
     QHash<QByteArray, Place> m_registered;
+    // Each station's previous stamp and its line in the input being read: the order of one log
+    // is the order written.
+    QHash<QByteArray, std::pair<qint64, qint64>> m_previous;
 };

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isBlank(char c)
@@ -135,6 +137,66 @@ QString BlockList::problemText(LineProblem problem)
         break;
     }
     return MessageTexts::blockListInvalidBarcode();
+}
+
+BlockList::WriteProblem BlockList::writeProblem(const QString& barcode)
+{
+    if (barcode.trimmed().isEmpty()) {
+        return WriteProblem::EmptyBarcode;
+    }
+    for (const QChar c : barcode) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) {
+            return c == u'\t' ? WriteProblem::Separator : WriteProblem::ControlCharacter;
+        }
+        if (c.unicode() < 0x80 && isSeparator(static_cast<char>(c.unicode()))) {
+            return WriteProblem::Separator;
+        }
+    }
+    const QChar first = barcode.front();
+    const QChar last = barcode.back();
+    if (first == u'"' || last == u'"') {
+        return WriteProblem::Quote;
+    }
+    return first == u'#' ? WriteProblem::CommentSign : WriteProblem::None;
+}
+
+QString BlockList::writtenReason(const QString& reason)
+{
+    QString written = reason;
+    written.replace(u"\r\n"_s, u" "_s); // one line end, one blank
+    for (QChar& c : written) {
+        if (c != u'\t' && (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))) {
+            c = u' ';
+        }
+    }
+    qsizetype begin = 0;
+    qsizetype end = written.size();
+    const auto dropped = [](QChar c) { return c == u' ' || c == u'\t' || c == u'"'; };
+    while (begin < end && dropped(written.at(begin))) {
+        ++begin;
+    }
+    while (end > begin && dropped(written.at(end - 1))) {
+        --end;
+    }
+    return written.sliced(begin, end - begin);
+}
+
+QByteArray BlockList::write(const QList<Patron>& patrons)
+{
+    // A first line without a digit is taken for a column header, so the list begins with one
+    // of its own: the first patron is never taken for it.
+    QString text = u"barcode\treason\r\n"_s;
+    for (const Patron& patron : patrons) {
+        text += patron.barcode;
+        if (!patron.reason.isEmpty()) {
+            text += u'\t' + patron.reason;
+        }
+        text += u"\r\n"_s;
+    }
+    if (const std::optional<QByteArray> cp1252 = Cp1252::encode(text)) {
+        return *cp1252;
+    }
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
 void BlockList::setFile(const QString& path, BarcodeCheck check)

@@ -57,6 +57,29 @@ public:
     std::optional<QString> reasonFor(const QString& barcode) const;
     qsizetype size() const { return static_cast<qsizetype>(m_table.entries.size()); }
 
+    // Writing a list that read() gives back exactly, patron for patron and reason for reason.
+    struct Patron {
+        QString barcode;
+        QString reason;
+    };
+    // Why a barcode (without blanks at either end) cannot stand in the list as it is.
+    enum class WriteProblem {
+        None,
+        EmptyBarcode,
+        ControlCharacter,
+        Separator,   // a tab, comma or semicolon would end it early
+        Quote,       // a double quote at either end would be dropped
+        CommentSign, // a line that begins with "#" is skipped
+    };
+    static WriteProblem writeProblem(const QString& barcode);
+    // The reason as the list holds it: line ends and other control characters become blanks, and
+    // blanks and double quotes at either end go, as reading drops them.
+    static QString writtenReason(const QString& reason);
+    // The list's bytes: a header line, then one patron a line (barcode, tab, reason), CR LF;
+    // Windows-1252 when it can hold every text, otherwise UTF-8 after a byte-order mark. Every
+    // barcode must be writable and the reasons as writtenReason gives them.
+    static QByteArray write(const QList<Patron>& patrons);
+
 private:
     struct Entry {
         quint32 key;

@@ -1,15 +1,14 @@
 #include "RecordParser.h"
 
+#include "ByteScan.h"
+
 #include "core/platform/MessageTexts.h"
 
 #include <QDate>
 #include <QTime>
 
+#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace RecordParser {
 
@@ -166,8 +165,15 @@ QDateTime Stamp::dateTime() const
 
 qint64 Stamp::key() const
 {
-    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 +
-           second;
+    return stampKey(year, month, day, hour, minute, second);
+}
+
+qint64 stampKey(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    return stampKey(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                    time.second());
 }
 
 QByteArrayView Record::value(QByteArrayView code) const
@@ -199,83 +205,27 @@ bool isRecordByte(unsigned char byte)
 
 namespace {
 
-// Where the carets of a line are, found in the same pass as its bad bytes. A record has about
-// fifteen; a line with more is read with memchr instead.
-struct Carets {
-    static constexpr int kCapacity = 32;
-    std::array<qsizetype, kCapacity>
-        at; // only the first count are set: filling all costs a fifth of a parse
-    int count = 0;
-    bool overflow = false;
-
-    void add(qsizetype position)
-    {
-        if (count < kCapacity) {
-            at[static_cast<std::size_t>(count++)] = position;
-        } else {
-            overflow = true;
-        }
-    }
-};
-
-// One pass over the bytes: the first that a record may not hold (or -1), and, when asked, the
-// carets before it. Sixteen bytes at a time where SSE2 is there: checking a log of a gigabyte
-// is decided here.
-qsizetype scan(QByteArrayView bytes, Carets* carets)
+// One pass over the bytes, 64 at a time: the first that a record may not hold, and the carets
+// before it.
+void scanBytes(QByteArrayView bytes, LineScan& scan)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    scan.reset();
+    static const ByteScan::Classifier classify = ByteScan::classifier(ByteScan::bestPath());
+    const char* data = bytes.data();
     const qsizetype size = bytes.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i blank = _mm_set1_epi8(0x20);
-    const __m128i del = _mm_set1_epi8(0x7F);
-    const __m128i caret = _mm_set1_epi8('^');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        // Signed, bytes of 0x80 and above are below the blank too: each is looked at alone.
-        unsigned suspect = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, del))));
-        qsizetype bad = -1;
-        while (suspect != 0) {
-            const int bit = __builtin_ctz(suspect);
-            if (!kBytes.ok[data[i + bit]]) {
-                bad = i + bit;
-                break;
-            }
-            suspect &= suspect - 1;
-        }
-        if (carets) {
-            unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, caret)));
-            while (found != 0) {
-                const qsizetype position = i + __builtin_ctz(found);
-                if (bad >= 0 && position > bad) {
-                    break;
-                }
-                carets->add(position);
-                found &= found - 1;
-            }
-        }
-        if (bad >= 0) {
-            return bad;
+    for (qsizetype base = 0; base < size; base += 64) {
+        const ByteScan::Masks masks = ByteScan::classify(classify, data + base, size - base);
+        if (scan.addBlock(data, base, masks.caret, masks.suspect)) {
+            return;
         }
     }
-#endif
-    for (; i < size; ++i) {
-        if (!kBytes.ok[data[i]]) {
-            return i;
-        }
-        if (carets && data[i] == '^') {
-            carets->add(i);
-        }
-    }
-    return -1;
 }
 
 // The fields of a whole record, read from its carets alone: a record of F fields has F + 3 of
 // them (the one of "^S01", one closing each field, two in "OM^^O"). False, with nothing to
 // say, when the line is not a whole record of this kind; the caller then reads it field by
 // field to say why.
-bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& carets,
+bool readWholeFields(QByteArrayView line, const KindRule& kind, const LineScan& carets,
                      Record& record)
 {
     const int fieldCount = carets.count - 3;
@@ -319,18 +269,21 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const Carets& ca
 
 qsizetype firstBadByte(QByteArrayView bytes)
 {
-    return scan(bytes, nullptr);
+    LineScan scan;
+    scanBytes(bytes, scan);
+    return scan.firstBad;
 }
 
-Outcome parse(QByteArrayView line, Record& record)
+namespace {
+
+// The stamp, the request and the kind: what every line must begin with.
+Outcome readHead(QByteArrayView line, qsizetype firstBad, Record& record, const KindRule*& kind)
 {
     record.fieldCount = 0;
     record.kind = {};
-    Carets carets;
-    if (const qsizetype bad = scan(line, &carets); bad >= 0) {
-        return {Problem::BadByte, bad, {}};
+    if (firstBad >= 0) {
+        return {Problem::BadByte, firstBad, {}};
     }
-    int nextCaret = 0;
     if (line.size() < 20 || line[0] != 'D' || line[18] != 'R' || line[19] != ' ') {
         return {Problem::BadStamp, 0, {}};
     }
@@ -351,24 +304,25 @@ Outcome parse(QByteArrayView line, Record& record)
         stamp.second > 59) {
         return {Problem::NotARealDateTime, 1, {}};
     }
-
-    qsizetype at = 20;
-    if (line.size() < at + 4 || !equals(line.sliced(at, 4), "^S01")) {
-        return {Problem::NoRequest, at, {}};
+    if (line.size() < 24 || !equals(line.sliced(20, 4), "^S01")) {
+        return {Problem::NoRequest, 20, {}};
     }
-    at += 4;
-    const KindRule* kind = line.size() >= at + 2 ? findKind(line.sliced(at, 2)) : nullptr;
+    kind = line.size() >= 26 ? findKind(line.sliced(24, 2)) : nullptr;
     if (!kind) {
-        return {Problem::UnknownKind, at, {}};
+        return {Problem::UnknownKind, 24, {}};
     }
-    record.kind = line.sliced(at, 2);
-    at += 2;
-    if (!carets.overflow && readWholeFields(line, *kind, carets, record)) {
-        return {};
-    }
-    record.fieldCount = 0;
+    record.kind = line.sliced(24, 2);
+    return {};
+}
 
-    // Field by field, to say what is wrong and where.
+// The kind's fields one after the other, from the first after the kind, each to the next caret:
+// says what is wrong and where. The carets found already are used where there are any.
+Outcome readFieldByField(QByteArrayView line, const KindRule& kind, const LineScan* carets,
+                         Record& record)
+{
+    record.fieldCount = 0;
+    qsizetype at = 26;
+    int nextCaret = 0;
     const auto readField = [&](const FieldRule& rule) -> Outcome {
         const QByteArrayView code(rule.code, 2);
         const QByteArrayView rest = line.sliced(at);
@@ -381,7 +335,7 @@ Outcome parse(QByteArrayView line, Record& record)
             // that held "^"), or nothing more.
             Problem problem = Problem::MissingField;
             if (comesLater(line, at, code)) {
-                problem = rest.size() >= 2 && isFieldOf(*kind, rest.first(2))
+                problem = rest.size() >= 2 && isFieldOf(kind, rest.first(2))
                               ? Problem::FieldOutOfOrder
                               : Problem::UnexpectedText;
             }
@@ -389,13 +343,13 @@ Outcome parse(QByteArrayView line, Record& record)
         }
         const char* start = line.data() + at + 2;
         const char* caret = nullptr;
-        if (!carets.overflow) {
-            while (nextCaret < carets.count &&
-                   carets.at[static_cast<std::size_t>(nextCaret)] < at + 2) {
+        if (carets) {
+            while (nextCaret < carets->count &&
+                   carets->at[static_cast<std::size_t>(nextCaret)] < at + 2) {
                 ++nextCaret;
             }
-            if (nextCaret < carets.count) {
-                caret = line.data() + carets.at[static_cast<std::size_t>(nextCaret)];
+            if (nextCaret < carets->count) {
+                caret = line.data() + carets->at[static_cast<std::size_t>(nextCaret)];
             }
         } else {
             caret = static_cast<const char*>(
@@ -418,8 +372,8 @@ Outcome parse(QByteArrayView line, Record& record)
             return outcome;
         }
     }
-    for (int i = 0; i < kind->ownCount; ++i) {
-        if (const Outcome outcome = readField(kind->own[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kind.ownCount; ++i) {
+        if (const Outcome outcome = readField(kind.own[static_cast<std::size_t>(i)]);
             outcome.problem != Problem::None) {
             return outcome;
         }
@@ -428,6 +382,39 @@ Outcome parse(QByteArrayView line, Record& record)
         return {Problem::BadEnding, at, {}};
     }
     return {};
+}
+
+} // namespace
+
+Outcome parse(QByteArrayView line, Record& record)
+{
+    LineScan scan;
+    scanBytes(line, scan);
+    return parse(line, scan, record);
+}
+
+Outcome parse(QByteArrayView line, const LineScan& scan, Record& record)
+{
+    const KindRule* kind = nullptr;
+    if (const Outcome head = readHead(line, scan.firstBad, record, kind);
+        head.problem != Problem::None) {
+        return head;
+    }
+    if (!scan.overflow && readWholeFields(line, *kind, scan, record)) {
+        return {};
+    }
+    // Not a whole record: read field by field to say why.
+    return readFieldByField(line, *kind, scan.overflow ? nullptr : &scan, record);
+}
+
+Outcome parseFieldByField(QByteArrayView line, Record& record)
+{
+    const KindRule* kind = nullptr;
+    if (const Outcome head = readHead(line, firstBadByte(line), record, kind);
+        head.problem != Problem::None) {
+        return head;
+    }
+    return readFieldByField(line, *kind, nullptr, record);
 }
 
 RecordDate readRecordDate(QByteArrayView text)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 
 // Reads back one record line of the log, as the record builders (Records.h) write it: the
 // stamp, the record kind and the fields in order. It works on the line's bytes as they are in
@@ -49,9 +50,17 @@ struct Stamp {
     QByteArrayView station;
 
     QDateTime dateTime() const;
-    // yyyyMMddhhmmss as one number: stamps compare as their moments do.
+    // The stamp's key (see stampKey).
     qint64 key() const;
 };
+
+// A moment as yyyyMMddhhmmss in one number: stamps compare as their moments do.
+constexpr qint64 stampKey(int year, int month, int day, int hour, int minute, int second)
+{
+    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 +
+           second;
+}
+qint64 stampKey(const QDateTime& moment);
 
 struct Field {
     QByteArrayView code;
@@ -82,11 +91,64 @@ struct Outcome {
 
 // Splits one line (without its line end) into the record. Fields of the record that came
 // before a problem are filled in; the stamp is filled in whenever it could be read.
-Outcome parse(QByteArrayView line, Record& record);
-
 // Whether a byte may stand in a record line: not below 32, not DEL, not one of the five bytes
 // Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
 bool isRecordByte(unsigned char byte);
+
+// What one pass over a line's bytes found: the first byte a record may not hold (or -1), and the
+// carets before it. A record has about fifteen carets; a line with more is read without them.
+struct LineScan {
+    static constexpr int kCapacity = 32;
+    qsizetype firstBad = -1;
+    std::array<qsizetype, kCapacity> at; // only the first count are set
+    int count = 0;
+    bool overflow = false;
+
+    // Adds what a block of up to 64 bytes from base holds (bit i of each mask for byte base + i):
+    // its carets and, among its suspect bytes, the first a record may not hold. True once a bad
+    // byte is found: nothing after it counts.
+    bool addBlock(const char* line, qsizetype base, quint64 carets, quint64 suspects)
+    {
+        qsizetype bad = -1;
+        for (quint64 rest = suspects; rest != 0; rest &= rest - 1) {
+            const qsizetype position = base + std::countr_zero(rest);
+            if (!isRecordByte(static_cast<unsigned char>(line[position]))) {
+                bad = position;
+                break;
+            }
+        }
+        for (quint64 rest = carets; rest != 0; rest &= rest - 1) {
+            const qsizetype position = base + std::countr_zero(rest);
+            if (bad >= 0 && position > bad) {
+                break;
+            }
+            if (count < kCapacity) {
+                at[static_cast<std::size_t>(count++)] = position;
+            } else {
+                overflow = true;
+            }
+        }
+        firstBad = bad;
+        return bad >= 0;
+    }
+    // Empty again (the caret positions are left as they are: only the first count count).
+    void reset()
+    {
+        firstBad = -1;
+        count = 0;
+        overflow = false;
+    }
+};
+
+// A whole record is read from the positions of its carets alone, found in the one pass that
+// also looks for bad bytes; anything else is read again field by field to say what is wrong.
+Outcome parse(QByteArrayView line, Record& record);
+// The same for a line whose bytes were scanned already (the log tool scans whole buffers).
+Outcome parse(QByteArrayView line, const LineScan& scan, Record& record);
+// The field-by-field reading alone, for every line: slower, and the same verdict and fields as
+// parse() (the tests and the fuzz target hold the two to that).
+Outcome parseFieldByField(QByteArrayView line, Record& record);
+
 // The position of the first byte that may not, or -1.
 qsizetype firstBadByte(QByteArrayView bytes);
 

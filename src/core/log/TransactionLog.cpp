@@ -291,10 +291,8 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
     // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
     const QString folder = QFileInfo(path).absolutePath();
     const QString tornPath = QDir(folder).filePath(kTornName);
-    const QByteArray entry = "# " + m_clock.now().toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1() +
-                             ' ' + QFile::encodeName(QFileInfo(path).fileName()) + ' ' +
-                             QByteArray::number(tailStart) + ' ' + QByteArray::number(tail.size()) +
-                             "\r\n" + tail + "\r\n";
+    const QByteArray entry =
+        TornEntry::write(m_clock.now(), QFileInfo(path).fileName(), tailStart, tail);
     ExclusiveFile::OpenError openError;
     const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
                                           &openError, kLockPatience);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TornEntry.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -69,7 +71,7 @@ public:
     enum class Preparation { Continue, EndProgram };
 
     // The side file beside the log that takes unfinished last lines cut off the log.
-    static inline const QString kTornName = QStringLiteral("TORN");
+    static inline const QString kTornName = QString::fromUtf16(TornEntry::kFileName);
     // How far back from its end the log is searched for its last line end.
     static constexpr qint64 kTailBound = 64 * 1024;
 

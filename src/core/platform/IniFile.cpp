@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Cp1252.h"
+#include "MessageTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -235,6 +236,26 @@ void IniDocument::replaceSection(const QString& section, const IniEntries& entri
         }
     }
     insertLines(range->header + 1, entries);
+}
+
+QString IniFile::describe(const Status& status)
+{
+    switch (status.problem) {
+    case Problem::Folder:
+        return MessageTexts::settingsFileIsFolder();
+    case Problem::TooLarge:
+        return MessageTexts::settingsFileTooLarge();
+    case Problem::NulByte:
+        return MessageTexts::settingsFileHasNul();
+    case Problem::Utf16:
+        return MessageTexts::settingsFileUtf16();
+    case Problem::BadUtf8:
+        return MessageTexts::settingsFileBadUtf8();
+    case Problem::CannotRead:
+    case Problem::None:
+        break;
+    }
+    return status.systemReason;
 }
 
 IniFile::IniFile(QString path)

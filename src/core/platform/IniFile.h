@@ -106,6 +106,9 @@ public:
     };
     static Fit fit(const QString& value, int bufferSize = 255);
 
+    // Why a present file is unreadable, in the words the operator reads.
+    static QString describe(const Status& status);
+
     explicit IniFile(QString path);
 
     const QString& path() const { return m_path; }

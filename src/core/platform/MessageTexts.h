@@ -136,6 +136,7 @@
     /* The log tool (brenlowick-log): what check, summary and merge report */                      \
     X(logToolTornTail, u"line not ended by CR LF (torn tail)")                                     \
     X(logToolLfOnly, u"line ended by LF alone, not CR LF")                                         \
+    X(logToolCrAlone, u"line ended by CR alone, not CR LF")                                        \
     X(logToolLineTooLong, u"line longer than %1 bytes, not a record")                              \
     X(logToolBadByte, u"column %1 holds byte 0x%2, a control character or a byte Windows-1252 "    \
                       u"leaves undefined")                                                         \
@@ -167,6 +168,20 @@
     X(logToolMergeHasProblems, u"%1 has problems (see brenlowick-log check); give --keep-bad "     \
                                u"to merge it as it is")                                            \
     X(logToolOutputExists, u"%1 exists already; it is never overwritten")                          \
+    X(logToolTornNotMerged, u"%1 is the side file of torn tails, not a log; it is never merged")   \
+    X(logToolImported, u"%1: %2 patrons from %3 rows of %4; %5 rows skipped")                      \
+    X(logToolImportNoColumn, u"no column named %1 in the header row of %2")                        \
+    X(logToolImportNoBarcode, u"no barcode")                                                       \
+    X(logToolImportShortRow, u"no column %1 in this row")                                          \
+    X(logToolImportControl, u"barcode %1 holds a control character")                               \
+    X(logToolImportSeparator, u"barcode %1 holds a tab, comma or semicolon")                       \
+    X(logToolImportQuote, u"barcode %1 begins or ends with a double quote")                        \
+    X(logToolImportComment, u"barcode %1 begins with #")                                           \
+    X(logToolImportDuplicate, u"barcode %1 is on the list already (line %2)")                      \
+    X(logToolImportUnclosed, u"a quoted field is not closed by the end of the file")               \
+    X(logToolImportSeparatorName, u"--separator takes comma, semicolon or tab")                    \
+    X(logToolImportNeedsColumns,                                                                   \
+      u"blocks needs --from-csv EXPORT, --barcode-column and -o BLOCKS")                           \
     X(logToolCannotWrite, u"cannot write %1: %2")                                                  \
     X(logToolMerged, u"%1: %2 lines from %3 inputs; %4 lines found in more than one input "        \
                      u"kept once")                                                                 \
@@ -188,9 +203,20 @@
     X(logToolBlockListSkipped, u"list of blocked patrons %1: lines skipped: %2; the first is "     \
                                u"line %3 (%4): %5")                                                \
     X(logToolBlockedHeading, u"Checkouts to blocked patrons (list %1, %2 patrons)")                \
+    X(logToolBlockedNote, u"Checkouts to patrons on the list. A desk asks before each one only "   \
+                          u"while it has the list; check these with the patron's record.")         \
     X(logToolBlockedCheckout, u"item %1 checked out to blocked patron %2")                         \
     X(logToolBlockedCheckoutWithReason, u"item %1 checked out to blocked patron %2: %3")           \
     X(logToolChartHeading, u"Transactions per hour of the day, by kind")                           \
+    X(logToolMoreWarnings, u"... and %1 more %2 in %3")                                            \
+    X(logToolDuplicateRun, u"duplicates of lines")                                                 \
+    X(logToolBackwardsRun, u"stamps earlier than the one before")                                  \
+    X(logToolInFutureRun, u"stamps later than now")                                                \
+    X(logToolCheckedOutTwiceRun, u"checkouts to the same patron again")                            \
+    X(logToolRegisteredTwiceRun, u"patrons registered again")                                      \
+    X(logToolTotalsHeading, u"Records by kind")                                                    \
+    X(logToolDayChartHeading, u"Records per day, by kind")                                         \
+    X(logToolDetailHeading, u"Records per day and station (%1 rows)")                              \
     X(logToolReportTitle, u"Brenlowick log summary")
 
 namespace MessageTexts {

@@ -7,32 +7,12 @@
 
 namespace SettingsMessages {
 
-QString describe(const IniFile::Status& status)
-{
-    switch (status.problem) {
-    case IniFile::Problem::Folder:
-        return MessageTexts::settingsFileIsFolder();
-    case IniFile::Problem::TooLarge:
-        return MessageTexts::settingsFileTooLarge();
-    case IniFile::Problem::NulByte:
-        return MessageTexts::settingsFileHasNul();
-    case IniFile::Problem::Utf16:
-        return MessageTexts::settingsFileUtf16();
-    case IniFile::Problem::BadUtf8:
-        return MessageTexts::settingsFileBadUtf8();
-    case IniFile::Problem::CannotRead:
-    case IniFile::Problem::None:
-        break;
-    }
-    return status.systemReason;
-}
-
 bool askStartOnDefaults(const SettingsStore& store)
 {
     MessageBox::Request request;
     request.title = MessageBox::kTitle;
     request.text = MessageTexts::settingsUnreadable().arg(
-        QDir::toNativeSeparators(store.settingsFile()), describe(store.fileStatus()));
+        QDir::toNativeSeparators(store.settingsFile()), IniFile::describe(store.fileStatus()));
     request.buttons = MessageBox::Buttons::YesNo;
     request.defaultAnswer = MessageBox::Answer::No;
     request.icon = MessageBox::Icon::Exclamation;
@@ -48,7 +28,7 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
     case Failure::LeftUntouched:
         return;
     case Failure::Unreadable:
-        reason = describe(result.status);
+        reason = IniFile::describe(result.status);
         break;
     case Failure::NotEncodable:
         reason = MessageTexts::settingsCharacterNotWritable().arg(result.reason);

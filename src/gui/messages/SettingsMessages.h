@@ -6,9 +6,6 @@
 // window, and a save that failed.
 namespace SettingsMessages {
 
-// Why the file cannot be read, in the operator's words.
-QString describe(const IniFile::Status& status);
-
 // Asks whether to start on default settings with an unreadable file left untouched; No is the
 // default. True for Yes.
 bool askStartOnDefaults(const SettingsStore& store);

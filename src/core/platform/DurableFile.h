@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
+
+// A file written whole or not at all: the bytes go to a temporary file beside the target, which
+// is flushed and synced to the disk, then takes the target's name in one step, and the folder's
+// entry is synced. Every step is checked, the flush included (a buffered write that fails on a
+// full disk is reported, never renamed into place: the bytes go to the system in large pieces
+// past any library buffer, and each write's result is looked at). Until publish() succeeds the
+// target holds what it held before (or is absent); a failure or a destroyed object removes the
+// temporary file.
+//
+// Two ways of taking the name:
+// - NewOnly: the target must not exist; a file that appears there meanwhile is never replaced.
+// - Replace: an existing target is replaced, old or new and nothing between; the new file keeps
+//   the old one's permissions.
+class DurableFile {
+public:
+    enum class Mode { NewOnly, Replace };
+
+    // Which step failed: the caller words "exists already" apart from the system's reasons.
+    enum class Failure { None, TargetExists, Open, Write, Sync, Rename };
+    struct Outcome {
+        Failure failure = Failure::None;
+        QString reason; // the system's words; empty for TargetExists
+        explicit operator bool() const { return failure == Failure::None; }
+    };
+
+    DurableFile(QString path, Mode mode);
+    ~DurableFile();
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+
+    // Creates the temporary file. With NewOnly an existing target is refused here already, so
+    // that nothing is written for a name that cannot be taken.
+    Outcome open();
+    // Adds bytes; they reach the disk in large pieces. After the first failure nothing more is
+    // written and publish() reports it.
+    bool write(QByteArrayView bytes);
+    // Flushes, syncs, takes the target's name and syncs the folder.
+    Outcome publish();
+
+    const QString& path() const { return m_path; }
+
+private:
+    bool flushBuffer();
+
+    QString m_path;
+    Mode m_mode;
+    std::unique_ptr<QTemporaryFile> m_temporary;
+    std::vector<char> m_buffer;
+    Outcome m_failure;
+};
