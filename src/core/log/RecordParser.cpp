@@ -1,5 +1,6 @@
 #include "RecordParser.h"
 
+#include "RecordKind.h"
 #include "core/platform/MessageTexts.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ struct FieldRule {
 };
 
 struct KindRule {
-    const char* kind;
+    RecordKind kind;
     std::array<FieldRule, 7> own;
     int ownCount;
 };
@@ -32,12 +33,13 @@ struct KindRule {
 // The fields every record carries before its own: station user, FcValue, library.
 constexpr std::array<FieldRule, 3> kCommon = {{{"FF"}, {"Fc"}, {"FE"}}};
 
-constexpr std::array<KindRule, 5> kKinds = {{
-    {"CV", {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
-    {"EV", {{{"NQ"}, {"CO", nullptr, true}}}, 2},
-    {"RV", {{{"NQ"}, {"CF"}}}, 2},
-    {"CX", {{{"NQ"}, {"UO"}}}, 2},
-    {"JY",
+// The fields of each kind, in the order of RecordKind.
+constexpr std::array<KindRule, kRecordKinds.size()> kKinds = {{
+    {RecordKind::Checkout, {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
+    {RecordKind::Checkin, {{{"NQ"}, {"CO", nullptr, true}}}, 2},
+    {RecordKind::Renewal, {{{"NQ"}, {"CF"}}}, 2},
+    {RecordKind::ReserveCheckout, {{{"NQ"}, {"UO"}}}, 2},
+    {RecordKind::AddPatron,
      {{{"UO"},
        {"UM"},
        {"UA"},
@@ -112,17 +114,21 @@ bool isRealDate(int year, int month, int day)
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-const KindRule* findKind(QByteArrayView kind)
+constexpr bool kindRulesFollowTheKinds()
 {
-    if (kind.size() != 2) {
-        return nullptr;
-    }
-    for (const KindRule& rule : kKinds) {
-        if (sameCode(kind.data(), rule.kind)) {
-            return &rule;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (kKinds[i].kind != kRecordKinds[i].kind) {
+            return false;
         }
     }
-    return nullptr;
+    return true;
+}
+static_assert(kindRulesFollowTheKinds(), "kKinds holds one rule per RecordKind, in its order");
+
+const KindRule* findKind(QByteArrayView code)
+{
+    const std::optional<RecordKind> kind = recordKindFromCode(code);
+    return kind ? &kKinds[static_cast<std::size_t>(*kind)] : nullptr;
 }
 
 bool isFieldOf(const KindRule& kind, QByteArrayView code)
