@@ -75,11 +75,11 @@ void SettingEdit::fill()
     m_loadedLibraries = s.text(Key::Libraries);
     m_loadedProfiles = s.text(Key::Profiles);
 
-    for (int code = 0; code <= 9; ++code) {
+    for (int code = 0; code <= SettingsLimits::kMaxCodeDigit; ++code) {
         m_ui->edPatronCode->addItem(QString::number(code));
         m_ui->edItemCode->addItem(QString::number(code));
     }
-    for (int lines = 0; lines <= 66; ++lines) {
+    for (int lines = 0; lines <= SettingsLimits::kMaxFeedLines; ++lines) {
         m_ui->edFeedLines->addItem(QString::number(lines));
     }
     m_ui->edLogDrive->addItems(m_drives.driveList());
@@ -178,8 +178,8 @@ void SettingEdit::correctStationNumber()
     if (number == u"0"_s) {
         number = u"1"_s;
     }
-    if (leadingNumber(number) > 999) {
-        number = u"999"_s;
+    if (leadingNumber(number) > SettingsLimits::kMaxStationNumber) {
+        number = QString::number(SettingsLimits::kMaxStationNumber);
     }
     if (number != m_ui->edStationNumber->text()) {
         m_ui->edStationNumber->setText(number);
