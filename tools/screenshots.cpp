@@ -5,7 +5,6 @@
 #include "WindowControls.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/app/Chooser.h"
@@ -13,6 +12,7 @@
 #include "gui/app/Screens.h"
 #include "gui/patrons/CreateUser.h"
 #include "gui/platform/Forms.h"
+#include "gui/platform/QtReceiptPrinter.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/CheckinReserve.h"
@@ -110,7 +110,8 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     FixedClock clock;
-    RecordingReceiptPrinter printer;
+    // The program's own printer: with the receipt boxes clear below, nothing reaches it.
+    QtReceiptPrinter printer;
     Station station(folder.path(), clock, printer);
     StationSettings& s = station.settings();
     s.setStartupDefaults();
