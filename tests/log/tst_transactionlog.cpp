@@ -1,12 +1,13 @@
 #include "LogHelperProcess.h"
+#include "WatchedFileCalls.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
+#include "common/RecordingReceiptPrinter.h"
 #include "common/TestFiles.h"
 #include "core/log/TransactionLog.h"
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
 #include "core/platform/MessageTexts.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/StationSettings.h"
 #include "core/station/Station.h"
 #include "gui/messages/LogMessages.h"
@@ -752,14 +753,16 @@ void TestTransactionLog::recordBuiltUnderTheLock()
 void TestTransactionLog::lockCallsPerAttempt()
 {
     Desk desk;
+    WatchedFileCalls fileCalls;
+    desk.log.setFileCalls(fileCalls);
     QString why;
     auto holder = LogHelperProcess::holdLock(desk.logPath(), &why);
     QVERIFY2(holder, qPrintable(why));
 
-    QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
-    desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
+    QList<int> callsAtWait{fileCalls.lockCalls};
+    desk.clock.onWait = [&](int) { callsAtWait.append(fileCalls.lockCalls); };
     const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
-    callsAtWait.append(ExclusiveFile::lockCallsSoFar());
+    callsAtWait.append(fileCalls.lockCalls);
 
     QCOMPARE(outcome.kind, LogOutcome::Kind::InUse);
     QCOMPARE(callsAtWait.size(), 7);

@@ -1,6 +1,7 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
+#include "WatchedFileCalls.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
@@ -326,13 +327,15 @@ void TestTransactionLogDisk::failedCutBack()
     const QString logPath = dir.filePath(u"LOG"_s);
     QVERIFY(TestFiles::write(logPath, "earlier line\r\n"));
     Desk desk(dir.path());
+    WatchedFileCalls calls;
+    desk.log.setFileCalls(calls);
     LogOutcome outcome;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(QFileInfo(logPath).size() + 5));
         QVERIFY(limit.set());
-        ExclusiveFile::failCutBacksForTests(true);
-        const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+        calls.failCutBacks = true;
         outcome = desk.log.appendLogRecord([] { return kLine; });
+        calls.failCutBacks = false;
     }
     QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1().left(5));
@@ -355,8 +358,9 @@ void TestTransactionLogDisk::failedCutBackOfTornTail()
     const QString logPath = dir.filePath(u"LOG"_s);
     QVERIFY(TestFiles::write(logPath, "earlier line\r\ntorn"));
     Desk desk(dir.path());
-    ExclusiveFile::failCutBacksForTests(true);
-    const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+    WatchedFileCalls calls;
+    calls.failCutBacks = true;
+    desk.log.setFileCalls(calls);
     int builderCalls = 0;
     const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
