@@ -49,8 +49,19 @@ private:
     // Tells the operator when the log's newest record is dated well after the station's clock.
     void warnWhenClockIsBehindLog();
     void showMainMenu();
-    // Saves every setting first when asked, then ends the program.
-    void endProgram(bool save);
+
+    // How a run ends: the operator's exits from the library chooser and the main menu, and the
+    // end the log preparation asks for, save every setting first; leaving the settings editor
+    // by its close box saves nothing.
+    enum class Ending { SavingSettings, WithoutSaving };
+    // The one place where the program ends: saves or not, hides its windows and unloads them.
+    void endProgram(Ending ending);
+    // Destroys every window of the run, hidden, so that none runs its own leaving steps: the
+    // screens, the date choosers and the list editor at once, the start-up windows (settings
+    // editor, library chooser, main menu) once the event loop is back.
+    void unloadWindows();
+    // The settings editor, the library chooser and the main menu, those that are there.
+    QList<QWidget*> startupWindows() const;
     void buildScreens();
 
     Station& m_station;

@@ -4,7 +4,6 @@
 #include "core/platform/MessageTexts.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
-#include "gui/messages/SettingsMessages.h"
 #include "gui/platform/Forms.h"
 #include "gui/settings/ListEditor.h"
 #include "ui_LibChooser.h"
@@ -56,8 +55,6 @@ bool LibChooser::exitProgram()
     if (!MessageBox::askYesNo(MessageTexts::exitQuestion(), MessageBox::Icon::Exclamation)) {
         return false;
     }
-    SettingsMessages::saveAll(m_station.store());
-    hide();
     Q_EMIT exitConfirmed();
     return true;
 }

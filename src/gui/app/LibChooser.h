@@ -22,7 +22,7 @@ public:
 Q_SIGNALS:
     // Ok was confirmed with Yes: the main menu comes next.
     void libraryConfirmed();
-    // Exit was confirmed with Yes; the settings are saved by then.
+    // Exit was confirmed with Yes: the program saves the settings and ends.
     void exitConfirmed();
 
 protected:
