@@ -4,7 +4,7 @@
 // reason, when the operator would have been told that it could not be printed.
 
 #include "core/platform/Clock.h"
-#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinting.h"
 #include "core/settings/StationSettings.h"
 #include "gui/platform/QtReceiptPrinter.h"
 

@@ -1,7 +1,7 @@
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/RecordingReceiptPrinter.h"
-#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinting.h"
 #include "core/settings/StationSettings.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "Receipt.h"
+#include "ReceiptPrinting.h"
 
 #include "ReceiptPrinter.h"
 #include "core/platform/Clock.h"
