@@ -7,9 +7,9 @@
 #include "core/platform/MessageTexts.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
+#include "gui/messages/BlockedPatron.h"
 #include "gui/messages/LogMessages.h"
 #include "gui/platform/Forms.h"
-#include "gui/screens/BlockedPatron.h"
 #include "gui/settings/ListEditor.h"
 #include "ui_CreateUser.h"
 
