@@ -70,7 +70,7 @@ void DeskApplication::buildScreens()
     m_screens.renew.setBuilder([this, &s] { return new Renew(s, m_dateChooser); });
     m_screens.checkoutReserve.setBuilder([&s] { return new CheckoutReserve(s); });
     m_screens.checkinReserve.setBuilder([&s] { return new CheckinReserve(s); });
-    m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditor); });
+    m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditorRunner); });
 }
 
 bool DeskApplication::start()
@@ -103,7 +103,7 @@ bool DeskApplication::start()
     settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
     settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));
 
-    m_settingEdit = new SettingEdit(m_station.settings(), m_station.drives(), m_listEditor);
+    m_settingEdit = new SettingEdit(m_station.settings(), m_station.drives(), m_listEditorRunner);
     connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
     connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this,
             [this] { endProgram(Ending::WithoutSaving); });
@@ -132,7 +132,7 @@ void DeskApplication::continueStartup()
     // The library chooser's load closes the settings editor for good, without its question.
     m_settingEdit->closeFromCode();
     m_settingEdit->deleteLater();
-    m_libChooser = new LibChooser(m_station, m_listEditor);
+    m_libChooser = new LibChooser(m_station, m_listEditorRunner);
     connect(m_libChooser, &LibChooser::libraryConfirmed, this, &DeskApplication::showMainMenu);
     connect(m_libChooser, &LibChooser::exitConfirmed, this,
             [this] { endProgram(Ending::SavingSettings); });
@@ -203,7 +203,7 @@ void DeskApplication::unloadWindows()
     m_screens.checkout.unload();
     m_screens.createUser.unload();
     m_dateChooser.unload();
-    if (EditList* editor = m_listEditor.window()) {
+    if (EditList* editor = m_listEditorRunner.window()) {
         editor->hide();
     }
     m_screens.renew.unload();

@@ -2,7 +2,7 @@
 
 #include "Screens.h"
 #include "gui/platform/WindowSlot.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 
 #include <QDate>
 #include <QObject>
@@ -33,7 +33,7 @@ public:
     SettingEdit* settingEdit() const;
     LibChooser* libChooser() const;
     Chooser* chooser() const;
-    ListEditor& listEditor() { return m_listEditor; }
+    ListEditorRunner& listEditorRunner() { return m_listEditorRunner; }
     WindowSlot<DateChooser>& dateChooser() { return m_dateChooser; }
     WindowSlot<CheckinDateChooser>& checkinDateChooser() { return m_checkinDateChooser; }
     Screens& screens() { return m_screens; }
@@ -66,7 +66,7 @@ private:
 
     Station& m_station;
     SingleInstance& m_instance;
-    ListEditor m_listEditor;
+    ListEditorRunner m_listEditorRunner;
     // Where the check-in date chooser leaves its date.
     QDate m_cSpecialDate;
     WindowSlot<DateChooser> m_dateChooser;

@@ -5,14 +5,14 @@
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/platform/Forms.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "ui_LibChooser.h"
 
 #include <QCloseEvent>
 
 using namespace Qt::StringLiterals;
 
-LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent)
+LibChooser::LibChooser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::LibChooser>())
     , m_station(station)
@@ -28,7 +28,8 @@ LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent
     }
     s.setLibraryList(libraries);
     m_ui->LibList->setCurrentIndex(s.lowerSelectedLibrary());
-    listEditor.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries, m_ui->LibList);
+    listEditorRunner.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries,
+                                  m_ui->LibList);
 
     connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
     connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);

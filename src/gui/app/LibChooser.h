@@ -8,7 +8,7 @@ namespace Ui {
 class LibChooser;
 }
 
-class ListEditor;
+class ListEditorRunner;
 class Station;
 
 // The library chooser: the operator confirms the station's library policy for the run. The
@@ -16,7 +16,7 @@ class Station;
 class LibChooser final : public QDialog {
     Q_OBJECT
 public:
-    LibChooser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    LibChooser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent = nullptr);
     ~LibChooser() override;
 
 Q_SIGNALS:

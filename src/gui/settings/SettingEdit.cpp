@@ -1,7 +1,7 @@
 #include "SettingEdit.h"
 
 #include "CharacterFilter.h"
-#include "ListEditor.h"
+#include "ListEditorRunner.h"
 #include "core/platform/Cp1252.h"
 #include "core/platform/Drives.h"
 #include "core/platform/MessageBox.h"
@@ -36,13 +36,13 @@ QString flag(bool on)
 
 } // namespace
 
-SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, ListEditor& listEditor,
-                         QWidget* parent)
+SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives,
+                         ListEditorRunner& listEditorRunner, QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::SettingEdit>())
     , m_settings(settings)
     , m_drives(drives)
-    , m_listEditor(listEditor)
+    , m_listEditorRunner(listEditorRunner)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
@@ -60,9 +60,9 @@ SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, List
     connect(m_ui->Accept, &QPushButton::clicked, this, &SettingEdit::accept);
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
     connect(m_ui->EditLibs, &QPushButton::clicked, this,
-            [this] { m_listEditor.editCodeList(m_settings, Key::Libraries); });
+            [this] { m_listEditorRunner.editCodeList(m_settings, Key::Libraries); });
     connect(m_ui->EditProfs, &QPushButton::clicked, this,
-            [this] { m_listEditor.editCodeList(m_settings, Key::Profiles); });
+            [this] { m_listEditorRunner.editCodeList(m_settings, Key::Profiles); });
 
     fill();
 }
