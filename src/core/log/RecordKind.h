@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/EnumRows.h"
+
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
@@ -72,16 +74,6 @@ constexpr std::optional<RecordKind> recordKindFromCode(QByteArrayView code)
 
 namespace RecordKindChecks {
 
-constexpr bool rowsFollowTheEnum()
-{
-    for (std::size_t i = 0; i < kRecordKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kRecordKinds[i].kind) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr bool codesNameTheirKind()
 {
     for (const RecordKindRow& row : kRecordKinds) {
@@ -92,7 +84,8 @@ constexpr bool codesNameTheirKind()
     return true;
 }
 
-static_assert(rowsFollowTheEnum(), "kRecordKinds holds one row per RecordKind, in its order");
+static_assert(rowsFollowEnum(kRecordKinds, &RecordKindRow::kind),
+              "kRecordKinds holds one row per RecordKind, in its order");
 static_assert(kRecordKinds.size() == static_cast<std::size_t>(RecordKind::AddPatron) + 1,
               "every RecordKind has its row");
 static_assert(codesNameTheirKind(), "each code is two letters of one kind alone");

@@ -1,6 +1,7 @@
 #include "RecordParser.h"
 
 #include "RecordKind.h"
+#include "core/platform/EnumRows.h"
 #include "core/platform/MessageTexts.h"
 
 #include <QDate>
@@ -114,16 +115,8 @@ bool isRealDate(int year, int month, int day)
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-constexpr bool kindRulesFollowTheKinds()
-{
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        if (kKinds[i].kind != kRecordKinds[i].kind) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(kindRulesFollowTheKinds(), "kKinds holds one rule per RecordKind, in its order");
+static_assert(rowsFollowEnum(kKinds, &KindRule::kind),
+              "kKinds holds one rule per RecordKind, in its order");
 
 const KindRule* findKind(QByteArrayView code)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/EnumRows.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -139,16 +141,6 @@ constexpr const SettingsKeyRow& settingsKeyRow(SettingsKey key)
 
 namespace SettingsKeyChecks {
 
-constexpr bool rowsFollowTheEnum()
-{
-    for (std::size_t i = 0; i < kSettingsKeys.size(); ++i) {
-        if (static_cast<std::size_t>(kSettingsKeys[i].key) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A save writes section after section: the saved keys of one section stand together.
 constexpr bool sectionsStandTogether()
 {
@@ -184,7 +176,8 @@ constexpr bool convertedKeysAreSaved()
     return true;
 }
 
-static_assert(rowsFollowTheEnum(), "one row per SettingsKey, in the order of the enum");
+static_assert(rowsFollowEnum(kSettingsKeys, &SettingsKeyRow::key),
+              "one row per SettingsKey, in the order of the enum");
 static_assert(sectionsStandTogether(), "the keys of one section stand together");
 static_assert(kSettingsKeys.front().section == kDefaultSection,
               "a save writes [Default] first, then [Internal]");
