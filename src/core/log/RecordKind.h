@@ -28,7 +28,7 @@ struct RecordKindRow {
     const char16_t* receiptTitle;
 };
 
-// One row per kind, in the order of the enum (which is also the order reports list them in).
+// One row per kind, in the order of the enum: a new kind is its enumerator and its row.
 inline constexpr auto kRecordKinds = std::to_array<RecordKindRow>({
     {RecordKind::Checkout, "CV", u"Checkout Receipt"},
     {RecordKind::Checkin, "EV", u"Checkin/Discharge Receipt"},
@@ -86,8 +86,6 @@ constexpr bool codesNameTheirKind()
 
 static_assert(rowsFollowEnum(kRecordKinds, &RecordKindRow::kind),
               "kRecordKinds holds one row per RecordKind, in its order");
-static_assert(kRecordKinds.size() == static_cast<std::size_t>(RecordKind::AddPatron) + 1,
-              "every RecordKind has its row");
 static_assert(codesNameTheirKind(), "each code is two letters of one kind alone");
 
 } // namespace RecordKindChecks

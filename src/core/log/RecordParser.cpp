@@ -51,6 +51,9 @@ constexpr std::array<KindRule, kRecordKinds.size()> kKinds = {{
      7},
 }};
 
+static_assert(rowsFollowEnum(kKinds, &KindRule::kind),
+              "kKinds holds one rule per RecordKind, in its order");
+
 // Bytes a record line may hold: everything from the blank up, but DEL and the five bytes
 // Windows-1252 leaves undefined.
 struct ByteTable {
@@ -114,9 +117,6 @@ bool isRealDate(int year, int month, int day)
 {
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
-
-static_assert(rowsFollowEnum(kKinds, &KindRule::kind),
-              "kKinds holds one rule per RecordKind, in its order");
 
 const KindRule* findKind(QByteArrayView code)
 {

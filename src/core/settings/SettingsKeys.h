@@ -54,7 +54,7 @@ inline constexpr int kSpecialDueOption = 5;
 enum class SettingsReading {
     // Kept as the file holds it.
     AsRead,
-    // Its whole number, held within 1 to kMaxStationNumber.
+    // Its whole number, held within 1 to kMaxStationNumber; a save writes the whole number too.
     WholeStationNumber,
     // Cleaned as a policy code (cleanPolicyCode).
     PolicyCode,
