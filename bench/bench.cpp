@@ -8,6 +8,7 @@
 //   brenlowick_bench --blocks MODE DIR               (internal) one read of a list of blocks
 
 #include "WindowControls.h"
+#include "common/RecordingReceiptPrinter.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/ClockGuard.h"
 #include "core/log/Records.h"
@@ -15,7 +16,6 @@
 #include "core/platform/Drives.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/SingleInstance.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/app/DeskApplication.h"

@@ -5,7 +5,6 @@
 #include "WindowControls.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/app/Chooser.h"
@@ -13,6 +12,7 @@
 #include "gui/app/Screens.h"
 #include "gui/patrons/CreateUser.h"
 #include "gui/platform/Forms.h"
+#include "gui/platform/QtReceiptPrinter.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/CheckinReserve.h"
@@ -21,7 +21,7 @@
 #include "gui/screens/DateChooser.h"
 #include "gui/screens/Renew.h"
 #include "gui/settings/EditList.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "gui/settings/SettingEdit.h"
 
 #include <QApplication>
@@ -110,7 +110,8 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     FixedClock clock;
-    RecordingReceiptPrinter printer;
+    // The program's own printer: with the receipt boxes clear below, nothing reaches it.
+    QtReceiptPrinter printer;
     Station station(folder.path(), clock, printer);
     StationSettings& s = station.settings();
     s.setStartupDefaults();
@@ -122,10 +123,10 @@ int main(int argc, char* argv[])
     station.setLibrary(u"MAIN"_s);
 
     bool ok = true;
-    ListEditor listEditor;
-    SettingEdit settingEdit(station.settings(), station.drives(), listEditor);
+    ListEditorRunner listEditorRunner;
+    SettingEdit settingEdit(station.settings(), station.drives(), listEditorRunner);
     ok &= save(&settingEdit, output, u"SettingEdit"_s);
-    LibChooser libChooser(station, listEditor);
+    LibChooser libChooser(station, listEditorRunner);
     ok &= save(&libChooser, output, u"LibChooser"_s);
     Screens screens;
     Chooser chooser(station, screens);
@@ -163,7 +164,7 @@ int main(int argc, char* argv[])
     CheckinReserve checkinReserve(station);
     scan(control<QLineEdit>(&checkinReserve, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&checkinReserve, output, u"CheckinReserve"_s);
-    CreateUser createUser(station, listEditor);
+    CreateUser createUser(station, listEditorRunner);
     control<QLineEdit>(&createUser, u"NameLast"_s)->setText(u"Smith"_s);
     control<QLineEdit>(&createUser, u"NameFirst"_s)->setText(u"John"_s);
     control<QLineEdit>(&createUser, u"NameMid"_s)->setText(u"Q"_s);

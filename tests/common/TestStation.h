@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ManualClock.h"
-#include "core/receipt/ReceiptPrinter.h"
+#include "RecordingReceiptPrinter.h"
 #include "core/station/Station.h"
 
 #include <QTemporaryDir>

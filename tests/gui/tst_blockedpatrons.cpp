@@ -6,7 +6,7 @@
 #include "gui/screens/Checkout.h"
 #include "gui/screens/CheckoutReserve.h"
 #include "gui/screens/DateChooser.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 
@@ -227,9 +227,9 @@ void TestBlockedPatrons::addPatronQuestion()
     TestStation ts;
     QVERIFY(TestFiles::write(ts.path(u"BLOCKS"_s), kList));
     ts.station.readBlockList();
-    ListEditor listEditor;
+    ListEditorRunner listEditorRunner;
     MessageScript script;
-    std::unique_ptr<CreateUser> window(new CreateUser(ts.station, listEditor));
+    std::unique_ptr<CreateUser> window(new CreateUser(ts.station, listEditorRunner));
     window->open();
     auto* nameLast = control<QLineEdit>(window.get(), u"NameLast"_s);
     auto* nameFirst = control<QLineEdit>(window.get(), u"NameFirst"_s);

@@ -2,7 +2,7 @@
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
 #include "gui/patrons/CreateUser.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "support/MessageBoxes.h"
 #include "support/WindowDriving.h"
 
@@ -36,7 +36,7 @@ struct Desk {
 
     CreateUser* open()
     {
-        window = new CreateUser(ts.station, listEditor);
+        window = new CreateUser(ts.station, listEditorRunner);
         window->open();
         return window;
     }
@@ -76,7 +76,7 @@ struct Desk {
 
     TestStation ts;
     MessageScript script;
-    ListEditor listEditor;
+    ListEditorRunner listEditorRunner;
     QPointer<CreateUser> window;
 };
 

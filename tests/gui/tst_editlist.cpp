@@ -6,7 +6,7 @@
 #include "core/settings/TextLists.h"
 #include "gui/app/LibChooser.h"
 #include "gui/settings/EditList.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>
@@ -214,7 +214,7 @@ void TestEditList::addedCodesLeaveSorted()
     QFETCH(QStringList, edited);
     QFETCH(QString, text);
 
-    ListEditor lists;
+    ListEditorRunner lists;
     QString settingText = u"unchanged"_s;
     ListEditorDriver driver([&typed](EditList* editor) {
         for (const QString& code : typed) {
@@ -234,7 +234,7 @@ void TestEditList::sameCodeTwiceIsSavedTwice()
 {
     TestStation t;
     StationSettings& s = t.station.settings();
-    ListEditor lists;
+    ListEditorRunner lists;
     ListEditorDriver driver([](EditList* editor) {
         typeAndAdd(editor, u"main"_s);
         typeAndAdd(editor, u"main"_s);
@@ -261,7 +261,7 @@ void TestEditList::emptyListIsRefused()
     QFETCH(bool, byCloseBox);
 
     MessageScript script;
-    ListEditor lists;
+    ListEditorRunner lists;
     QStringList list{u"ALPHA"_s, u"BETA"_s};
     QString settingText = u"ALPHA,BETA"_s;
     bool stayedOpen = false;
@@ -345,7 +345,7 @@ void TestEditList::libraryChooserSelectionFollowsEditedList()
     s.setLibraryList({u"A"_s, u"B"_s, u"C"_s});
     s.setText(StationSettings::Key::SelectedLibrary, QString::number(selected));
     s.setText(StationSettings::Key::SelectedProfile, u"1"_s);
-    ListEditor lists;
+    ListEditorRunner lists;
     LibChooser chooser(t.station, lists);
     chooser.show();
     auto* libList = control<QComboBox>(&chooser, u"LibList"_s);
@@ -390,7 +390,7 @@ void TestEditList::libraryChooserButtonFollowsListEditSetting()
 
     TestStation t;
     t.station.settings().setText(StationSettings::Key::EnableListEdit, enableListEdit);
-    ListEditor lists;
+    ListEditorRunner lists;
     LibChooser chooser(t.station, lists);
     chooser.show();
     auto* button = control<QPushButton>(&chooser, u"EditLibraries"_s);

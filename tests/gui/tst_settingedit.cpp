@@ -5,7 +5,7 @@
 #include "gui/platform/Forms.h"
 
 #include "gui/settings/EditList.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "gui/settings/SettingEdit.h"
 #include "support/WindowDriving.h"
 
@@ -35,7 +35,7 @@ const QString kMark = u"\u00B6"_s; // the ¶ that closes the header box
 // changes them before build()).
 struct Editor {
     TestStation t;
-    ListEditor lists;
+    ListEditorRunner lists;
     std::unique_ptr<SettingEdit> window;
 
     StationSettings& settings() { return t.station.settings(); }

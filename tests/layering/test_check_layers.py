@@ -26,9 +26,9 @@ README = None
 PLANTED_INCLUDES = [
     # A sideways include between the sibling layers core/receipt and core/barcode, which the
     # build does not declare, in quotes and in angle brackets.
-    ("core/receipt/Receipt.cpp", '#include "core/barcode/Barcode.h"',
+    ("core/receipt/ReceiptPrinting.cpp", '#include "core/barcode/Barcode.h"',
      'includes "core/barcode/Barcode.h": brenlowick_core_receipt does not depend on core/barcode'),
-    ("core/receipt/Receipt.cpp", "#include <core/barcode/Barcode.h>",
+    ("core/receipt/ReceiptPrinting.cpp", "#include <core/barcode/Barcode.h>",
      "includes <core/barcode/Barcode.h>: brenlowick_core_receipt does not depend on core/barcode"),
     # Upward, in angle brackets.
     ("core/log/Records.cpp", "#include <gui/app/Chooser.h>",
@@ -36,22 +36,22 @@ PLANTED_INCLUDES = [
     ("gui/platform/Forms.cpp", "#  include <gui/screens/Checkout.h>",
      "brenlowick_gui_platform does not depend on gui/screens"),
     # Qt's widget, painting and printing modules in the core, by class and by module path.
-    ("core/receipt/Receipt.cpp", "#include <QWidget>",
+    ("core/receipt/ReceiptPrinting.cpp", "#include <QWidget>",
      "includes <QWidget>: QtWidgets is a Qt module brenlowick_core_receipt does not link"),
     ("core/platform/Clock.h", "#include <QtWidgets/QPushButton>",
      "includes <QtWidgets/QPushButton>: QtWidgets is a Qt module brenlowick_core_platform"),
     ("core/station/Station.h", "#include <QtWidgets>",
      "includes <QtWidgets>: QtWidgets is a Qt module"),
-    ("core/receipt/Receipt.cpp", "#include <QPainter>", "QtGui is a Qt module"),
-    ("core/receipt/Receipt.cpp", "#include <QFont>", "QtGui is a Qt module"),
-    ("core/receipt/Receipt.cpp", "#include <QPrinter>", "QtPrintSupport is a Qt module"),
+    ("core/receipt/ReceiptPrinting.cpp", "#include <QPainter>", "QtGui is a Qt module"),
+    ("core/receipt/ReceiptPrinting.cpp", "#include <QFont>", "QtGui is a Qt module"),
+    ("core/receipt/ReceiptPrinting.cpp", "#include <QPrinter>", "QtPrintSupport is a Qt module"),
     # Other ways around the layers.
-    ("core/receipt/Receipt.cpp", '#include "../barcode/Barcode.h"', "by a relative path"),
-    ("core/receipt/Receipt.cpp", '#include "core/receipt/ReceiptPrinter.h"',
+    ("core/receipt/ReceiptPrinting.cpp", '#include "../barcode/Barcode.h"', "by a relative path"),
+    ("core/receipt/ReceiptPrinting.cpp", '#include "core/receipt/ReceiptPrinter.h"',
      "from its own folder by full path"),
-    ("core/receipt/Receipt.cpp", '#include "core/extra/Extra.h"',
+    ("core/receipt/ReceiptPrinting.cpp", '#include "core/extra/Extra.h"',
      "core/extra is not one of the layers"),
-    ("core/receipt/Receipt.cpp", '#include "common/TestStation.h"', "from outside the layers"),
+    ("core/receipt/ReceiptPrinting.cpp", '#include "common/TestStation.h"', "from outside the layers"),
     # Allowed: a layer below, reached through another; QtCore in the core; widgets in gui/.
     ("core/station/Station.cpp", '#include "core/platform/Clock.h"', None),
     ("core/station/Station.cpp", "#include <core/settings/TextLists.h>", None),

@@ -1,15 +1,15 @@
 #include "LogHelperProcess.h"
+#include "ScriptedQuestions.h"
+#include "WatchedFileCalls.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
+#include "common/RecordingReceiptPrinter.h"
 #include "common/TestFiles.h"
 #include "core/log/TransactionLog.h"
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
-#include "core/platform/MessageTexts.h"
-#include "core/receipt/ReceiptPrinter.h"
 #include "core/settings/StationSettings.h"
 #include "core/station/Station.h"
-#include "gui/messages/LogMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,13 +20,11 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
-using MessageBox::Answer;
+using ExistingLog = LogPreparationQuestions::ExistingLog;
 using Preparation = TransactionLog::Preparation;
 
 namespace {
 
-const QString kInUseText = u"Transaction could not be completed: Logfile is in use by someone else."
-                           u"\n\nPlease wait a few seconds then retry the transaction."_s;
 const QDateTime kMarch14 = QDateTime(QDate(2001, 3, 14), QTime(14, 5, 33));
 
 // One station: its program folder is drive C:, the log drive is "C:\", and its clock says a
@@ -68,38 +66,21 @@ bool makeFile(const QString& path, const QByteArray& content, const QDateTime& m
     return TestFiles::write(path, content) && TestFiles::touch(path, modified);
 }
 
-// What a window does with an append: the outcome worded by the windows' one function.
+// Whether an append wrote its line. The log only reports; how a window tells an outcome is
+// tested with the windows' messages (tests/gui/tst_logmessages.cpp).
 bool append(TransactionLog& log, const RecordBuilder& builder)
 {
-    return LogMessages::tell(log.appendLogRecord(builder));
+    return log.appendLogRecord(builder).written();
 }
 
-// The start-up's log preparation, its questions asked in message boxes.
-Preparation prepare(TransactionLog& log)
-{
-    LogMessages::Questions questions;
-    return log.prepareLogFile(questions);
-}
-
-// Archiving as the preparation does it: a failure is told.
 bool archive(TransactionLog& log)
 {
     QString whyNot;
-    if (log.archiveLogFile(&whyNot)) {
-        return true;
+    const bool archived = log.archiveLogFile(&whyNot);
+    if (!archived) {
+        qWarning("not archived: %s", qPrintable(whyNot));
     }
-    LogMessages::Questions().notArchived(whyNot);
-    return false;
-}
-
-void verifyInUseMessage(const MessageScript& script)
-{
-    QCOMPARE(script.asked.size(), 1);
-    const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.title, u"Brenlowick)"_s);
-    QCOMPARE(box.text, kInUseText);
-    QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
-    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+    return archived;
 }
 
 } // namespace
@@ -255,20 +236,20 @@ void TestTransactionLog::archiveRefused_data()
 
     const QString b = u"LOG20010314"_s;
     QTest::newRow("base name taken by a folder the search does not see")
-        << QStringList() << QStringList{b} << false << u"File exists."_s;
+        << QStringList() << QStringList{b} << false << u"File exists"_s;
     QStringList allNumbers;
     for (int n = 0; n <= 999; ++n) {
         allNumbers.append(b + u'.' + QString::number(n).rightJustified(3, u'0'));
     }
     QTest::newRow("every numbered name taken")
         << allNumbers << QStringList() << false
-        << u"every archive name for C:\\LOG20010314 is taken."_s;
+        << u"every archive name for C:\\LOG20010314 is taken"_s;
     QTest::newRow("another station holds the log")
-        << QStringList() << QStringList() << true << u"Resource temporarily unavailable."_s;
+        << QStringList() << QStringList() << true << u"Resource temporarily unavailable"_s;
 }
 
-// Archiving that cannot be done tells the operator, leaves the log where it is, and the log
-// takes the next record.
+// Archiving that cannot be done gives the reason, leaves the log where it is, and the log takes
+// the next record.
 void TestTransactionLog::archiveRefused()
 {
     QFETCH(QStringList, existing);
@@ -294,96 +275,76 @@ void TestTransactionLog::archiveRefused()
     }
 
     MessageScript script;
-    script.answerOk();
-    bool lockFreeWhileTold = false;
-    script.onAsked = [&](const MessageBox::Request&) {
-        lockFreeWhileTold = logLockIsFree(desk.logPath());
-    };
-    QVERIFY(!archive(desk.log));
-    QCOMPARE(script.asked.size(), 1);
-    QCOMPARE(script.asked.first().title, u"Brenlowick"_s);
-    QCOMPARE(script.asked.first().icon, MessageBox::Icon::Exclamation);
-    QCOMPARE(script.asked.first().text,
-             u"The log file could not be archived: "_s + reason +
-                 u"\n\nNew records will be added to the existing log file."_s);
+    QString whyNot;
+    QVERIFY(!desk.log.archiveLogFile(&whyNot));
+    // The lock is let go before the reason comes back: no other station waits on this one while
+    // the operator reads it.
+    const bool lockFreeWhenToldWhy = logLockIsFree(desk.logPath());
+    QCOMPARE(whyNot, reason);
+    QVERIFY(script.asked.isEmpty());
     QCOMPARE(contents(desk.dir.path()), before);
     if (holder) {
         QVERIFY2(holder->release(), qPrintable(holder->describe()));
     } else {
-        // Another station must not wait on this one while the operator reads the box.
-        QVERIFY(lockFreeWhileTold);
+        QVERIFY(lockFreeWhenToldWhy);
     }
 
     QVERIFY(append(desk.log, [] { return u"next"_s; }));
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("current log\r\nnext\r\n"));
 }
 
+// The existing-log question is asked about the log's last modification (the windows word it
+// in the station's date forms).
 void TestTransactionLog::existingLogQuestion_data()
 {
-    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDateTime>("modified");
-    QTest::addColumn<QString>("when");
 
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("month first, 12-hour time") << us << kMarch14 << u"3/14/2001 2:05:33 PM"_s;
-    QTest::newRow("exactly midnight leaves the time out")
-        << us << QDateTime(QDate(2001, 3, 14), QTime(0, 0)) << u"3/14/2001"_s;
-    QTest::newRow("one second after midnight")
-        << us << QDateTime(QDate(2001, 3, 14), QTime(0, 0, 1)) << u"3/14/2001 12:00:01 AM"_s;
-    QTest::newRow("day first, 24-hour time") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                             << kMarch14 << u"14/03/2001 14:05:33"_s;
-    QTest::newRow("two-digit year widened")
-        << QLocale(QLocale::German, QLocale::Germany) << kMarch14 << u"14.03.2001 14:05:33"_s;
+    QTest::newRow("afternoon") << kMarch14;
+    QTest::newRow("exactly midnight") << QDateTime(QDate(2001, 3, 14), QTime(0, 0));
+    QTest::newRow("one second after midnight") << QDateTime(QDate(2001, 3, 14), QTime(0, 0, 1));
 }
 
 void TestTransactionLog::existingLogQuestion()
 {
-    QFETCH(QLocale, locale);
     QFETCH(QDateTime, modified);
-    QFETCH(QString, when);
 
-    QLocale::setDefault(locale);
     Desk desk;
     QVERIFY(makeFile(desk.logPath(), "line\r\n", modified));
 
     MessageScript script;
-    script.answerYes();
-    QCOMPARE(prepare(desk.log), Preparation::Continue);
-    QCOMPARE(script.asked.size(), 1);
-    const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.text,
-             u"There is an existing log file from "_s + when + u".  Append to existing file?"_s);
-    QCOMPARE(box.title, u"Brenlowick"_s);
-    QCOMPARE(box.buttons, MessageBox::Buttons::YesNoCancel);
-    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+    ScriptedQuestions questions;
+    QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+    QCOMPARE(questions.existingLogsAsked, QList<QDateTime>{modified});
+    QCOMPARE(questions.asked(), 1);
 }
 
 void TestTransactionLog::existingLogAnswer_data()
 {
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<ExistingLog>("answer");
     QTest::addColumn<Preparation>("result");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Yes appends to the log")
-        << Answer::Yes << Preparation::Continue << QStringList{u"LOG=old\r\n"_s};
-    QTest::newRow("No archives it")
-        << Answer::No << Preparation::Continue << QStringList{u"LOG20010314=old\r\n"_s};
-    QTest::newRow("Cancel ends the program and keeps it")
-        << Answer::Cancel << Preparation::EndProgram << QStringList{u"LOG=old\r\n"_s};
+    QTest::newRow("append to the log")
+        << ExistingLog::Append << Preparation::Continue << QStringList{u"LOG=old\r\n"_s};
+    QTest::newRow("archive it") << ExistingLog::Archive << Preparation::Continue
+                                << QStringList{u"LOG20010314=old\r\n"_s};
+    QTest::newRow("end the program and keep it")
+        << ExistingLog::EndProgram << Preparation::EndProgram << QStringList{u"LOG=old\r\n"_s};
 }
 
 void TestTransactionLog::existingLogAnswer()
 {
-    QFETCH(Answer, answer);
+    QFETCH(ExistingLog, answer);
     QFETCH(Preparation, result);
     QFETCH(QStringList, expected);
 
     Desk desk;
     QVERIFY(makeFile(desk.logPath(), "old\r\n"));
     MessageScript script;
-    script.answer(answer);
-    QCOMPARE(prepare(desk.log), result);
-    QCOMPARE(script.asked.size(), 1);
+    ScriptedQuestions questions;
+    questions.existingLogAnswer = answer;
+    QCOMPARE(desk.log.prepareLogFile(questions), result);
+    QCOMPARE(questions.asked(), 1);
     QCOMPARE(contents(desk.dir.path()), expected);
     QCOMPARE(desk.settings.logDrive(), u"C:\\"_s);
 }
@@ -406,8 +367,9 @@ void TestTransactionLog::noExistingLog()
         QVERIFY(QDir(desk.dir.path()).mkdir(u"LOG"_s));
     }
     MessageScript script;
-    QCOMPARE(prepare(desk.log), Preparation::Continue);
-    QVERIFY(script.asked.isEmpty());
+    ScriptedQuestions questions;
+    QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+    QCOMPARE(questions.asked(), 0);
     if (!logIsFolder) {
         QVERIFY(append(desk.log, [] { return u"first"_s; }));
         QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("first\r\n"));
@@ -420,37 +382,36 @@ void TestTransactionLog::driveQuestion_data()
     // What drive N: is: "none" (not in [Drives]), "missing" (a folder that does not exist),
     // "empty", or "file" (holds an ordinary file).
     QTest::addColumn<QString>("driveN");
-    QTest::addColumn<Answer>("answer");
-    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("useDriveC");
+    // The drive the question is about; empty when none is asked.
+    QTest::addColumn<QString>("asked");
     QTest::addColumn<Preparation>("result");
     QTest::addColumn<QString>("logDriveAfter");
 
-    const QString askC = u"Specified drive ( C:\\ ) could not be accessed.\r\r"
-                         u"Use C:\\ instead? (No will end the program.)"_s;
-    const QString askN = u"Specified drive ( N:\\ ) could not be accessed.\r\r"
-                         u"Use C:\\ instead? (No will end the program.)"_s;
+    const QString c = u"C:\\"_s;
+    const QString n = u"N:\\"_s;
     QTest::newRow("C: with only folders and dot-files, Yes keeps C:")
-        << u"C:\\"_s << u"none"_s << Answer::Yes << askC << Preparation::Continue << u"C:\\"_s;
+        << c << u"none"_s << true << c << Preparation::Continue << c;
     QTest::newRow("C: with only folders and dot-files, No ends")
-        << u"C:\\"_s << u"none"_s << Answer::No << askC << Preparation::EndProgram << u"C:\\"_s;
+        << c << u"none"_s << false << c << Preparation::EndProgram << c;
     QTest::newRow("unmapped letter, Yes falls back to C:")
-        << u"N:\\"_s << u"none"_s << Answer::Yes << askN << Preparation::Continue << u"C:\\"_s;
+        << n << u"none"_s << true << n << Preparation::Continue << c;
     QTest::newRow("unmapped letter, No ends and keeps the setting")
-        << u"N:\\"_s << u"none"_s << Answer::No << askN << Preparation::EndProgram << u"N:\\"_s;
+        << n << u"none"_s << false << n << Preparation::EndProgram << n;
     QTest::newRow("mapped to a missing folder")
-        << u"N:\\"_s << u"missing"_s << Answer::Yes << askN << Preparation::Continue << u"C:\\"_s;
+        << n << u"missing"_s << true << n << Preparation::Continue << c;
     QTest::newRow("mapped to an empty folder")
-        << u"N:\\"_s << u"empty"_s << Answer::Yes << askN << Preparation::Continue << u"C:\\"_s;
+        << n << u"empty"_s << true << n << Preparation::Continue << c;
     QTest::newRow("a drive with an ordinary file is not asked about")
-        << u"N:\\"_s << u"file"_s << Answer::Yes << QString() << Preparation::Continue << u"N:\\"_s;
+        << n << u"file"_s << true << QString() << Preparation::Continue << n;
 }
 
 void TestTransactionLog::driveQuestion()
 {
     QFETCH(QString, logDrive);
     QFETCH(QString, driveN);
-    QFETCH(Answer, answer);
-    QFETCH(QString, question);
+    QFETCH(bool, useDriveC);
+    QFETCH(QString, asked);
     QFETCH(Preparation, result);
     QFETCH(QString, logDriveAfter);
 
@@ -473,17 +434,11 @@ void TestTransactionLog::driveQuestion()
     QVERIFY(TestFiles::write(desk.path(u".hidden"_s), "x"));
 
     MessageScript script;
-    if (!question.isEmpty()) {
-        script.answer(answer);
-    }
-    QCOMPARE(prepare(desk.log), result);
-    QCOMPARE(script.texts(), question.isEmpty() ? QStringList() : QStringList{question});
-    if (!question.isEmpty()) {
-        const MessageBox::Request& box = script.asked.first();
-        QCOMPARE(box.title, u"Brenlowick"_s);
-        QCOMPARE(box.buttons, MessageBox::Buttons::YesNo);
-        QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
-    }
+    ScriptedQuestions questions;
+    questions.useDriveC = useDriveC;
+    QCOMPARE(desk.log.prepareLogFile(questions), result);
+    QCOMPARE(questions.drivesAsked, asked.isEmpty() ? QStringList() : QStringList{asked});
+    QVERIFY(questions.existingLogsAsked.isEmpty());
     QCOMPARE(desk.settings.logDrive(), logDriveAfter);
 }
 
@@ -493,25 +448,24 @@ void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()
     QVERIFY(QDir(desk.dir.path()).mkdir(u"sub"_s));
     QVERIFY(TestFiles::write(desk.path(u".config"_s), "x"));
 
+    MessageScript script;
     {
-        MessageScript script;
-        script.answerYes();
-        QCOMPARE(prepare(desk.log), Preparation::Continue);
-        QCOMPARE(script.asked.size(), 1);
-        QVERIFY(script.asked.first().text.startsWith(u"Specified drive ( C:\\ )"_s));
+        ScriptedQuestions questions;
+        QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+        QCOMPARE(questions.drivesAsked, QStringList{u"C:\\"_s});
+        QCOMPARE(questions.asked(), 1);
     }
     QCOMPARE(desk.settings.logDrive(), u"C:\\"_s);
     QVERIFY(!QFileInfo::exists(desk.logPath()));
 
-    MessageScript script;
     QVERIFY(append(desk.log, [] { return u"first"_s; }));
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("first\r\n"));
 
     // Next start: the drive now holds the log, so only the existing log is asked about.
-    script.answerYes();
-    QCOMPARE(prepare(desk.log), Preparation::Continue);
-    QCOMPARE(script.asked.size(), 1);
-    QVERIFY(script.asked.first().text.startsWith(u"There is an existing log file from "_s));
+    ScriptedQuestions questions;
+    QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+    QCOMPARE(questions.existingLogsAsked.size(), 1);
+    QCOMPARE(questions.asked(), 1);
 }
 
 void TestTransactionLog::linesEndWithCrLf_data()
@@ -564,17 +518,12 @@ void TestTransactionLog::unencodableRecordWritesNothing()
     Desk desk;
     QVERIFY(TestFiles::write(desk.logPath(), "earlier\r\n"));
     MessageScript script;
-    script.answerOk();
-    bool lockFreeWhileTold = false;
-    script.onAsked = [&](const MessageBox::Request&) {
-        lockFreeWhileTold = logLockIsFree(desk.logPath());
-    };
-    QVERIFY(!append(desk.log, [] { return u"Ωmega"_s; }));
-    QCOMPARE(script.asked.size(), 1);
-    QVERIFY(script.asked.first().text.startsWith(u"Transaction could not be completed: "_s));
+    const LogOutcome outcome = desk.log.appendLogRecord([] { return u"Ωmega"_s; });
+    // The log is closed before the outcome comes back to be told, so no other station waits on
+    // the operator.
+    QVERIFY(logLockIsFree(desk.logPath()));
+    QCOMPARE(outcome.kind, LogOutcome::Kind::RecordNotWritable);
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("earlier\r\n"));
-    // The log is closed before the operator is told, so no other station waits on the box.
-    QVERIFY(lockFreeWhileTold);
 }
 
 void TestTransactionLog::openRetries_data()
@@ -610,16 +559,13 @@ void TestTransactionLog::openRetries()
     };
     MessageScript script;
     const bool written = releaseAfterWaits > 0;
-    if (!written) {
-        script.answerOk();
-    }
 
-    const bool result = append(desk.log, [&] {
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
         return u"record"_s;
     });
 
-    QCOMPARE(result, written);
+    QCOMPARE(outcome.kind, written ? LogOutcome::Kind::Written : LogOutcome::Kind::InUse);
     QCOMPARE(builderCallsWhileHeld, 0);
     if (written) {
         QVERIFY2(released, qPrintable(holder->describe()));
@@ -631,7 +577,7 @@ void TestTransactionLog::openRetries()
     } else {
         QCOMPARE(desk.clock.waits, 5);
         QCOMPARE(builderCalls, 0);
-        verifyInUseMessage(script);
+        QCOMPARE(outcome.path, desk.logPath());
         QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("earlier\r\n"));
     }
 }
@@ -685,17 +631,6 @@ void TestTransactionLog::failedOpen()
     QCOMPARE(outcome.reason, reason);
     const QString path = named.contains(u':') ? named : desk.path(named);
     QCOMPARE(outcome.path, path);
-
-    script.answerOk();
-    QVERIFY(!LogMessages::tell(outcome));
-    QCOMPARE(script.asked.size(), 1);
-    const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.title, u"Brenlowick"_s);
-    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
-    QCOMPARE(box.text, u"Transaction could not be completed: the log file "_s + path +
-                           u" could not be opened ("_s + reason +
-                           u").\n\nNothing was written. Please check the log drive, then retry "
-                           u"the transaction."_s);
     QCOMPARE(QFileInfo(desk.logPath()).isFile(), false);
 }
 
@@ -732,18 +667,16 @@ void TestTransactionLog::recordBuiltUnderTheLock()
     TransactionLog other(otherSettings, desk.drives, otherClock);
 
     MessageScript script;
-    script.answerOk();
     bool heldWhileBuilding = false;
-    bool otherWrote = true;
+    LogOutcome otherOutcome;
     QVERIFY(append(desk.log, [&] {
         heldWhileBuilding = !logLockIsFree(desk.logPath());
-        otherWrote = append(other, [] { return u"other"_s; });
+        otherOutcome = other.appendLogRecord([] { return u"other"_s; });
         return u"mine"_s;
     }));
     QVERIFY(heldWhileBuilding);
-    QVERIFY(!otherWrote);
+    QCOMPARE(otherOutcome.kind, LogOutcome::Kind::InUse);
     QCOMPARE(otherClock.waits, 5);
-    verifyInUseMessage(script);
     QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("mine\r\n"));
 }
 
@@ -752,14 +685,16 @@ void TestTransactionLog::recordBuiltUnderTheLock()
 void TestTransactionLog::lockCallsPerAttempt()
 {
     Desk desk;
+    WatchedFileCalls fileCalls;
+    desk.log.setFileCalls(fileCalls);
     QString why;
     auto holder = LogHelperProcess::holdLock(desk.logPath(), &why);
     QVERIFY2(holder, qPrintable(why));
 
-    QList<int> callsAtWait{ExclusiveFile::lockCallsSoFar()};
-    desk.clock.onWait = [&](int) { callsAtWait.append(ExclusiveFile::lockCallsSoFar()); };
+    QList<int> callsAtWait{fileCalls.lockCalls};
+    desk.clock.onWait = [&](int) { callsAtWait.append(fileCalls.lockCalls); };
     const LogOutcome outcome = desk.log.appendLogRecord([] { return u"record"_s; });
-    callsAtWait.append(ExclusiveFile::lockCallsSoFar());
+    callsAtWait.append(fileCalls.lockCalls);
 
     QCOMPARE(outcome.kind, LogOutcome::Kind::InUse);
     QCOMPARE(callsAtWait.size(), 7);
@@ -836,11 +771,8 @@ void TestTransactionLog::tail()
     QCOMPARE(desk.clock.waits, 0);
     if (kind == LogOutcome::Kind::Damaged) {
         QCOMPARE(builderCalls, 0);
-        QCOMPARE(LogMessages::request(outcome).text,
-                 u"Transaction could not be completed: the log file "_s + desk.logPath() +
-                     u" is damaged (no line end in its last 64 KiB).\n\nThe record may not have "
-                     u"been written whole. Please check the log file before the next "
-                     u"transaction."_s);
+        QCOMPARE(outcome.path, desk.logPath());
+        QCOMPARE(outcome.reason, u"no line end in its last 64 KiB"_s);
     }
 }
 

@@ -1,6 +1,8 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
 #include "LogHelperProcess.h"
+#include "ScriptedQuestions.h"
+#include "WatchedFileCalls.h"
 #include "common/DiskLimits.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
@@ -10,7 +12,6 @@
 #include "core/platform/ExclusiveFile.h"
 #include "core/platform/MountPoints.h"
 #include "core/settings/StationSettings.h"
-#include "gui/messages/LogMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,33 +53,21 @@ QByteArray logOfSize(qsizetype size)
     return QByteArray(size - 2, 'x') + "\r\n";
 }
 
-// Appends kLine, expecting it to fail with the write-failure message naming reason; checks the
-// log is byte for byte as before and was closed before the operator was told.
+// Appends kLine, expecting it to fail as not written for the reason; checks the log is byte for
+// byte as before and was closed before the outcome came back to be told.
 void appendFailsWith(Desk& desk, const QString& logPath, const QString& reason)
 {
     const QByteArray before = TestFiles::read(logPath);
     MessageScript script;
-    script.answerOk();
-    bool lockFreeWhileTold = false;
-    script.onAsked = [&](const MessageBox::Request&) {
-        lockFreeWhileTold = logLockIsFree(logPath);
-    };
 
-    QVERIFY(!LogMessages::tell(desk.log.appendLogRecord([] { return kLine; })));
+    const LogOutcome outcome = desk.log.appendLogRecord([] { return kLine; });
 
+    QVERIFY(logLockIsFree(logPath));
+    QCOMPARE(outcome.kind, LogOutcome::Kind::NotWritten);
+    QCOMPARE(outcome.reason, reason);
     QCOMPARE(TestFiles::read(logPath), before);
-    QCOMPARE(script.asked.size(), 1);
-    const MessageBox::Request& box = script.asked.first();
-    QCOMPARE(box.title, u"Brenlowick"_s);
-    QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
-    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
-    QVERIFY2(box.text.startsWith(u"Transaction could not be completed: the log file could not be "
-                                 u"written ("_s +
-                                 reason + u")."_s),
-             qPrintable(box.text));
     // A write failure is no busy log: no retries.
     QCOMPARE(desk.clock.waits, 0);
-    QVERIFY(lockFreeWhileTold);
 }
 
 } // namespace
@@ -241,49 +230,42 @@ void TestTransactionLogDisk::readOnlyDrive()
     Desk desk(drive);
     int builderCalls = 0;
     MessageScript script;
-    script.answerOk();
-    QVERIFY(!LogMessages::tell(desk.log.appendLogRecord([&] {
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
         return kLine;
-    })));
+    });
     QCOMPARE(builderCalls, 0);
     QCOMPARE(desk.clock.waits, 5);
-    QCOMPARE(script.asked.size(), 1);
     const QString reason = ::geteuid() == 0 ? u"Read-only file system"_s : u"Permission denied"_s;
-    QCOMPARE(script.asked.first().title, u"Brenlowick"_s);
-    QCOMPARE(script.asked.first().text,
-             u"Transaction could not be completed: the log file "_s + logPath +
-                 u" could not be opened ("_s + reason +
-                 u").\n\nNothing was written. Please check the log drive, then retry the "
-                 u"transaction."_s);
+    QCOMPARE(outcome.kind, LogOutcome::Kind::Unreachable);
+    QCOMPARE(outcome.path, logPath);
+    QCOMPARE(outcome.reason, reason);
     QCOMPARE(QFileInfo::exists(logPath), logPresent);
     QCOMPARE(TestFiles::read(logPath), before);
 }
 
 // A short write whose cut-back fails too (a file system returning EIO) leaves part of the line:
-// that is told as damage, never as "nothing was written". The next append sets the part aside.
+// that is damage, never "nothing was written". The next append sets the part aside.
 void TestTransactionLogDisk::failedCutBack()
 {
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"LOG"_s);
     QVERIFY(TestFiles::write(logPath, "earlier line\r\n"));
     Desk desk(dir.path());
+    WatchedFileCalls calls;
+    desk.log.setFileCalls(calls);
     LogOutcome outcome;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(QFileInfo(logPath).size() + 5));
         QVERIFY(limit.set());
-        ExclusiveFile::failCutBacksForTests(true);
-        const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+        calls.failCutBacks = true;
         outcome = desk.log.appendLogRecord([] { return kLine; });
+        calls.failCutBacks = false;
     }
     QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
+    QCOMPARE(outcome.path, logPath);
+    QCOMPARE(outcome.reason, u"a failed write could not be taken back: Input/output error"_s);
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1().left(5));
-    const QString text = LogMessages::request(outcome).text;
-    QCOMPARE(text, u"Transaction could not be completed: the log file "_s + logPath +
-                       u" is damaged (a failed write could not be taken back: Input/output "
-                       u"error).\n\nThe record may not have been written whole. Please check the "
-                       u"log file before the next transaction."_s);
-    QVERIFY(!text.contains(u"Nothing was written"_s));
 
     QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
     QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
@@ -297,8 +279,9 @@ void TestTransactionLogDisk::failedCutBackOfTornTail()
     const QString logPath = dir.filePath(u"LOG"_s);
     QVERIFY(TestFiles::write(logPath, "earlier line\r\ntorn"));
     Desk desk(dir.path());
-    ExclusiveFile::failCutBacksForTests(true);
-    const auto restore = qScopeGuard([] { ExclusiveFile::failCutBacksForTests(false); });
+    WatchedFileCalls calls;
+    calls.failCutBacks = true;
+    desk.log.setFileCalls(calls);
     int builderCalls = 0;
     const LogOutcome outcome = desk.log.appendLogRecord([&] {
         ++builderCalls;
@@ -363,12 +346,11 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
     TransactionLog log(settings, drives, clock);
     log.setFileSystemTable(table);
     {
-        MessageScript script;
-        script.answerNo();
-        LogMessages::Questions questions;
+        ScriptedQuestions questions;
+        questions.useDriveC = false;
         QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::EndProgram);
-        QCOMPARE(script.texts(), QStringList{u"Specified drive ( N:\\ ) could not be accessed.\r\r"
-                                             u"Use C:\\ instead? (No will end the program.)"_s});
+        QCOMPARE(questions.drivesAsked, QStringList{u"N:\\"_s});
+        QCOMPARE(questions.asked(), 1);
     }
 
     TmpfsMount mount(shared, "size=64k,mode=0755");
@@ -376,10 +358,9 @@ void TestTransactionLogDisk::unmountedTableDriveAtStartup()
         QSKIP(mount.skipReason().constData());
     }
     QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
-    MessageScript script;
-    LogMessages::Questions questions;
+    ScriptedQuestions questions;
     QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
-    QVERIFY(script.asked.isEmpty());
+    QCOMPARE(questions.asked(), 0);
 }
 
 // A log drive that was mounted at start-up and is pulled: the bare folder beneath is refused,
@@ -402,9 +383,9 @@ void TestTransactionLogDisk::vanishedDrive()
     TransactionLog log(settings, drives, clock);
     log.setFileSystemTable(QString());
     {
-        MessageScript script;
-        LogMessages::Questions questions;
+        ScriptedQuestions questions;
         QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
+        QCOMPARE(questions.asked(), 0);
     }
     QVERIFY(log.appendLogRecord([] { return u"first"_s; }).written());
     QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("first\r\n"));
@@ -419,10 +400,7 @@ void TestTransactionLogDisk::vanishedDrive()
     QCOMPARE(builderCalls, 0);
     QCOMPARE(clock.waits, 5);
     QVERIFY(!QFileInfo::exists(shared + u"/LOG"_s));
-    QCOMPARE(LogMessages::request(outcome).text,
-             u"Transaction could not be completed: the log drive "_s + shared +
-                 u" is no longer reachable.\n\nNothing was written. Please check the log drive, "
-                 u"then retry the transaction."_s);
+    QCOMPARE(outcome.path, shared);
 
     // The share comes back as a new file system: no false alarm.
     TmpfsMount again(shared, "size=64k,mode=0755");

@@ -19,10 +19,6 @@ private Q_SLOTS:
     void longTime();
     void generalDate_data();
     void generalDate();
-    void readShortDateRoundTrips_data();
-    void readShortDateRoundTrips();
-    void readShortDateRefuses_data();
-    void readShortDateRefuses();
 };
 
 void TestDateForms::cleanup()
@@ -147,62 +143,6 @@ void TestDateForms::generalDate()
 
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(DateForms::generalDate(QDateTime(QDate(2001, 3, 14), time)), expected);
-}
-
-void TestDateForms::readShortDateRoundTrips_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QDate>("date");
-
-    // Dates on both sides of every two-digit-year pivot, a leap day, single-digit days and
-    // months, and days above 12 that would be taken for months.
-    const QList<QDate> dates = {QDate(1901, 1, 1),   QDate(1968, 12, 31), QDate(1969, 1, 1),
-                                QDate(1999, 12, 31), QDate(2000, 2, 29),  QDate(2001, 3, 14),
-                                QDate(2001, 12, 1),  QDate(2001, 1, 12),  QDate(2049, 12, 31),
-                                QDate(2050, 1, 1),   QDate(2100, 6, 30)};
-    for (const QString& locale : {u"C"_s, u"en_US"_s, u"en_GB"_s, u"de_DE"_s, u"es_ES"_s}) {
-        for (const QDate& date : dates) {
-            const QByteArray name = (locale + u' ' + date.toString(Qt::ISODate)).toUtf8();
-            QTest::newRow(name.constData()) << locale << date;
-        }
-    }
-}
-
-void TestDateForms::readShortDateRoundTrips()
-{
-    QFETCH(QString, locale);
-    QFETCH(QDate, date);
-
-    QLocale::setDefault(QLocale(locale));
-    const QString text = DateForms::shortDate(date);
-    QVERIFY2(text.contains(QString::number(date.year())), qPrintable(text));
-    QCOMPARE(DateForms::readShortDate(text), date);
-}
-
-void TestDateForms::readShortDateRefuses_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-
-    // A two-digit year is never read (Qt would take "01" as 1901).
-    QTest::newRow("en_US two-digit year") << u"en_US"_s << u"3/14/01"_s;
-    QTest::newRow("de_DE two-digit year") << u"de_DE"_s << u"14.03.01"_s;
-    QTest::newRow("en_GB two-digit year") << u"en_GB"_s << u"14/03/01"_s;
-    QTest::newRow("empty") << u"en_US"_s << QString();
-    QTest::newRow("not a date") << u"en_US"_s << u"soon"_s;
-    QTest::newRow("30 February") << u"en_US"_s << u"2/30/2001"_s;
-    QTest::newRow("month 13") << u"en_US"_s << u"13/1/2001"_s;
-    QTest::newRow("another locale's order") << u"en_US"_s << u"14/3/2001"_s;
-    QTest::newRow("another locale's form") << u"de_DE"_s << u"3/14/2001"_s;
-}
-
-void TestDateForms::readShortDateRefuses()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, text);
-
-    QLocale::setDefault(QLocale(locale));
-    QVERIFY(!DateForms::readShortDate(text).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestDateForms)

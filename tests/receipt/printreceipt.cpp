@@ -4,7 +4,7 @@
 // reason, when the operator would have been told that it could not be printed.
 
 #include "core/platform/Clock.h"
-#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinting.h"
 #include "core/settings/StationSettings.h"
 #include "gui/platform/QtReceiptPrinter.h"
 
@@ -37,14 +37,14 @@ int main(int argc, char** argv)
     QtReceiptPrinter printer;
     ReceiptPrinting receipts(settings, printer, clock, library);
 
-    receipts.printReceiptHeader(u"CV"_s);
+    receipts.printReceiptHeader(RecordKind::Checkout);
     receipts.printReceiptLines({u" "_s, u"PATRON BARCODE: 21234000012345"_s, u" "_s, u" "_s});
     receipts.printReceiptLines(
         {u"Item barcode: 31234000012345"_s, u"DUE DATE: 28 Mar 2001"_s, u" "_s});
     receipts.printReceiptLines(
         {u"Item barcode: 31234000012352"_s, u"DUE DATE: 4 Apr 2001"_s, u" "_s});
     receipts.printReceiptLines({u"TOTAL ITEMS: 2"_s, u" "_s});
-    receipts.printReceiptFooter(u"CV"_s);
+    receipts.printReceiptFooter();
 
     const QString failure = receipts.takePrintFailure();
     if (!failure.isEmpty()) {

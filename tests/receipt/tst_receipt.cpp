@@ -1,7 +1,7 @@
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
-#include "core/receipt/Receipt.h"
-#include "core/receipt/ReceiptPrinter.h"
+#include "common/RecordingReceiptPrinter.h"
+#include "core/receipt/ReceiptPrinting.h"
 #include "core/settings/StationSettings.h"
 
 #include <QLocale>
@@ -114,9 +114,9 @@ void TestReceipt::batchReceipt()
 {
     Desk desk(false, u"ORMIK LIBRARY|"_s, u"2"_s);
     MessageScript script;
-    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(RecordKind::Checkout);
     desk.receipts.printReceiptLines(kBody);
-    desk.receipts.printReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptFooter();
 
     ReceiptDocument expected = kHeader;
     expected += {
@@ -148,9 +148,9 @@ void TestReceipt::immediateReceipt()
 {
     Desk desk(true, u"ORMIK LIBRARY|"_s, u"2"_s);
     MessageScript script;
-    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(RecordKind::Checkout);
     desk.receipts.printReceiptLines(kBody);
-    desk.receipts.printReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptFooter();
 
     QList<ReceiptDocument> expected{kHeader};
     for (const QString& line : kBody) {
@@ -209,7 +209,7 @@ void TestReceipt::headerLines()
     Desk desk(true, header);
     desk.library = u"MAIN"_s;
     MessageScript script;
-    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(RecordKind::Checkout);
 
     QCOMPARE(desk.printer.documents.size(), 1);
     const ReceiptDocument& document = desk.printer.documents.first();
@@ -221,19 +221,18 @@ void TestReceipt::headerLines()
 
 void TestReceipt::titles_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<RecordKind>("kind");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("checkout") << u"CV"_s << blanks(12) + u"Checkout Receipt\r\n"_s;
-    QTest::newRow("check-in") << u"EV"_s << blanks(8) + u"Checkin/Discharge Receipt\r\n"_s;
-    QTest::newRow("renewal") << u"RV"_s << blanks(13) + u"Renewal Receipt\r\n"_s;
-    QTest::newRow("any other kind") << u"XX"_s << blanks(12) + u"Checkout Receipt\r\n"_s;
-    QTest::newRow("no kind") << QString() << blanks(12) + u"Checkout Receipt\r\n"_s;
+    QTest::newRow("checkout") << RecordKind::Checkout << blanks(12) + u"Checkout Receipt\r\n"_s;
+    QTest::newRow("check-in") << RecordKind::Checkin
+                              << blanks(8) + u"Checkin/Discharge Receipt\r\n"_s;
+    QTest::newRow("renewal") << RecordKind::Renewal << blanks(13) + u"Renewal Receipt\r\n"_s;
 }
 
 void TestReceipt::titles()
 {
-    QFETCH(QString, kind);
+    QFETCH(RecordKind, kind);
     QFETCH(QString, title);
 
     Desk desk(true);
@@ -266,7 +265,7 @@ void TestReceipt::dateLine()
     Desk desk(true);
     desk.clock.set(now);
     MessageScript script;
-    desk.receipts.printReceiptHeader(u"CV"_s);
+    desk.receipts.printReceiptHeader(RecordKind::Checkout);
     QCOMPARE(desk.printer.documents.size(), 1);
     QCOMPARE(desk.printer.documents.first().at(3).text, line);
 }
@@ -289,7 +288,7 @@ void TestReceipt::feedLines()
 
     Desk desk(false, u"ORMIK LIBRARY|"_s, feedLines);
     MessageScript script;
-    desk.receipts.printReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptFooter();
 
     ReceiptDocument expected{{10, kRetain}, {40, kThanks}, {55, kGreatDay}};
     for (int i = 0; i < count; ++i) {
@@ -314,8 +313,8 @@ void TestReceipt::footerEndsDocument()
 
     Desk desk(immediate, u"ORMIK LIBRARY|"_s, u"3"_s);
     MessageScript script;
-    desk.receipts.printReceiptHeader(u"CV"_s);
-    desk.receipts.printReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptHeader(RecordKind::Checkout);
+    desk.receipts.printReceiptFooter();
     QCOMPARE(desk.printer.documents.size(), documents);
     // The footer's own prints do not end documents one by one.
     const ReceiptDocument& last = desk.printer.documents.last();
@@ -348,7 +347,7 @@ void TestReceipt::immediateLineMovesHalfItsHeight()
     desk.receipts.printReceiptLine(text);
     if (!immediate) {
         QVERIFY(desk.printer.documents.isEmpty());
-        desk.receipts.printReceiptFooter(u"CV"_s);
+        desk.receipts.printReceiptFooter();
     }
     QCOMPARE(desk.printer.documents.size(), 1);
     QCOMPARE(desk.printer.documents.first().first(), (PrintedText{y, text}));
@@ -372,7 +371,7 @@ void TestReceipt::bodyLineEnds()
     Desk desk(immediate);
     MessageScript script;
     desk.receipts.printReceiptLines({u"a"_s, u"b"_s, u"c"_s}, {true, false, true});
-    desk.receipts.printReceiptFooter(u"CV"_s);
+    desk.receipts.printReceiptFooter();
 
     QStringList texts;
     for (const ReceiptDocument& document : desk.printer.documents) {
@@ -399,9 +398,9 @@ void TestReceipt::printFailureToldOncePerRun()
     Desk desk(immediate);
     MessageScript script;
     const auto receipt = [&desk] {
-        desk.receipts.printReceiptHeader(u"CV"_s);
+        desk.receipts.printReceiptHeader(RecordKind::Checkout);
         desk.receipts.printReceiptLines({u"Item barcode: 31234000012345"_s});
-        desk.receipts.printReceiptFooter(u"CV"_s);
+        desk.receipts.printReceiptFooter();
     };
 
     QCOMPARE(desk.receipts.takePrintFailure(), QString());

@@ -1,7 +1,8 @@
 #include "RecordParser.h"
 
 #include "ByteScan.h"
-
+#include "RecordKind.h"
+#include "core/platform/EnumRows.h"
 #include "core/platform/MessageTexts.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ struct FieldRule {
 };
 
 struct KindRule {
-    const char* kind;
+    RecordKind kind;
     std::array<FieldRule, 7> own;
     int ownCount;
 };
@@ -31,12 +32,13 @@ struct KindRule {
 // The fields every record carries before its own: station user, FcValue, library.
 constexpr std::array<FieldRule, 3> kCommon = {{{"FF"}, {"Fc"}, {"FE"}}};
 
-constexpr std::array<KindRule, 5> kKinds = {{
-    {"CV", {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
-    {"EV", {{{"NQ"}, {"CO", nullptr, true}}}, 2},
-    {"RV", {{{"NQ"}, {"CF"}}}, 2},
-    {"CX", {{{"NQ"}, {"UO"}}}, 2},
-    {"JY",
+// The fields of each kind, in the order of RecordKind.
+constexpr std::array<KindRule, kRecordKinds.size()> kKinds = {{
+    {RecordKind::Checkout, {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
+    {RecordKind::Checkin, {{{"NQ"}, {"CO", nullptr, true}}}, 2},
+    {RecordKind::Renewal, {{{"NQ"}, {"CF"}}}, 2},
+    {RecordKind::ReserveCheckout, {{{"NQ"}, {"UO"}}}, 2},
+    {RecordKind::AddPatron,
      {{{"UO"},
        {"UM"},
        {"UA"},
@@ -46,6 +48,9 @@ constexpr std::array<KindRule, 5> kKinds = {{
        {"UT", "CHECKEDOUT"}}},
      7},
 }};
+
+static_assert(rowsFollowEnum(kKinds, &KindRule::kind),
+              "kKinds holds one rule per RecordKind, in its order");
 
 // Bytes a record line may hold: everything from the blank up, but DEL and the five bytes
 // Windows-1252 leaves undefined.
@@ -111,17 +116,10 @@ bool isRealDate(int year, int month, int day)
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-const KindRule* findKind(QByteArrayView kind)
+const KindRule* findKind(QByteArrayView code)
 {
-    if (kind.size() != 2) {
-        return nullptr;
-    }
-    for (const KindRule& rule : kKinds) {
-        if (sameCode(kind.data(), rule.kind)) {
-            return &rule;
-        }
-    }
-    return nullptr;
+    const std::optional<RecordKind> kind = recordKindFromCode(code);
+    return kind ? &kKinds[static_cast<std::size_t>(*kind)] : nullptr;
 }
 
 bool isFieldOf(const KindRule& kind, QByteArrayView code)

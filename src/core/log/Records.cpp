@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "RecordKind.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Cp1252.h"
 #include "core/platform/DateForms.h"
@@ -16,14 +17,14 @@ QString lastTwo(int number)
     return (u"00"_s + QString::number(number)).right(2);
 }
 
-QString request(const StationSettings& settings, const QString& kind, const QString& library,
+QString request(const StationSettings& settings, RecordKind kind, const QString& library,
                 const QString& ownFields)
 {
-    return u"^S01"_s + kind + u"FF"_s + settings.stationUser() + u"^Fc"_s + settings.fcValue() +
-           u"^FE"_s + library + u'^' + ownFields + u"OM^^O"_s;
+    return u"^S01"_s + recordKindCodeText(kind) + u"FF"_s + settings.stationUser() + u"^Fc"_s +
+           settings.fcValue() + u"^FE"_s + library + u'^' + ownFields + u"OM^^O"_s;
 }
 
-QString line(const StationSettings& settings, const Clock& clock, const QString& kind,
+QString line(const StationSettings& settings, const Clock& clock, RecordKind kind,
              const QString& library, const QString& ownFields)
 {
     return buildRecordStamp(settings.stationNumber(), clock) + u' ' +
@@ -51,7 +52,7 @@ QString buildCheckoutRecord(const StationSettings& settings, const Clock& clock,
                             const QString& library, const QString& patronBarcode,
                             const QString& itemBarcode, const QString& dueDate)
 {
-    return line(settings, clock, u"CV"_s, library,
+    return line(settings, clock, RecordKind::Checkout, library,
                 field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate) +
                     field(u"UO"_s, patronBarcode));
 }
@@ -64,13 +65,13 @@ QString buildCheckinRecord(const StationSettings& settings, const Clock& clock,
     if (!leaveOutDate) {
         own += field(u"CO"_s, checkinDate);
     }
-    return line(settings, clock, u"EV"_s, library, own);
+    return line(settings, clock, RecordKind::Checkin, library, own);
 }
 
 QString buildRenewRecord(const StationSettings& settings, const Clock& clock,
                          const QString& library, const QString& itemBarcode, const QString& dueDate)
 {
-    return line(settings, clock, u"RV"_s, library,
+    return line(settings, clock, RecordKind::Renewal, library,
                 field(u"NQ"_s, itemBarcode) + field(u"CF"_s, dueDate));
 }
 
@@ -78,7 +79,7 @@ QString buildReserveCheckoutRecord(const StationSettings& settings, const Clock&
                                    const QString& library, const QString& patronBarcode,
                                    const QString& itemBarcode)
 {
-    return line(settings, clock, u"CX"_s, library,
+    return line(settings, clock, RecordKind::ReserveCheckout, library,
                 field(u"NQ"_s, itemBarcode) + field(u"UO"_s, patronBarcode));
 }
 
@@ -86,7 +87,7 @@ QString buildAddPatronRecord(const StationSettings& settings, const Clock& clock
                              const QString& library, const QString& patronBarcode,
                              const QString& patronName, const QString& userProfile)
 {
-    return line(settings, clock, u"JY"_s, library,
+    return line(settings, clock, RecordKind::AddPatron, library,
                 field(u"UO"_s, patronBarcode) + field(u"UM"_s, library) +
                     field(u"UA"_s, patronName) + u"UVNOACCESS^UXGENERIC^"_s +
                     field(u"PE"_s, userProfile) + u"UTCHECKEDOUT^"_s);

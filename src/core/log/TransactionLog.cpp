@@ -61,6 +61,7 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
     , m_drives(drives)
     , m_clock(clock)
     , m_fileSystemTable(MountPoints::systemTable())
+    , m_fileCalls(&ExclusiveFileCalls::system())
 {
 }
 
@@ -161,7 +162,7 @@ bool TransactionLog::archiveLogFile(QString* whyNot)
     // message box.
     ExclusiveFile::OpenError openError;
     auto held = ExclusiveFile::open(logPath(), ExclusiveFile::Mode::ExistingOnly, &openError,
-                                    kLockPatience);
+                                    kLockPatience, *m_fileCalls);
     if (!held) {
         *whyNot = openError.reason;
         return false;
@@ -206,7 +207,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
         } else {
             ExclusiveFile::OpenError error;
             held = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error,
-                                       kLockPatience);
+                                       kLockPatience, *m_fileCalls);
             if (held) {
                 break;
             }
@@ -295,7 +296,7 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
         TornEntry::write(m_clock.now(), QFileInfo(path).fileName(), tailStart, tail);
     ExclusiveFile::OpenError openError;
     const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
-                                          &openError, kLockPatience);
+                                          &openError, kLockPatience, *m_fileCalls);
     if (!torn) {
         return {LogOutcome::Kind::NotWritten, path,
                 MessageTexts::logReasonTornNotSetAside().arg(kTornName, openError.reason)};

@@ -12,6 +12,7 @@
 class Clock;
 class DriveMap;
 class ExclusiveFile;
+class ExclusiveFileCalls;
 class StationSettings;
 
 // A record builder bound to its values: called once the log is open, so that the record's
@@ -84,6 +85,9 @@ public:
 
     // Where the system lists the file systems it mounts; tests give a table of their own.
     void setFileSystemTable(const QString& path) { m_fileSystemTable = path; }
+    // How the log and its side file take their locks and are cut back: the system's calls
+    // unless a test gives its own.
+    void setFileCalls(ExclusiveFileCalls& calls) { m_fileCalls = &calls; }
 
     // Run once per run, before the library chooser: the drive question (Yes falls back to
     // "C:\") and the existing-log question (Append, Archive). A log drive that the system's
@@ -119,5 +123,6 @@ private:
     const DriveMap& m_drives;
     Clock& m_clock;
     QString m_fileSystemTable;
+    ExclusiveFileCalls* m_fileCalls;
     QStringList m_mountedAtPreparation;
 };

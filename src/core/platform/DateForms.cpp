@@ -82,9 +82,4 @@ QString generalDate(const QDateTime& moment)
     return date + u' ' + longTime(time);
 }
 
-QDate readShortDate(const QString& text)
-{
-    return QLocale().toDate(text, shortDateFormat());
-}
-
 } // namespace DateForms

@@ -6,7 +6,7 @@
 #include <QTime>
 
 // The system's date and time forms, taken from QLocale() (the system's locale unless a test
-// sets another as the default). No date is ever written or read with a two-digit year.
+// sets another as the default). No date is ever written with a two-digit year.
 namespace DateForms {
 
 // The locale's short date format, with any two-digit year widened to four digits.
@@ -18,8 +18,5 @@ QString shortDate(QDate date);
 QString longTime(QTime time);
 // Short date, a blank and the long time; the time is left out at exactly midnight.
 QString generalDate(const QDateTime& moment);
-
-// Reads a text written in the short date form; an invalid date when it is not one.
-QDate readShortDate(const QString& text);
 
 } // namespace DateForms

@@ -29,9 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::atomic<int> g_lockCalls{0};
-std::atomic<bool> g_failCutBacks{false};
-
 // A station that let go of the lock a moment ago and comes straight back for it leaves it free
 // for this long first. Stations that wait poll only now and then (see LockBackOff); without the
 // pause a station writing line after line would take the lock again every time, and the waiting
@@ -68,11 +65,7 @@ public:
     }
 
     // Counts one lock call; called before each.
-    void counting()
-    {
-        ++g_lockCalls;
-        ++m_calls;
-    }
+    void counting() { ++m_calls; }
 
     // Waits before the next call; false when the patience or the allowed calls are used up.
     bool pause()
@@ -101,14 +94,16 @@ private:
 
 } // namespace
 
-int ExclusiveFile::lockCallsSoFar()
+ExclusiveFileCalls& ExclusiveFileCalls::system()
 {
-    return g_lockCalls.load();
+    static ExclusiveFileCalls calls;
+    return calls;
 }
 
-void ExclusiveFile::failCutBacksForTests(bool fail)
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
+                                                   std::chrono::milliseconds patience)
 {
-    g_failCutBacks = fail;
+    return open(path, mode, error, patience, ExclusiveFileCalls::system());
 }
 
 #ifdef Q_OS_WIN
@@ -130,6 +125,7 @@ QString lastErrorText()
 struct ExclusiveFile::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;
     QString path;
+    Mode mode = Mode::CreateIfMissing;
     ~Handle()
     {
         if (file != INVALID_HANDLE_VALUE) {
@@ -138,22 +134,41 @@ struct ExclusiveFile::Handle {
     }
 };
 
-std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
-                                                   std::chrono::milliseconds patience)
+bool ExclusiveFileCalls::tryLock(ExclusiveFile::Handle& file)
 {
     // Sharing mode 0: no other process may open the file while this handle is held.
+    file.file = CreateFileW(
+        nativePath(file.path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+        file.mode == ExclusiveFile::Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file.file != INVALID_HANDLE_VALUE;
+}
+
+bool ExclusiveFileCalls::cutBack(ExclusiveFile::Handle& file, qint64 size, QString* error)
+{
+    LARGE_INTEGER at{};
+    at.QuadPart = size;
+    if (!SetFilePointerEx(file.file, at, nullptr, FILE_BEGIN) || !SetEndOfFile(file.file) ||
+        !FlushFileBuffers(file.file)) {
+        *error = lastErrorText();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
+                                                   std::chrono::milliseconds patience,
+                                                   ExclusiveFileCalls& calls)
+{
     auto handle = std::make_unique<Handle>();
     handle->path = path;
+    handle->mode = mode;
     leaveTimeForWaiters();
     LockBackOff backOff(patience);
     for (;;) {
         backOff.counting();
-        handle->file =
-            CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-                        mode == Mode::CreateIfMissing ? OPEN_ALWAYS : OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle->file != INVALID_HANDLE_VALUE) {
-            return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
+        if (calls.tryLock(*handle)) {
+            return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle), calls));
         }
         const DWORD failure = GetLastError();
         const bool held = failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION;
@@ -224,23 +239,6 @@ bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QStr
     return true;
 }
 
-bool ExclusiveFile::cutBack(qint64 size, QString* error)
-{
-    LARGE_INTEGER at{};
-    at.QuadPart = size;
-    if (g_failCutBacks) {
-        SetLastError(ERROR_IO_DEVICE);
-        *error = lastErrorText();
-        return false;
-    }
-    if (!SetFilePointerEx(m_handle->file, at, nullptr, FILE_BEGIN) ||
-        !SetEndOfFile(m_handle->file) || !FlushFileBuffers(m_handle->file)) {
-        *error = lastErrorText();
-        return false;
-    }
-    return true;
-}
-
 QDateTime ExclusiveFile::lastModified() const
 {
     FILETIME written{};
@@ -299,30 +297,17 @@ QString reasonFor(int errorNumber)
     return qt_error_string(errorNumber);
 }
 
-bool tryLock(int fd)
-{
-#if defined(F_OFD_SETLK)
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // the whole file, however long it grows
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-#else
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-#endif
-}
-
 // Takes the lock, trying again with growing pauses (LockBackOff) while another holder refuses
 // it; never blocks in the system. False with errno set when it was not taken; *held tells
 // whether another holder was the reason.
-bool lockWithin(int fd, std::chrono::milliseconds patience, bool* held)
+bool lockWithin(ExclusiveFile::Handle& file, ExclusiveFileCalls& calls,
+                std::chrono::milliseconds patience, bool* held)
 {
     leaveTimeForWaiters();
     LockBackOff backOff(patience);
     for (;;) {
         backOff.counting();
-        if (tryLock(fd)) {
+        if (calls.tryLock(file)) {
             return true;
         }
         const int failure = errno;
@@ -356,8 +341,32 @@ struct ExclusiveFile::Handle {
     }
 };
 
+bool ExclusiveFileCalls::tryLock(ExclusiveFile::Handle& file)
+{
+#if defined(F_OFD_SETLK)
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // the whole file, however long it grows
+    return ::fcntl(file.fd, F_OFD_SETLK, &lock) == 0;
+#else
+    return ::flock(file.fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+bool ExclusiveFileCalls::cutBack(ExclusiveFile::Handle& file, qint64 size, QString* error)
+{
+    if (::ftruncate(file.fd, size) != 0 || !makeDurable(file.fd)) {
+        *error = reasonFor(errno);
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mode, OpenError* error,
-                                                   std::chrono::milliseconds patience)
+                                                   std::chrono::milliseconds patience,
+                                                   ExclusiveFileCalls& calls)
 {
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a named pipe put in the log's place from hanging the open; it changes
@@ -380,7 +389,7 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
         }
         ::fcntl(handle->fd, F_SETFL, ::fcntl(handle->fd, F_GETFL) & ~O_NONBLOCK);
         bool held = false;
-        if (!lockWithin(handle->fd, patience, &held)) {
+        if (!lockWithin(*handle, calls, patience, &held)) {
             error->heldByAnother = held;
             error->reason = reasonFor(errno);
             return nullptr;
@@ -397,7 +406,7 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
         }
         if (::stat(name.constData(), &atPath) == 0 && atPath.st_dev == opened.st_dev &&
             atPath.st_ino == opened.st_ino) {
-            return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle)));
+            return std::unique_ptr<ExclusiveFile>(new ExclusiveFile(std::move(handle), calls));
         }
     }
     error->heldByAnother = false;
@@ -478,19 +487,6 @@ bool ExclusiveFile::readAt(qint64 offset, qint64 length, QByteArray* bytes, QStr
             return false;
         }
         done += got;
-    }
-    return true;
-}
-
-bool ExclusiveFile::cutBack(qint64 size, QString* error)
-{
-    if (g_failCutBacks) {
-        *error = reasonFor(EIO);
-        return false;
-    }
-    if (::ftruncate(m_handle->fd, size) != 0 || !makeDurable(m_handle->fd)) {
-        *error = reasonFor(errno);
-        return false;
     }
     return true;
 }
@@ -576,9 +572,15 @@ bool makeFolderDurable(const QString& folder)
 
 #endif
 
-ExclusiveFile::ExclusiveFile(std::unique_ptr<Handle> handle)
+ExclusiveFile::ExclusiveFile(std::unique_ptr<Handle> handle, ExclusiveFileCalls& calls)
     : m_handle(std::move(handle))
+    , m_calls(calls)
 {
+}
+
+bool ExclusiveFile::cutBack(qint64 size, QString* error)
+{
+    return m_calls.cutBack(*m_handle, size, error);
 }
 
 ExclusiveFile::~ExclusiveFile()

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <memory>
 
+class ExclusiveFileCalls;
+
 // A file held open with exclusive sharing, as every station that shares one log holds it:
 // on Linux an open-file-description lock (F_OFD_SETLK) over the whole file; on macOS flock();
 // on Windows a handle opened with no sharing. The lock is never waited for in a blocking call
@@ -38,9 +40,16 @@ public:
 
     static constexpr int kMaxLockCalls = 30;
 
-    // Nothing, and why in *error, when the file cannot be opened or locked.
+    // The open file as this system holds it; only ExclusiveFileCalls looks inside.
+    struct Handle;
+
+    // Nothing, and why in *error, when the file cannot be opened or locked. The file takes its
+    // lock and is cut back through the given calls, the system's own unless a test gives others.
     static std::unique_ptr<ExclusiveFile> open(const QString& path, Mode mode, OpenError* error,
                                                std::chrono::milliseconds patience = {});
+    static std::unique_ptr<ExclusiveFile> open(const QString& path, Mode mode, OpenError* error,
+                                               std::chrono::milliseconds patience,
+                                               ExclusiveFileCalls& calls);
     ~ExclusiveFile();
 
     ExclusiveFile(const ExclusiveFile&) = delete;
@@ -65,15 +74,28 @@ public:
     // Renames the held file; never replaces an existing file at the new path.
     bool renameTo(const QString& newPath, QString* error);
 
-    // For tests: the calls made so far to take a lock, in this process; and a switch that makes
-    // every cut-back fail as a file system returning EIO would.
-    static int lockCallsSoFar();
-    static void failCutBacksForTests(bool fail);
-
 private:
-    struct Handle;
-    explicit ExclusiveFile(std::unique_ptr<Handle> handle);
+    ExclusiveFile(std::unique_ptr<Handle> handle, ExclusiveFileCalls& calls);
     std::unique_ptr<Handle> m_handle;
+    ExclusiveFileCalls& m_calls;
+};
+
+// The two system calls of an exclusive file that decide whether another holder keeps it out
+// and whether a failed write is taken back: one try at the lock, and the cut-back. The program
+// uses the system's own (system()); a test derives its own to count the tries or to fail a
+// cut-back as a failing disk would, and forwards to these for the rest.
+class ExclusiveFileCalls {
+public:
+    virtual ~ExclusiveFileCalls() = default;
+
+    static ExclusiveFileCalls& system();
+
+    // One try at the lock of the open file (on Windows, the opening of the file without
+    // sharing), never waiting. False when it was not taken, with the system's error (errno,
+    // GetLastError) telling why.
+    virtual bool tryLock(ExclusiveFile::Handle& file);
+    // Cuts the file back to size bytes and makes that durable; false, with the reason.
+    virtual bool cutBack(ExclusiveFile::Handle& file, qint64 size, QString* error);
 };
 
 // Renames a file that nobody holds; never replaces an existing file at the new path.

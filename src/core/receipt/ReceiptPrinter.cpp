@@ -31,13 +31,3 @@ void BufferedReceiptPrinter::discardDocument()
     m_document.clear();
     m_y = 0;
 }
-
-bool RecordingReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
-{
-    if (!failWith.isEmpty()) {
-        *error = failWith;
-        return false;
-    }
-    documents.append(document);
-    return true;
-}

@@ -5,73 +5,32 @@
 
 #include <QDir>
 
-#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDefault = u"Default"_s;
-const QString kInternal = u"Internal"_s;
 // Marks a key that an older-layout file does not hold (the byte 0xFC).
 const QString kAbsent = u"\u00FC"_s;
 
 using Key = StationSettings::Key;
+using namespace SettingsLimits;
 
-struct KeyEntry {
-    const char16_t* name;
-    const QString* section;
-    Key key;
-    const char16_t* startupDefault;
-    const char16_t* readDefault;
-};
-
-// The twenty keys, in the order in which they are saved.
-const std::array<KeyEntry, 20> kKeys = {{
-    {u"StationNumber", &kDefault, Key::StationNumber, u"1", u"1"},
-    {u"StationUser", &kDefault, Key::StationUser, u"BRENLOWICK", u"BRENLOWICK"},
-    {u"Libraries", &kDefault, Key::Libraries, u"ORMIK", u"ORMIK"},
-    {u"Profiles", &kDefault, Key::Profiles, u"PUBLIC", u"PUBLIC"},
-    {u"PatronCode", &kDefault, Key::PatronCode, u"2", u"2"},
-    {u"ItemCode", &kDefault, Key::ItemCode, u"3", u"3"},
-    {u"UseCheckDigits", &kDefault, Key::UseCheckDigits, u"1", u"0"},
-    {u"EnableListEdit", &kDefault, Key::EnableListEdit, u"1", u"1"},
-    {u"ReceiptHeader", &kDefault, Key::ReceiptHeader, u"ORMIK LIBRARY|", u"ORMIK LIBRARY|"},
-    {u"FeedLines", &kDefault, Key::FeedLines, u"8", u"8"},
-    {u"ImmediatePrint", &kDefault, Key::ImmediatePrint, u"1", u"1"},
-    {u"LogDrive", &kDefault, Key::LogDrive, u"C:\\", u"C:\\"},
-    {u"DisplayProperties", &kDefault, Key::DisplayProperties, u"1", u"0"},
-    {u"CheckinReceipt", &kInternal, Key::CheckinReceipt, u"1", u"0"},
-    {u"CheckoutReceipt", &kInternal, Key::CheckoutReceipt, u"1", u"0"},
-    {u"RenewReceipt", &kInternal, Key::RenewReceipt, u"1", u"0"},
-    {u"SelectedLibrary", &kInternal, Key::SelectedLibrary, u"0", u"0"},
-    {u"SelectedProfile", &kInternal, Key::SelectedProfile, u"1", u"0"},
-    {u"CheckoutDate", &kInternal, Key::CheckoutDate, u"4", u"4"},
-    {u"RenewDate", &kInternal, Key::RenewDate, u"4", u"4"},
-}};
-
-const KeyEntry& keyEntry(Key key)
+QString asQString(std::u16string_view view)
 {
-    for (const KeyEntry& entry : kKeys) {
-        if (entry.key == key) {
-            return entry;
-        }
-    }
-    Q_UNREACHABLE();
+    return QStringView(view).toString();
 }
 
-QString keyName(const KeyEntry& entry)
+QString keyName(const SettingsKeyRow& row)
 {
-    return QString::fromUtf16(entry.name);
+    return asQString(row.name);
 }
 
-// The settings that an older-layout file kept, in the order in which they are converted.
-const std::array<Key, 13> kConvertedKeys = {
-    Key::Libraries,       Key::Profiles,        Key::PatronCode,   Key::ItemCode,
-    Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt, Key::SelectedLibrary,
-    Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,    Key::UseCheckDigits,
-    Key::EnableListEdit,
-};
+QString sectionName(const SettingsKeyRow& row)
+{
+    return asQString(row.section);
+}
 
 QString wholeNumberText(const QString& text)
 {
@@ -91,9 +50,9 @@ QString clampedNumber(const QString& text, int low, int high)
 }
 
 // A one-character setting: its first character, or the read default when empty.
-QString firstCharacter(const QString& text, const char16_t* readDefault)
+QString firstCharacter(const QString& value, const SettingsKeyRow& row)
 {
-    return text.isEmpty() ? QString::fromUtf16(readDefault) : text.left(1);
+    return value.isEmpty() ? asQString(row.readDefault) : value.left(1);
 }
 
 QString normalisedCodeList(QString text, const QString& whenEmpty)
@@ -138,15 +97,51 @@ QString normalisedIndex(const QString& text)
     return QString::number(std::max(0, leadingWholeNumber(text)));
 }
 
-} // namespace
-
-void StationSettings::setStartupDefaults()
+QString normalisedHeader(QString header, const SettingsKeyRow& row)
 {
-    for (const KeyEntry& entry : kKeys) {
-        setText(entry.key, QString::fromUtf16(entry.startupDefault));
+    if (header.isEmpty()) {
+        header = asQString(row.readDefault);
     }
-    m_fcValue = u"NONE"_s;
+    if (!header.endsWith(u'|')) {
+        header += u'|';
+    }
+    if (header.startsWith(u'|')) {
+        header.remove(0, 1);
+    }
+    return header;
 }
+
+// The setting's text for the value the file gave, by the key's reading.
+QString normalised(const SettingsKeyRow& row, const QString& value)
+{
+    switch (row.reading) {
+    case SettingsReading::AsRead:
+        return value;
+    case SettingsReading::WholeStationNumber:
+        return clampedNumber(wholeNumberText(value), 1, kMaxStationNumber);
+    case SettingsReading::PolicyCode:
+        return cleanPolicyCode(value);
+    case SettingsReading::CodeList:
+        return normalisedCodeList(value, asQString(row.readDefault));
+    case SettingsReading::HeaderLines:
+        return normalisedHeader(value, row);
+    case SettingsReading::FirstCharacter:
+        return firstCharacter(value, row);
+    case SettingsReading::FeedLineCount:
+        return clampedNumber(value.isEmpty() ? asQString(row.readDefault) : value, 1,
+                             kMaxFeedLines);
+    case SettingsReading::DriveRoot:
+        return value.left(1) + u":\\"_s;
+    case SettingsReading::DueOption:
+        return clampedNumber(firstCharacter(value, row), 1, kSpecialDueOption);
+    case SettingsReading::ListPosition:
+        return normalisedIndex(value);
+    }
+    Q_UNREACHABLE();
+    return value;
+}
+
+} // namespace
 
 QString SettingsStore::settingsFile() const
 {
@@ -161,7 +156,7 @@ IniFile SettingsStore::file() const
 QString SettingsStore::readIni(const QString& section, const QString& key,
                                const QString& defaultValue) const
 {
-    return file().read(section, key, defaultValue, 255);
+    return file().read(section, key, defaultValue, kMaxValueLength + 1);
 }
 
 SettingsStore::SaveResult SettingsStore::writeIni(const QString& section, const QString& key,
@@ -174,40 +169,34 @@ SettingsStore::SaveResult SettingsStore::writeIni(const QString& section, const 
     return settingsFile.write(section, key, value);
 }
 
-QString SettingsStore::readCodeList(Key key, const QString& defaultValue)
+QString SettingsStore::readCodeList(const SettingsKeyRow& row, const QString& defaultValue)
 {
-    std::optional<LongList>& longList = key == Key::Libraries ? m_longLibraries : m_longProfiles;
     const QString whole =
-        file().read(kDefault, keyName(keyEntry(key)), defaultValue, IniFile::kMaxSize + 1);
+        file().read(sectionName(row), keyName(row), defaultValue, IniFile::kMaxSize + 1);
     if (whole.size() <= kMaxValueLength) {
-        longList.reset();
+        m_longLists.erase(row.key);
         return whole;
     }
-    longList = LongList{whole, QString()};
+    m_longLists[row.key] = LongList{whole, QString()};
     return wholeCodes(whole);
 }
 
 void SettingsStore::rememberKeptCodes()
 {
-    if (m_longLibraries) {
-        m_longLibraries->keptValue = m_settings.text(Key::Libraries);
-    }
-    if (m_longProfiles) {
-        m_longProfiles->keptValue = m_settings.text(Key::Profiles);
+    for (auto& [key, longList] : m_longLists) {
+        longList.keptValue = m_settings.text(key);
     }
 }
 
-QString SettingsStore::valueToSave(Key key) const
+QString SettingsStore::valueToSave(const SettingsKeyRow& row) const
 {
-    const QString& value = m_settings.text(key);
-    if (key == Key::StationNumber) {
+    const QString& value = m_settings.text(row.key);
+    if (row.reading == SettingsReading::WholeStationNumber) {
         return wholeNumberText(value);
     }
-    const std::optional<LongList>* longList = key == Key::Libraries  ? &m_longLibraries
-                                              : key == Key::Profiles ? &m_longProfiles
-                                                                     : nullptr;
-    if (longList && *longList && sameCodes(value, (*longList)->keptValue)) {
-        return (*longList)->fileValue;
+    const auto longList = m_longLists.find(row.key);
+    if (longList != m_longLists.end() && sameCodes(value, longList->second.keptValue)) {
+        return longList->second.fileValue;
     }
     return value;
 }
@@ -222,8 +211,9 @@ SettingsStore::LoadOutcome SettingsStore::loadSettings()
         saveSettings();
         return LoadOutcome::Created;
     }
-    const QString logDrive = readIni(kDefault, u"LogDrive"_s, kAbsent);
-    if (logDrive.startsWith(kAbsent)) {
+    // The older layout has no LogDrive.
+    const SettingsKeyRow& logDrive = settingsKeyRow(Key::LogDrive);
+    if (readIni(sectionName(logDrive), keyName(logDrive), kAbsent).startsWith(kAbsent)) {
         migrateSettings();
         return LoadOutcome::Converted;
     }
@@ -234,81 +224,53 @@ SettingsStore::LoadOutcome SettingsStore::loadSettings()
 void SettingsStore::readSettings()
 {
     StationSettings& s = m_settings;
-    for (const KeyEntry& entry : kKeys) {
-        s.setText(entry.key,
-                  readIni(*entry.section, keyName(entry), QString::fromUtf16(entry.readDefault)));
+    for (const SettingsKeyRow& row : kSettingsKeys) {
+        const QString fallback = asQString(row.readDefault);
+        // A code list longer than a read keeps would be cut in the middle of a code.
+        const QString value = row.reading == SettingsReading::CodeList
+                                  ? readCodeList(row, fallback)
+                                  : readIni(sectionName(row), keyName(row), fallback);
+        s.setText(row.key, normalised(row, value));
     }
-    // A code list longer than a read keeps would be cut in the middle of a code.
-    for (const Key key : {Key::Libraries, Key::Profiles}) {
-        s.setText(key, readCodeList(key, QString::fromUtf16(keyEntry(key).readDefault)));
-    }
-
-    s.setText(Key::StationNumber,
-              clampedNumber(wholeNumberText(s.text(Key::StationNumber)), 1, 999));
-    s.setText(Key::StationUser, cleanPolicyCode(s.text(Key::StationUser)));
     s.setFcValue(cleanPolicyCode(s.fcValue()));
-    s.setText(Key::Libraries, normalisedCodeList(s.text(Key::Libraries), u"ORMIK"_s));
-    s.setText(Key::Profiles, normalisedCodeList(s.text(Key::Profiles), u"PUBLIC"_s));
     rememberKeptCodes();
-
-    QString header = s.receiptHeader();
-    if (header.isEmpty()) {
-        header = kDefaultReceiptHeader;
-    }
-    if (!header.endsWith(u'|')) {
-        header += u'|';
-    }
-    if (header.startsWith(u'|')) {
-        header.remove(0, 1);
-    }
-    s.setReceiptHeader(header);
-
-    for (const Key key : {Key::PatronCode, Key::ItemCode, Key::UseCheckDigits, Key::EnableListEdit,
-                          Key::ImmediatePrint, Key::CheckinReceipt, Key::CheckoutReceipt,
-                          Key::RenewReceipt, Key::CheckoutDate, Key::RenewDate}) {
-        s.setText(key, firstCharacter(s.text(key), keyEntry(key).readDefault));
-    }
-
-    if (s.text(Key::FeedLines).isEmpty()) {
-        s.setText(Key::FeedLines, u"8"_s);
-    }
-    s.setText(Key::FeedLines, clampedNumber(s.text(Key::FeedLines), 1, 66));
-
-    s.setLogDrive(s.logDrive().left(1) + u":\\"_s);
-
-    for (const Key key : {Key::CheckoutDate, Key::RenewDate}) {
-        s.setText(key, clampedNumber(s.text(key), 1, 5));
-    }
-    for (const Key key : {Key::SelectedLibrary, Key::SelectedProfile}) {
-        s.setText(key, normalisedIndex(s.text(key)));
-    }
 }
 
 void SettingsStore::migrateSettings()
 {
     StationSettings& s = m_settings;
-    for (const Key key : kConvertedKeys) {
-        const KeyEntry& entry = keyEntry(key);
-        const bool codeList = key == Key::Libraries || key == Key::Profiles;
-        s.setText(key, codeList ? readCodeList(key, kAbsent)
-                                : readIni(kDefault, keyName(entry), kAbsent));
+    for (const SettingsKeyRow& row : kSettingsKeys) {
+        if (!row.converted) {
+            continue;
+        }
+        // The older layout kept every key in [Default].
+        QString value = row.reading == SettingsReading::CodeList
+                            ? readCodeList(row, kAbsent)
+                            : readIni(asQString(kDefaultSection), keyName(row), kAbsent);
         // A key the older file lacks takes its read default; an "ü" code would be cleaned to
         // an empty code that every record would then carry.
-        if (s.text(key) == kAbsent) {
-            s.setText(key, QString::fromUtf16(entry.readDefault));
+        if (value == kAbsent) {
+            value = asQString(row.readDefault);
         }
+        s.setText(row.key, value);
     }
 
     rememberKeptCodes();
 
-    IniEntries defaultEntries;
-    IniEntries internalEntries;
-    for (const KeyEntry& entry : kKeys) {
-        (*entry.section == kDefault ? defaultEntries : internalEntries)
-            .append({keyName(entry), valueToSave(entry.key)});
+    // Each section of saved keys is written whole, in the order of the rows.
+    QList<std::pair<QString, IniEntries>> sections;
+    for (const SettingsKeyRow& row : kSettingsKeys) {
+        if (!row.saved) {
+            continue;
+        }
+        if (sections.isEmpty() || sections.last().first != sectionName(row)) {
+            sections.append({sectionName(row), {}});
+        }
+        sections.last().second.append({keyName(row), valueToSave(row)});
     }
-    file().replaceSection(kDefault, defaultEntries);
-    file().replaceSection(kInternal, internalEntries);
+    for (const auto& [section, entries] : sections) {
+        file().replaceSection(section, entries);
+    }
 }
 
 SettingsStore::SaveResult SettingsStore::saveSettings()
@@ -317,8 +279,10 @@ SettingsStore::SaveResult SettingsStore::saveSettings()
         return SaveResult{SaveResult::Failure::LeftUntouched, {}, m_fileStatus};
     }
     return file().edit([this](IniDocument& document) {
-        for (const KeyEntry& entry : kKeys) {
-            document.setValue(*entry.section, keyName(entry), valueToSave(entry.key));
+        for (const SettingsKeyRow& row : kSettingsKeys) {
+            if (row.saved) {
+                document.setValue(sectionName(row), keyName(row), valueToSave(row));
+            }
         }
     });
 }

@@ -3,7 +3,7 @@
 #include "StationSettings.h"
 #include "core/platform/IniFile.h"
 
-#include <optional>
+#include <map>
 
 // The settings file "brenlowk.ini" in the program's folder and the station's settings in
 // memory. The file is read once at start-up; during the run only the memory changes, and every
@@ -40,7 +40,7 @@ public:
     bool leavesFileUntouched() const { return m_fileStatus.state == IniFile::State::Unreadable; }
     void readSettings();
     void migrateSettings();
-    // Writes all twenty keys; fails when the file could not be written (memory keeps them).
+    // Writes every saved key; fails when the file could not be written (memory keeps them).
     // A code list that the file held longer than a value can be read back is written back as
     // the file held it, as long as its codes are still the ones that were read.
     SaveResult saveSettings();
@@ -62,13 +62,13 @@ private:
     IniFile file() const;
     // Reads a code list whole, keeps the whole codes of its first kMaxValueLength characters
     // and remembers the file's value when it was longer.
-    QString readCodeList(StationSettings::Key key, const QString& defaultValue);
+    QString readCodeList(const SettingsKeyRow& row, const QString& defaultValue);
     // Notes the codes kept of each long list, as the settings now hold them.
     void rememberKeptCodes();
-    QString valueToSave(StationSettings::Key key) const;
+    QString valueToSave(const SettingsKeyRow& row) const;
 
     StationSettings m_settings;
     IniFile::Status m_fileStatus;
-    std::optional<LongList> m_longLibraries;
-    std::optional<LongList> m_longProfiles;
+    // The code lists the file held longer than kMaxValueLength, by key.
+    std::map<StationSettings::Key, LongList> m_longLists;
 };

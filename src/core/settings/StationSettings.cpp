@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMaxFeedLines = 66;
-constexpr int kSpecialDueOption = 5;
+using namespace SettingsLimits;
 
 bool isOneFlag(const QString& text)
 {
@@ -28,10 +27,18 @@ int dueOption(const QString& text)
 
 int codeDigit(const QString& text)
 {
-    return std::clamp(leadingWholeNumber(text), 0, 9);
+    return std::clamp(leadingWholeNumber(text), 0, kMaxCodeDigit);
 }
 
 } // namespace
+
+void StationSettings::setStartupDefaults()
+{
+    for (const SettingsKeyRow& row : kSettingsKeys) {
+        setText(row.key, QStringView(row.startupDefault).toString());
+    }
+    m_fcValue = u"NONE"_s;
+}
 
 int StationSettings::patronCodeDigit() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,30 +17,9 @@
 // typed accessor of a key, which is the one place that says how its text is read.
 class StationSettings {
 public:
-    // The keys of the settings file, in the order in which they are saved.
-    enum class Key {
-        StationNumber,
-        StationUser,
-        Libraries,
-        Profiles,
-        PatronCode,
-        ItemCode,
-        UseCheckDigits,
-        EnableListEdit,
-        ReceiptHeader,
-        FeedLines,
-        ImmediatePrint,
-        LogDrive,
-        DisplayProperties,
-        CheckinReceipt,
-        CheckoutReceipt,
-        RenewReceipt,
-        SelectedLibrary,
-        SelectedProfile,
-        CheckoutDate,
-        RenewDate,
-    };
-    static constexpr int kKeyCount = 20;
+    // The keys of the settings file, in the order in which they are saved (SettingsKeys.h).
+    using Key = SettingsKey;
+    static constexpr int kKeyCount = kSettingsKeyCount;
 
     // Puts every key to its start-up default and the Fc value to "NONE"; the program's folder
     // and the two lists are left as they are.
@@ -76,14 +57,15 @@ public:
     // leadingNumber: "12abc" is 12, the empty text and "x" are 0), except where it says
     // otherwise.
 
-    // The patron and item codes as the digits 0 to 9 that the settings editor offers.
+    // The patron and item codes as the digits 0 to SettingsLimits::kMaxCodeDigit that the
+    // settings editor offers.
     int patronCodeDigit() const;
     int itemCodeDigit() const;
     // Barcodes are tested for their first character and check digit: on for the number 1 only.
     bool checkDigitsOn() const;
     // The list-editing buttons of the library chooser and add-patron screen: off for 0 only.
     bool listEditEnabled() const;
-    // Lines fed after a receipt, 0 to 66.
+    // Lines fed after a receipt, 0 to SettingsLimits::kMaxFeedLines.
     int feedLines() const;
     // Every receipt line printed the moment it is entered: on for any number but 0.
     bool immediatePrint() const;
@@ -124,4 +106,5 @@ private:
 
 // The receipt header that a new station starts with, and that the main menu replaces by the
 // chosen library's name.
-inline const QString kDefaultReceiptHeader = QStringLiteral("ORMIK LIBRARY|");
+inline const QString kDefaultReceiptHeader =
+    QStringView(settingsKeyRow(SettingsKey::ReceiptHeader).startupDefault).toString();

@@ -3,7 +3,7 @@
 #include "core/log/BlockList.h"
 #include "core/log/TransactionLog.h"
 #include "core/platform/Drives.h"
-#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinting.h"
 #include "core/settings/SettingsStore.h"
 
 #include <QDate>

@@ -147,8 +147,6 @@ void Chooser::exitProgram()
     if (!isVisible()) {
         return;
     }
-    SettingsMessages::saveAll(m_station.store());
-    hide();
     Q_EMIT exitConfirmed();
 }
 

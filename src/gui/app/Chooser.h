@@ -18,7 +18,7 @@ class StationSettings;
 struct Screens;
 
 // The main menu: opens one screen at a time (hiding itself until the screen is left), switches
-// the receipts of the checkout, check-in and renew screens, and ends the program with a save.
+// the receipts of the checkout, check-in and renew screens, and asks for the program's end.
 // It loads once per run, at its first showing; its date follows the calendar day, brought up to
 // date each time the menu is shown.
 class Chooser final : public QWidget {
@@ -28,7 +28,8 @@ public:
     ~Chooser() override;
 
 Q_SIGNALS:
-    // Exit saved the settings and hid the menu: the program ends.
+    // Exit (the button or the close box) while the menu is shown: the program saves the
+    // settings and ends.
     void exitConfirmed();
 
 protected:

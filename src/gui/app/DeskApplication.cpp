@@ -10,11 +10,11 @@
 #include "core/platform/SingleInstance.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
+#include "gui/messages/BlockedPatron.h"
 #include "gui/messages/LogMessages.h"
 #include "gui/messages/SettingsMessages.h"
 #include "gui/patrons/CreateUser.h"
 #include "gui/platform/Forms.h"
-#include "gui/screens/BlockedPatron.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
 #include "gui/screens/CheckinReserve.h"
@@ -39,9 +39,11 @@ DeskApplication::DeskApplication(Station& station, SingleInstance& instance)
 
 DeskApplication::~DeskApplication()
 {
-    delete m_settingEdit.data();
-    delete m_libChooser.data();
-    delete m_chooser.data();
+    unloadWindows();
+    // What the event loop would have deleted: it does not run again.
+    for (QWidget* window : startupWindows()) {
+        delete window;
+    }
 }
 
 SettingEdit* DeskApplication::settingEdit() const
@@ -68,7 +70,7 @@ void DeskApplication::buildScreens()
     m_screens.renew.setBuilder([this, &s] { return new Renew(s, m_dateChooser); });
     m_screens.checkoutReserve.setBuilder([&s] { return new CheckoutReserve(s); });
     m_screens.checkinReserve.setBuilder([&s] { return new CheckinReserve(s); });
-    m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditor); });
+    m_screens.createUser.setBuilder([this, &s] { return new CreateUser(s, m_listEditorRunner); });
 }
 
 bool DeskApplication::start()
@@ -101,9 +103,10 @@ bool DeskApplication::start()
     settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
     settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));
 
-    m_settingEdit = new SettingEdit(m_station.settings(), m_station.drives(), m_listEditor);
+    m_settingEdit = new SettingEdit(m_station.settings(), m_station.drives(), m_listEditorRunner);
     connect(m_settingEdit, &SettingEdit::accepted, this, &DeskApplication::continueStartup);
-    connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this, [this] { endProgram(false); });
+    connect(m_settingEdit, &SettingEdit::exitWithoutSaving, this,
+            [this] { endProgram(Ending::WithoutSaving); });
 
     if (settings.displayPropertiesOn()) {
         m_settingEdit->show();
@@ -119,7 +122,7 @@ void DeskApplication::continueStartup()
     m_settingEdit->hide();
     LogMessages::Questions questions;
     if (m_station.log().prepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
-        endProgram(true);
+        endProgram(Ending::SavingSettings);
         return;
     }
     warnWhenClockIsBehindLog();
@@ -129,9 +132,10 @@ void DeskApplication::continueStartup()
     // The library chooser's load closes the settings editor for good, without its question.
     m_settingEdit->closeFromCode();
     m_settingEdit->deleteLater();
-    m_libChooser = new LibChooser(m_station, m_listEditor);
+    m_libChooser = new LibChooser(m_station, m_listEditorRunner);
     connect(m_libChooser, &LibChooser::libraryConfirmed, this, &DeskApplication::showMainMenu);
-    connect(m_libChooser, &LibChooser::exitConfirmed, this, [this] { endProgram(false); });
+    connect(m_libChooser, &LibChooser::exitConfirmed, this,
+            [this] { endProgram(Ending::SavingSettings); });
     m_libChooser->show();
     Forms::centreOnScreen(m_libChooser);
 }
@@ -151,40 +155,61 @@ void DeskApplication::showMainMenu()
 {
     if (!m_chooser) {
         m_chooser = new Chooser(m_station, m_screens);
-        connect(m_chooser, &Chooser::exitConfirmed, this, [this] { endProgram(false); });
+        connect(m_chooser, &Chooser::exitConfirmed, this,
+                [this] { endProgram(Ending::SavingSettings); });
         Forms::centreOnScreen(m_chooser);
     }
     m_chooser->show();
 }
 
-void DeskApplication::endProgram(bool save)
+void DeskApplication::endProgram(Ending ending)
 {
     if (m_ended) {
         return;
     }
     m_ended = true;
-    if (save) {
+    // Saved while the window the operator left is still shown, so that a failed save is told
+    // over it.
+    if (ending == Ending::SavingSettings) {
         SettingsMessages::saveAll(m_station.store());
     }
-    // Windows are unloaded hidden, so that none of them runs its own leaving steps.
+    unloadWindows();
+    Q_EMIT ended();
+}
+
+QList<QWidget*> DeskApplication::startupWindows() const
+{
+    QList<QWidget*> windows;
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_settingEdit.data()), static_cast<QWidget*>(m_libChooser.data()),
+          static_cast<QWidget*>(m_chooser.data())}) {
+        if (window) {
+            windows.append(window);
+        }
+    }
+    return windows;
+}
+
+void DeskApplication::unloadWindows()
+{
+    // The start-up windows are hidden first and deleted last, once the event loop is back: the
+    // end may come from inside one of them (its Exit, its close box).
+    const QList<QWidget*> startup = startupWindows();
+    for (QWidget* window : startup) {
+        window->hide();
+    }
     m_screens.checkin.unload();
     m_checkinDateChooser.unload();
     m_screens.checkout.unload();
     m_screens.createUser.unload();
     m_dateChooser.unload();
-    if (EditList* editor = m_listEditor.window()) {
+    if (EditList* editor = m_listEditorRunner.window()) {
         editor->hide();
     }
     m_screens.renew.unload();
     m_screens.checkoutReserve.unload();
     m_screens.checkinReserve.unload();
-    for (QWidget* window :
-         {static_cast<QWidget*>(m_settingEdit.data()), static_cast<QWidget*>(m_libChooser.data()),
-          static_cast<QWidget*>(m_chooser.data())}) {
-        if (window) {
-            window->hide();
-            window->deleteLater();
-        }
+    for (QWidget* window : startup) {
+        window->deleteLater();
     }
-    Q_EMIT ended();
 }

@@ -2,7 +2,7 @@
 
 #include "Screens.h"
 #include "gui/platform/WindowSlot.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 
 #include <QDate>
 #include <QObject>
@@ -33,7 +33,7 @@ public:
     SettingEdit* settingEdit() const;
     LibChooser* libChooser() const;
     Chooser* chooser() const;
-    ListEditor& listEditor() { return m_listEditor; }
+    ListEditorRunner& listEditorRunner() { return m_listEditorRunner; }
     WindowSlot<DateChooser>& dateChooser() { return m_dateChooser; }
     WindowSlot<CheckinDateChooser>& checkinDateChooser() { return m_checkinDateChooser; }
     Screens& screens() { return m_screens; }
@@ -49,13 +49,24 @@ private:
     // Tells the operator when the log's newest record is dated well after the station's clock.
     void warnWhenClockIsBehindLog();
     void showMainMenu();
-    // Saves every setting first when asked, then ends the program.
-    void endProgram(bool save);
+
+    // How a run ends: the operator's exits from the library chooser and the main menu, and the
+    // end the log preparation asks for, save every setting first; leaving the settings editor
+    // by its close box saves nothing.
+    enum class Ending { SavingSettings, WithoutSaving };
+    // The one place where the program ends: saves or not, hides its windows and unloads them.
+    void endProgram(Ending ending);
+    // Destroys every window of the run, hidden, so that none runs its own leaving steps: the
+    // screens, the date choosers and the list editor at once, the start-up windows (settings
+    // editor, library chooser, main menu) once the event loop is back.
+    void unloadWindows();
+    // The settings editor, the library chooser and the main menu, those that are there.
+    QList<QWidget*> startupWindows() const;
     void buildScreens();
 
     Station& m_station;
     SingleInstance& m_instance;
-    ListEditor m_listEditor;
+    ListEditorRunner m_listEditorRunner;
     // Where the check-in date chooser leaves its date.
     QDate m_cSpecialDate;
     WindowSlot<DateChooser> m_dateChooser;

@@ -4,16 +4,15 @@
 #include "core/platform/MessageTexts.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
-#include "gui/messages/SettingsMessages.h"
 #include "gui/platform/Forms.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "ui_LibChooser.h"
 
 #include <QCloseEvent>
 
 using namespace Qt::StringLiterals;
 
-LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent)
+LibChooser::LibChooser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::LibChooser>())
     , m_station(station)
@@ -29,7 +28,8 @@ LibChooser::LibChooser(Station& station, ListEditor& listEditor, QWidget* parent
     }
     s.setLibraryList(libraries);
     m_ui->LibList->setCurrentIndex(s.lowerSelectedLibrary());
-    listEditor.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries, m_ui->LibList);
+    listEditorRunner.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries,
+                                  m_ui->LibList);
 
     connect(m_ui->Ok, &QPushButton::clicked, this, &LibChooser::ok);
     connect(m_ui->Exit, &QPushButton::clicked, this, &LibChooser::reject);
@@ -56,8 +56,6 @@ bool LibChooser::exitProgram()
     if (!MessageBox::askYesNo(MessageTexts::exitQuestion(), MessageBox::Icon::Exclamation)) {
         return false;
     }
-    SettingsMessages::saveAll(m_station.store());
-    hide();
     Q_EMIT exitConfirmed();
     return true;
 }

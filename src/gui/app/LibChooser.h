@@ -8,7 +8,7 @@ namespace Ui {
 class LibChooser;
 }
 
-class ListEditor;
+class ListEditorRunner;
 class Station;
 
 // The library chooser: the operator confirms the station's library policy for the run. The
@@ -16,13 +16,13 @@ class Station;
 class LibChooser final : public QDialog {
     Q_OBJECT
 public:
-    LibChooser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    LibChooser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent = nullptr);
     ~LibChooser() override;
 
 Q_SIGNALS:
     // Ok was confirmed with Yes: the main menu comes next.
     void libraryConfirmed();
-    // Exit was confirmed with Yes; the settings are saved by then.
+    // Exit was confirmed with Yes: the program saves the settings and ends.
     void exitConfirmed();
 
 protected:

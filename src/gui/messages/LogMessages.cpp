@@ -2,7 +2,7 @@
 
 #include "core/platform/DateForms.h"
 #include "core/platform/MessageTexts.h"
-#include "core/receipt/Receipt.h"
+#include "core/receipt/ReceiptPrinting.h"
 
 namespace LogMessages {
 

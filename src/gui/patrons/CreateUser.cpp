@@ -7,10 +7,10 @@
 #include "core/platform/MessageTexts.h"
 #include "core/settings/TextLists.h"
 #include "core/station/Station.h"
+#include "gui/messages/BlockedPatron.h"
 #include "gui/messages/LogMessages.h"
 #include "gui/platform/Forms.h"
-#include "gui/screens/BlockedPatron.h"
-#include "gui/settings/ListEditor.h"
+#include "gui/settings/ListEditorRunner.h"
 #include "ui_CreateUser.h"
 
 #include <QKeyEvent>
@@ -52,7 +52,7 @@ QString unrecordableMessage(const QString& box, QChar c)
 
 } // namespace
 
-CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent)
+CreateUser::CreateUser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent)
     : ScreenWindow(station, parent)
     , m_ui(std::make_unique<Ui::CreateUser>())
 {
@@ -68,7 +68,8 @@ CreateUser::CreateUser(Station& station, ListEditor& listEditor, QWidget* parent
     s.setProfileList(profiles);
     m_ui->Profile->model()->sort(0);
     selectRememberedProfile();
-    listEditor.attachButton(m_ui->EditProfiles, s, StationSettings::Key::Profiles, m_ui->Profile);
+    listEditorRunner.attachButton(m_ui->EditProfiles, s, StationSettings::Key::Profiles,
+                                  m_ui->Profile);
 
     for (QWidget* box :
          {static_cast<QWidget*>(m_ui->NameLast), static_cast<QWidget*>(m_ui->NameFirst),

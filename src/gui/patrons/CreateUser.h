@@ -8,7 +8,7 @@ namespace Ui {
 class CreateUser;
 }
 
-class ListEditor;
+class ListEditorRunner;
 class QLineEdit;
 class Station;
 
@@ -17,7 +17,7 @@ class Station;
 class CreateUser final : public ScreenWindow {
     Q_OBJECT
 public:
-    CreateUser(Station& station, ListEditor& listEditor, QWidget* parent = nullptr);
+    CreateUser(Station& station, ListEditorRunner& listEditorRunner, QWidget* parent = nullptr);
     ~CreateUser() override;
 
     // "Last, First M." from the three name boxes' texts: each name with its first character in

@@ -42,7 +42,7 @@ Checkin::Checkin(Station& station, WindowSlot<CheckinDateChooser>& dateChooser,
         };
     };
     scan.receipt = [this] { return printsReceipts(); };
-    scan.headerKind = u"EV"_s;
+    scan.headerKind = RecordKind::Checkin;
     scan.receiptLines = &ReceiptPrinting::checkinLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 
@@ -93,7 +93,7 @@ void Checkin::done()
     const int items = m_items->count();
     m_items->clear();
     if (items > 0 && printsReceipts()) {
-        m_station.receipts().printReceiptFooter(u"EV"_s);
+        m_station.receipts().printReceiptFooter();
         LogMessages::tellPrintFailure(m_station.receipts());
     } else {
         // A header printed for a check-in whose write failed is not to lead the next receipt.

@@ -3,6 +3,7 @@
 #include "DueDateOptions.h"
 #include "PatronStep.h"
 #include "ScanList.h"
+#include "core/log/RecordKind.h"
 #include "core/log/Records.h"
 #include "core/platform/MessageTexts.h"
 #include "core/station/Station.h"
@@ -68,7 +69,7 @@ void Checkout::acceptPatron()
         return;
     }
     ReceiptPrinting& receipts = m_station.receipts();
-    receipts.printReceiptHeader(u"CV"_s);
+    receipts.printReceiptHeader(RecordKind::Checkout);
     receipts.printReceiptLines({u" "_s, u"PATRON BARCODE: "_s + m_patron->patron(), u" "_s, u" "_s},
                                {false, true, false, false});
     LogMessages::tellPrintFailure(receipts);

@@ -4,6 +4,7 @@
 #include "OptionGroup.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
+#include "core/settings/SettingsKeys.h"
 #include "core/station/Station.h"
 #include "gui/platform/Forms.h"
 
@@ -13,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kSpecialOption = 5;
+constexpr int kSpecialOption = SettingsLimits::kSpecialDueOption;
 constexpr std::array<int, 4> kDaysOf = {7, 14, 21, 30};
 } // namespace
 

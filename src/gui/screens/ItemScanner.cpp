@@ -48,8 +48,8 @@ bool ItemScanner::process()
     }
 
     const bool receipt = m_setup.receipt && m_setup.receipt();
-    if (receipt && !m_setup.headerKind.isEmpty() && m_setup.list->count() == 0) {
-        m_station.receipts().printReceiptHeader(m_setup.headerKind);
+    if (receipt && m_setup.headerKind && m_setup.list->count() == 0) {
+        m_station.receipts().printReceiptHeader(*m_setup.headerKind);
         LogMessages::tellPrintFailure(m_station.receipts());
     }
 

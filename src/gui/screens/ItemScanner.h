@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/RecordKind.h"
 #include "core/log/TransactionLog.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -33,9 +35,9 @@ public:
         std::function<RecordBuilder(const QString& barcode, const QString& recordDate)> record;
         // Whether the screen prints receipts now; none for the reserve screens.
         std::function<bool()> receipt;
-        // The receipt kind whose header this screen prints before its first item; empty when
+        // The receipt kind whose header this screen prints before its first item; none when
         // the header is printed elsewhere (at the patron step).
-        QString headerKind;
+        std::optional<RecordKind> headerKind;
         // The receipt lines of one item.
         std::function<QStringList(const QString& barcode, const QString& date)> receiptLines;
     };

@@ -1,10 +1,10 @@
 #include "PatronStep.h"
 
-#include "BlockedPatron.h"
 #include "core/barcode/Barcode.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
 #include "core/station/Station.h"
+#include "gui/messages/BlockedPatron.h"
 
 #include <QLabel>
 #include <QLineEdit>

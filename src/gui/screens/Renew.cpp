@@ -41,7 +41,7 @@ Renew::Renew(Station& station, WindowSlot<DateChooser>& dateChooser, QWidget* pa
         };
     };
     scan.receipt = [this] { return printsReceipts(); };
-    scan.headerKind = u"RV"_s;
+    scan.headerKind = RecordKind::Renewal;
     scan.receiptLines = &ReceiptPrinting::dueDateLines;
     m_scanner = std::make_unique<ItemScanner>(station, scan);
 

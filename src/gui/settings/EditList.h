@@ -9,7 +9,7 @@ class EditList;
 }
 
 // The list editor window: the codes of one list (library policies or user profiles), sorted,
-// with Add, Remove and Done. It knows neither list; ListEditor fills it and takes the result.
+// with Add, Remove and Done. It knows neither list; ListEditorRunner fills it and takes the result.
 class EditList final : public QDialog {
     Q_OBJECT
 public:

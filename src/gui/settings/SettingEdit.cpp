@@ -1,7 +1,7 @@
 #include "SettingEdit.h"
 
 #include "CharacterFilter.h"
-#include "ListEditor.h"
+#include "ListEditorRunner.h"
 #include "core/platform/Cp1252.h"
 #include "core/platform/Drives.h"
 #include "core/platform/MessageBox.h"
@@ -36,13 +36,13 @@ QString flag(bool on)
 
 } // namespace
 
-SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, ListEditor& listEditor,
-                         QWidget* parent)
+SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives,
+                         ListEditorRunner& listEditorRunner, QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::SettingEdit>())
     , m_settings(settings)
     , m_drives(drives)
-    , m_listEditor(listEditor)
+    , m_listEditorRunner(listEditorRunner)
 {
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
@@ -60,9 +60,9 @@ SettingEdit::SettingEdit(StationSettings& settings, const DriveMap& drives, List
     connect(m_ui->Accept, &QPushButton::clicked, this, &SettingEdit::accept);
     connect(m_ui->Restore, &QPushButton::clicked, this, &SettingEdit::restore);
     connect(m_ui->EditLibs, &QPushButton::clicked, this,
-            [this] { m_listEditor.editCodeList(m_settings, Key::Libraries); });
+            [this] { m_listEditorRunner.editCodeList(m_settings, Key::Libraries); });
     connect(m_ui->EditProfs, &QPushButton::clicked, this,
-            [this] { m_listEditor.editCodeList(m_settings, Key::Profiles); });
+            [this] { m_listEditorRunner.editCodeList(m_settings, Key::Profiles); });
 
     fill();
 }
@@ -75,11 +75,11 @@ void SettingEdit::fill()
     m_loadedLibraries = s.text(Key::Libraries);
     m_loadedProfiles = s.text(Key::Profiles);
 
-    for (int code = 0; code <= 9; ++code) {
+    for (int code = 0; code <= SettingsLimits::kMaxCodeDigit; ++code) {
         m_ui->edPatronCode->addItem(QString::number(code));
         m_ui->edItemCode->addItem(QString::number(code));
     }
-    for (int lines = 0; lines <= 66; ++lines) {
+    for (int lines = 0; lines <= SettingsLimits::kMaxFeedLines; ++lines) {
         m_ui->edFeedLines->addItem(QString::number(lines));
     }
     m_ui->edLogDrive->addItems(m_drives.driveList());
@@ -178,8 +178,8 @@ void SettingEdit::correctStationNumber()
     if (number == u"0"_s) {
         number = u"1"_s;
     }
-    if (leadingNumber(number) > 999) {
-        number = u"999"_s;
+    if (leadingNumber(number) > SettingsLimits::kMaxStationNumber) {
+        number = QString::number(SettingsLimits::kMaxStationNumber);
     }
     if (number != m_ui->edStationNumber->text()) {
         m_ui->edStationNumber->setText(number);

@@ -8,7 +8,7 @@ namespace Ui {
 class SettingEdit;
 }
 
-class ListEditor;
+class ListEditorRunner;
 class DriveMap;
 class StationSettings;
 
@@ -19,8 +19,8 @@ class StationSettings;
 class SettingEdit final : public QWidget {
     Q_OBJECT
 public:
-    SettingEdit(StationSettings& settings, const DriveMap& drives, ListEditor& listEditor,
-                QWidget* parent = nullptr);
+    SettingEdit(StationSettings& settings, const DriveMap& drives,
+                ListEditorRunner& listEditorRunner, QWidget* parent = nullptr);
     ~SettingEdit() override;
 
     // Closes the window for good without the closing question (the library chooser does this).
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Ui::SettingEdit> m_ui;
     StationSettings& m_settings;
     const DriveMap& m_drives;
-    ListEditor& m_listEditor;
+    ListEditorRunner& m_listEditorRunner;
     QString m_loadedLibraries;
     QString m_loadedProfiles;
     bool m_closingFromCode = false;

@@ -1,6 +1,6 @@
 #include "Receipts.h"
 
-#include "core/receipt/ReceiptPrinter.h"
+#include "common/RecordingReceiptPrinter.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ListEditor.h"
+#include "ListEditorRunner.h"
 
 #include "EditList.h"
 #include "core/settings/TextLists.h"
@@ -10,11 +10,11 @@
 
 using namespace Qt::StringLiterals;
 
-ListEditor::ListEditor() = default;
-ListEditor::~ListEditor() = default;
+ListEditorRunner::ListEditorRunner() = default;
+ListEditorRunner::~ListEditorRunner() = default;
 
-void ListEditor::attachButton(QPushButton* button, StationSettings& settings,
-                              StationSettings::Key key, QComboBox* callerList)
+void ListEditorRunner::attachButton(QPushButton* button, StationSettings& settings,
+                                    StationSettings::Key key, QComboBox* callerList)
 {
     if (!settings.listEditEnabled()) {
         button->hide();
@@ -25,8 +25,8 @@ void ListEditor::attachButton(QPushButton* button, StationSettings& settings,
     });
 }
 
-void ListEditor::editCodeList(StationSettings& settings, StationSettings::Key key,
-                              QComboBox* callerList)
+void ListEditorRunner::editCodeList(StationSettings& settings, StationSettings::Key key,
+                                    QComboBox* callerList)
 {
     const bool libraries = key == StationSettings::Key::Libraries;
     QStringList list = libraries ? settings.libraryList() : settings.profileList();
@@ -40,7 +40,7 @@ void ListEditor::editCodeList(StationSettings& settings, StationSettings::Key ke
     settings.setText(key, settingText);
 }
 
-void ListEditor::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
+void ListEditorRunner::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
 {
     if (!m_window) {
         m_window = std::make_unique<EditList>();

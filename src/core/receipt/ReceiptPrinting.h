@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/RecordKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,13 +19,13 @@ public:
     ReceiptPrinting(StationSettings& settings, ReceiptPrinter& printer, const Clock& clock,
                     const QString& library);
 
-    // The title by kind ("EV" check-in, "RV" renewal, anything else checkout), the header
-    // lines, the date line. An empty header (or a lone bar) is first replaced by the library's
-    // name, in the settings too.
-    void printReceiptHeader(const QString& kind);
+    // The header lines, the title of the kind's receipt (checkout, check-in or renewal), the
+    // date line. An empty header (or a lone bar) is first replaced by the library's name, in the
+    // settings too.
+    void printReceiptHeader(RecordKind kind);
     void printReceiptLine(const QString& text);
     // The same for every kind; always ends the document.
-    void printReceiptFooter(const QString& kind);
+    void printReceiptFooter();
 
     bool immediate() const;
     // Prints body lines one by one; in immediate mode a line in crlfWhenImmediate (by index)

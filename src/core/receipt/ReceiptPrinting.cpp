@@ -1,4 +1,4 @@
-#include "Receipt.h"
+#include "ReceiptPrinting.h"
 
 #include "ReceiptPrinter.h"
 #include "core/platform/Clock.h"
@@ -59,7 +59,7 @@ QString ReceiptPrinting::takePrintFailure()
     return std::exchange(m_untoldFailure, QString());
 }
 
-void ReceiptPrinting::printReceiptHeader(const QString& kind)
+void ReceiptPrinting::printReceiptHeader(RecordKind kind)
 {
     m_printer.print(u"\r"_s);
 
@@ -76,13 +76,9 @@ void ReceiptPrinting::printReceiptHeader(const QString& kind)
     }
     m_printer.print(u'\r' + block);
 
-    QString title = u"Checkout Receipt"_s;
-    if (kind == u"EV"_s) {
-        title = u"Checkin/Discharge Receipt"_s;
-    } else if (kind == u"RV"_s) {
-        title = u"Renewal Receipt"_s;
-    }
-    m_printer.print(centred(title) + u"\r\n"_s);
+    const QStringView title = receiptTitle(kind);
+    Q_ASSERT(!title.isEmpty());
+    m_printer.print(centred(title.toString()) + u"\r\n"_s);
 
     const QDateTime now = m_clock.now();
     m_printer.print(centred(u"DATE: "_s + DateForms::shortDate(now.date()) + u' ' +
@@ -106,7 +102,7 @@ void ReceiptPrinting::printReceiptLine(const QString& text)
     }
 }
 
-void ReceiptPrinting::printReceiptFooter(const QString& /*kind*/)
+void ReceiptPrinting::printReceiptFooter()
 {
     const QString retain = u"Please retain this receipt."_s;
     m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight(retain));
@@ -149,5 +145,5 @@ void ReceiptPrinting::abandonReceipt()
 void ReceiptPrinting::printReceiptTotal(int items)
 {
     printReceiptLines({u"TOTAL ITEMS: "_s + QString::number(items), u" "_s});
-    printReceiptFooter(u"CV"_s);
+    printReceiptFooter();
 }

@@ -12,12 +12,13 @@ class QComboBox;
 class QPushButton;
 class QWidget;
 
-// Edits one of the station's code lists in the list editor window. The window is built at the
-// first use and kept, hidden, for the rest of the run.
-class ListEditor {
+// Runs the list editor window (EditList) on one of the station's code lists: fills it, shows
+// it modally and takes the edited list back. The window is built at the first use and kept,
+// hidden, for the rest of the run.
+class ListEditorRunner {
 public:
-    ListEditor();
-    ~ListEditor();
+    ListEditorRunner();
+    ~ListEditorRunner();
 
     // Shows the list editor modally with the list's entries. Afterwards the list holds the
     // edited entries in sorted order and settingText their comma-joined form. A caller's

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/log/TransactionLog.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// The log preparation's questions as a test answers them: each one asked is noted with what it
+// was asked about and answered as the test set beforehand. How the windows word them is tested
+// with the windows' messages (tests/gui/tst_logmessages.cpp).
+class ScriptedQuestions final : public LogPreparationQuestions {
+public:
+    // The answers.
+    bool useDriveC = true;
+    ExistingLog existingLogAnswer = ExistingLog::Append;
+
+    // What was asked: the log drive of each drive question, the last modification of each
+    // existing log, the reason of each archiving that could not be done.
+    QStringList drivesAsked;
+    QList<QDateTime> existingLogsAsked;
+    QStringList notArchivedReasons;
+    // Runs at each question, before it is noted and answered.
+    std::function<void()> onAsked;
+
+    int asked() const
+    {
+        return static_cast<int>(drivesAsked.size() + existingLogsAsked.size() +
+                                notArchivedReasons.size());
+    }
+
+    bool useDriveCInstead(const QString& logDrive) override
+    {
+        noteAsked();
+        drivesAsked.append(logDrive);
+        return useDriveC;
+    }
+    ExistingLog existingLog(const QDateTime& lastModified) override
+    {
+        noteAsked();
+        existingLogsAsked.append(lastModified);
+        return existingLogAnswer;
+    }
+    void notArchived(const QString& reason) override
+    {
+        noteAsked();
+        notArchivedReasons.append(reason);
+    }
+
+private:
+    void noteAsked()
+    {
+        if (onAsked) {
+            onAsked();
+        }
+    }
+};
