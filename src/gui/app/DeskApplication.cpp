@@ -2,9 +2,7 @@
 
 #include "Chooser.h"
 #include "LibChooser.h"
-#include "core/log/ClockGuard.h"
 #include "core/platform/Clock.h"
-#include "core/platform/DateForms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
 #include "core/platform/SingleInstance.h"
@@ -122,7 +120,6 @@ void DeskApplication::continueStartup()
         endProgram(true);
         return;
     }
-    warnWhenClockIsBehindLog();
     BlockedPatron::readAtStartup(m_station);
     m_dateChooser.load();
 
@@ -134,17 +131,6 @@ void DeskApplication::continueStartup()
     connect(m_libChooser, &LibChooser::exitConfirmed, this, [this] { endProgram(false); });
     m_libChooser->show();
     Forms::centreOnScreen(m_libChooser);
-}
-
-void DeskApplication::warnWhenClockIsBehindLog()
-{
-    const QDateTime now = m_station.clock().now();
-    if (const auto newest = newestRecordAheadOfClock(m_station.log().logPath(), now)) {
-        MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
-                                                              DateForms::generalDate(newest->stamp),
-                                                              newest->station),
-                           MessageBox::Icon::Exclamation);
-    }
 }
 
 void DeskApplication::showMainMenu()
