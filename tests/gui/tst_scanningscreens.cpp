@@ -167,6 +167,8 @@ private Q_SLOTS:
     void optionClickHandsFocusBack();
     void tabIntoOptionsLandsOnSelected_data();
     void tabIntoOptionsLandsOnSelected();
+    void arrowKeysOnOptionsHandFocusBack_data();
+    void arrowKeysOnOptionsHandFocusBack();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
@@ -1060,6 +1062,93 @@ void TestScanningScreens::tabIntoOptionsLandsOnSelected()
     clickOption(desk.option(other));
     QCOMPARE(tabCycle(desk.openingFocus(), true), tabVisits(desk, other, true));
     QCOMPARE(tabCycle(desk.openingFocus(), false), tabVisits(desk, other, false));
+}
+
+void TestScanningScreens::arrowKeysOnOptionsHandFocusBack_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    // The option the key selects; empty where none lies that way and nothing changes.
+    QTest::addColumn<QString>("to");
+
+    // The options stand in two columns: One Week and Two Weeks on the left, Three Weeks, One
+    // Month and Special on the right.
+    const struct {
+        const char* name;
+        QString from;
+        Qt::Key key;
+        QString to;
+    } moves[] = {
+        {"Up from One Month", u"DateDue_4"_s, Qt::Key_Up, u"DateDue_3"_s},
+        {"Down from One Month", u"DateDue_4"_s, Qt::Key_Down, u"DateSpecial"_s},
+        {"Left from One Month", u"DateDue_4"_s, Qt::Key_Left, u"DateDue_2"_s},
+        {"Right from One Week", u"DateDue_1"_s, Qt::Key_Right, u"DateDue_3"_s},
+        {"Down from One Week", u"DateDue_1"_s, Qt::Key_Down, u"DateDue_2"_s},
+        {"Up from Special", u"DateSpecial"_s, Qt::Key_Up, u"DateDue_4"_s},
+        {"Right from One Month, where no option is", u"DateDue_4"_s, Qt::Key_Right, QString()},
+    };
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const auto& move : moves) {
+            QTest::addRow("%s, %s", screen->name, move.name)
+                << screen << move.from << int(move.key) << move.to;
+        }
+    }
+}
+
+// The operator reaches the selected option with Shift+Tab and changes the choice with an arrow
+// key: the focus ends in the scan box, as after a click, so that the next scan is written.
+void TestScanningScreens::arrowKeysOnOptionsHandFocusBack()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+
+    const auto valueOf = [](const QString& name) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            if (o.name == name) {
+                return o;
+            }
+        }
+        return DueDateOption{};
+    };
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().setText(*screen->dueDateSetting, valueOf(from).value);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+
+    // Shift+Tab (or, where the list hands the focus back on the way, Tab) from the scan box
+    // until the focus is on an option: the selected one.
+    for (const bool forward : {false, true}) {
+        desk.scanBox()->setFocus();
+        for (int i = 0; i < 12 && !qobject_cast<QRadioButton*>(QApplication::focusWidget()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        if (qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+            break;
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.option(from));
+
+    QTest::keyClick(desk.option(from), Qt::Key(key));
+    const QString selected = to.isEmpty() ? from : to;
+    QVERIFY(desk.option(selected)->isChecked());
+    QCOMPARE(desk.ts.station.settings().text(*screen->dueDateSetting), valueOf(selected).value);
+    if (to.isEmpty()) {
+        // Nothing changed: the focus stays where the operator put it.
+        QCOMPARE(QApplication::focusWidget(), desk.option(from));
+        return;
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(),
+             QStringList{desk.record(kItemA, {.date = valueOf(to).recordDate})});
+    QCOMPARE(listLines(desk.list()), QStringList{desk.listLine(kItemA, valueOf(to).listDate)});
+    QVERIFY(desk.script.asked.isEmpty());
 }
 
 void TestScanningScreens::receipts_data()
