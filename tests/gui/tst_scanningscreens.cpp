@@ -169,6 +169,10 @@ private Q_SLOTS:
     void tabIntoOptionsLandsOnSelected();
     void arrowKeysOnOptionsHandFocusBack_data();
     void arrowKeysOnOptionsHandFocusBack();
+    void leftOverTextIsReplacedByTheNextScan_data();
+    void leftOverTextIsReplacedByTheNextScan();
+    void leftOverTextAfterAFailedWrite_data();
+    void leftOverTextAfterAFailedWrite();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
@@ -1149,6 +1153,81 @@ void TestScanningScreens::arrowKeysOnOptionsHandFocusBack()
              QStringList{desk.record(kItemA, {.date = valueOf(to).recordDate})});
     QCOMPARE(listLines(desk.list()), QStringList{desk.listLine(kItemA, valueOf(to).listDate)});
     QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestScanningScreens::leftOverTextIsReplacedByTheNextScan_data()
+{
+    addScreenRows();
+}
+
+// Keys typed into the scan box and left there when the operator leaves the screen stay in the
+// box, but the scan after the screen is opened again (and its patron accepted) replaces them:
+// the record holds exactly the barcode scanned.
+void TestScanningScreens::leftOverTextIsReplacedByTheNextScan()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    QTest::keyClicks(desk.scanBox(), u"30000"_s);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QVERIFY(!desk.window->isVisible());
+    // The main menu comes back and takes the keyboard, until its button opens the screen.
+    QWidget menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+
+    desk.window->open();
+    menu.hide();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    QCOMPARE(desk.scanBox()->text(), u"30000"_s);
+    if (screen->patronStep) {
+        // The box is still disabled with its text; the patron scanned is taken whole.
+        QVERIFY(!desk.scanBox()->isEnabled());
+        scanIntoFocus(kDeskPatron);
+        QCOMPARE(desk.patronShown()->text(), kDeskPatron);
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+    QCOMPARE(desk.scanBox()->selectedText(), u"30000"_s);
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA)});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestScanningScreens::leftOverTextAfterAFailedWrite_data()
+{
+    addScreenRows();
+}
+
+// A barcode whose write failed stays in the box for a retry: Enter alone writes it, and after
+// the focus was elsewhere (a click on the list, which hands it back) a new scan replaces it.
+void TestScanningScreens::leftOverTextAfterAFailedWrite()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    {
+        LockHolder otherStation(desk.ts.logPath());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            desk.script.answerOk(); // the log is in use
+            scanIntoFocus(attempt == 0 ? kItemA : kItemB);
+            QCOMPARE(desk.scanBox()->text(), attempt == 0 ? kItemA : kItemB);
+            QCOMPARE(desk.scanBox()->selectedText(), desk.scanBox()->text());
+            // The focus away and back, as a real message box takes and gives it back.
+            QTest::mouseClick(desk.list()->viewport(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+            QCOMPARE(desk.scanBox()->selectedText(), desk.scanBox()->text());
+        }
+    }
+    // Enter alone retries what the box holds.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString stamp = desk.ts.clock.now().toString(u"'D'yyyyMMddhhmmss'001R'"_s);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemB, {.stamp = stamp})});
 }
 
 void TestScanningScreens::receipts_data()

@@ -1,9 +1,11 @@
 #include "ScreenWindow.h"
 
+#include "ScanBox.h"
 #include "core/station/Station.h"
 #include "gui/platform/Forms.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 ScreenWindow::ScreenWindow(Station& station, QWidget* parent)
     : QWidget(parent)
@@ -24,6 +26,10 @@ void ScreenWindow::open()
     activateWindow();
     if (QWidget* focus = openingFocus()) {
         focus->setFocus();
+        // Text left in the scan box is replaced by the first scan, not glued to it.
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+            ScanBox::selectAll(box);
+        }
     }
 }
 
