@@ -179,13 +179,27 @@ void TestCheckinDateChooser::captionsFollowTheCalendarDay()
     QCOMPARE(shown.at(10), u"1 Month Ago (13 Feb 2001)"_s);
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 13));
 
-    // Midnight passing while the window is open: the date picked is the one shown.
+    // Midnight passing while the window is open: the date picked is the one shown, until the
+    // window's day watch beats; then the captions count from the new day.
     QVERIFY(desk.show([&desk](CheckinDateChooser* dialog) {
         desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
         dateOption(dialog, u"Day_1"_s)->click();
         okButton(dialog)->click();
     }));
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
+    desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(23, 59, 50)));
+    QVERIFY(desk.show([&desk, &shown](CheckinDateChooser* dialog) {
+        desk.clock.set(QDateTime(QDate(2001, 3, 17), QTime(0, 0, 20)));
+        QVERIFY(tickDayWatch(dialog));
+        shown = captions(dialog);
+        dateOption(dialog, u"Day_1"_s)->click();
+        okButton(dialog)->click();
+    }));
+    QCOMPARE(shown.at(0), u"Today (17 Mar 2001)"_s);
+    QCOMPARE(shown.at(1), u"1 Day Ago (16 Mar 2001)"_s);
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 16));
+    // Hidden, its watch rests.
+    QVERIFY(!tickDayWatch(desk.chooser.window()));
 }
 
 void TestCheckinDateChooser::tabFromOkLandsOnSelected_data()

@@ -173,6 +173,8 @@ private Q_SLOTS:
     void leftOverTextIsReplacedByTheNextScan();
     void leftOverTextAfterAFailedWrite_data();
     void leftOverTextAfterAFailedWrite();
+    void datesFollowMidnightOnTheScreen_data();
+    void datesFollowMidnightOnTheScreen();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
@@ -1228,6 +1230,82 @@ void TestScanningScreens::leftOverTextAfterAFailedWrite()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const QString stamp = desk.ts.clock.now().toString(u"'D'yyyyMMddhhmmss'001R'"_s);
     QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemB, {.stamp = stamp})});
+}
+
+void TestScanningScreens::datesFollowMidnightOnTheScreen_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    // Whether the operator picked the date before midnight (the special due date, or a
+    // back-dated check-in date): that one keeps its date.
+    QTest::addColumn<bool>("picked");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (screen->hasDueDates() || !screen->dateLabel.isEmpty()) {
+            QTest::addRow("%s, today's dates", screen->name) << screen << false;
+            QTest::addRow("%s, a date picked", screen->name) << screen << true;
+        }
+    }
+}
+
+// A screen left open across midnight shows the new day's dates within a beat of its day watch,
+// before anything is scanned, and the next scan writes what it shows.
+void TestScanningScreens::datesFollowMidnightOnTheScreen()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(bool, picked);
+
+    ScanningDesk desk(*screen);
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 40)));
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    const bool dueDates = screen->hasDueDates();
+    // Two days from the 13th: the special due date, or the check-in date two days back.
+    if (picked) {
+        QVERIFY(desk.changeDate(u"Day_2"_s));
+        if (dueDates) {
+            clickOption(desk.option(u"DateSpecial"_s));
+        }
+        // The offscreen platform leaves the hidden chooser the active window.
+        desk.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    }
+    const auto shown = [&] {
+        return dueDates ? QStringList{desk.option(u"DateDue_1"_s)->text(),
+                                      desk.option(u"DateDue_4"_s)->text(),
+                                      desk.option(u"DateSpecial"_s)->text()}
+                        : QStringList{desk.dateLabel()->text()};
+    };
+    // What the screen shows on the 13th, and after midnight.
+    const auto expected = [&](bool afterMidnight) -> QStringList {
+        if (!dueDates) {
+            return {picked          ? u"11 Dec 2026"_s
+                    : afterMidnight ? u"14 Dec 2026"_s
+                                    : u"13 Dec 2026"_s};
+        }
+        // The station's special date stands at 10 September 2001 until one is picked.
+        const QString special = picked ? u"Special (15 Dec 2026)"_s : u"Special (10 Sep 2001)"_s;
+        if (afterMidnight) {
+            return {u"One Week (21 Dec 2026)"_s, u"One Month (13 Jan 2027)"_s, special};
+        }
+        return {u"One Week (20 Dec 2026)"_s, u"One Month (12 Jan 2027)"_s, special};
+    };
+    QCOMPARE(shown(), expected(false));
+
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 0, 3)));
+    QVERIFY(tickDayWatch(desk.window));
+    QCOMPARE(shown(), expected(true));
+
+    scanIntoFocus(kItemA);
+    const QString recordDate = picked ? (dueDates ? u"12/15/2026"_s : u"12/11/2026"_s)
+                                      : (dueDates ? u"01/13/2027"_s : u"12/14/2026"_s);
+    QCOMPARE(
+        desk.ts.logLines(),
+        QStringList{desk.record(kItemA, {.date = recordDate, .stamp = u"D20261214000003001R"_s})});
+
+    // Hidden, the screen's watch rests.
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QVERIFY(!tickDayWatch(desk.window));
 }
 
 void TestScanningScreens::receipts_data()

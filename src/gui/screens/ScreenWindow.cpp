@@ -2,6 +2,7 @@
 
 #include "ScanBox.h"
 #include "core/station/Station.h"
+#include "gui/platform/DayWatch.h"
 #include "gui/platform/Forms.h"
 
 #include <QCloseEvent>
@@ -12,11 +13,11 @@ ScreenWindow::ScreenWindow(Station& station, QWidget* parent)
     , m_station(station)
     , m_library(station.library())
 {
+    new DayWatch(this, [this] { followToday(); });
 }
 
 void ScreenWindow::open()
 {
-    followToday();
     if (!m_everShown) {
         Forms::centreOnScreen(this);
         m_everShown = true;
