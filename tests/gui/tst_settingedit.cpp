@@ -100,6 +100,8 @@ private Q_SLOTS:
     void closeBoxAsksAndEndsWithoutSaving();
     void headerThatWouldNotComeBackIsRefused_data();
     void headerThatWouldNotComeBackIsRefused();
+    void longHeaderFromTheFileIsRefusedOnlyWhenChanged_data();
+    void longHeaderFromTheFileIsRefusedOnlyWhenChanged();
     void dropDownsShowTheirValuesWhole_data();
     void dropDownsShowTheirValuesWhole();
 };
@@ -152,6 +154,51 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(e.settings().receiptHeader(), u"ORMIK LIBRARY|"_s);
     QVERIFY(editor->isVisible());
+}
+
+void TestSettingEdit::longHeaderFromTheFileIsRefusedOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("changed") << true;
+}
+
+// A header the file held longer than a value is read back (cut to 254 characters and closed by
+// a bar when read, 255 in all) does not hold up an untouched Accept; changed, it is refused.
+void TestSettingEdit::longHeaderFromTheFileIsRefusedOnlyWhenChanged()
+{
+    QFETCH(bool, changed);
+
+    Editor e;
+    const QString line = u"X"_s.repeated(49) + u'|';
+    QVERIFY(TestFiles::write(
+        e.t.path(kSettingsName),
+        "[Default]\r\nLogDrive=C:\\\r\nReceiptHeader=" + line.repeated(6).toLatin1() + "\r\n"));
+    QCOMPARE(e.t.station.store().loadSettings(), SettingsStore::LoadOutcome::Read);
+    const QString read = e.settings().receiptHeader();
+    QCOMPARE(read, line.repeated(5) + u"XXXX|"_s);
+    SettingEdit* editor = e.build();
+    editor->show();
+    QSignalSpy accepted(editor, &SettingEdit::accepted);
+    auto* box = e.get<QPlainTextEdit>(u"edReceiptHeader"_s);
+    if (changed) {
+        box->setPlainText(box->toPlainText().replace(0, 1, u"Y"_s));
+    }
+
+    MessageScript script;
+    if (changed) {
+        script.answerOk();
+    }
+    e.accept();
+    if (changed) {
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(script.asked.size(), 1);
+        QCOMPARE(script.asked.first().text, MessageTexts::headerTooLong().arg(u"255"_s, u"254"_s));
+    } else {
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(script.asked.isEmpty());
+    }
+    QCOMPARE(e.settings().receiptHeader(), read);
 }
 
 void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
