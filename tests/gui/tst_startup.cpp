@@ -96,6 +96,7 @@ private Q_SLOTS:
     void lockFolderUnusable();
     void unreadableSettingsAskBeforeAnyWindow_data();
     void unreadableSettingsAskBeforeAnyWindow();
+    void failedSavesAreToldWithTheReason_data();
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
     void libraryListShowsTheWidestCodeWhole();
@@ -187,9 +188,19 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
     QCOMPARE(QFileInfo(run.settingsFile()).lastModified(), modified);
 }
 
-// The default-header write and the exit save each tell their failure once, with the reason.
+// A failed save is told with the reason, once per run: the exit save failing as the
+// default-header write did is not told again; one failing for another reason is.
+void TestStartup::failedSavesAreToldWithTheReason_data()
+{
+    QTest::addColumn<bool>("sameReason");
+    QTest::newRow("the same reason at exit") << true;
+    QTest::newRow("another reason at exit") << false;
+}
+
 void TestStartup::failedSavesAreToldWithTheReason()
 {
+    QFETCH(bool, sameReason);
+
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA"_s});
     MessageScript script;
@@ -207,12 +218,25 @@ void TestStartup::failedSavesAreToldWithTheReason()
     compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
     QCOMPARE(run.t.station.settings().receiptHeader(), u"ALPHA LIBRARY|"_s);
 
-    script.answerOk(); // the exit save could not be saved either
+    if (!sameReason) {
+        // The folder goes, but a setting now holds a character Windows-1252 cannot write.
+        QVERIFY(QDir().rmdir(run.settingsFile()));
+        run.t.station.settings().setReceiptHeader(u"\u0150|"_s);
+        script.answerOk();
+    }
     control<QPushButton>(run.desk.chooser(), u"Exit"_s)->click();
     QVERIFY(run.desk.hasEnded());
-    QCOMPARE(script.asked.size(), 3);
-    compareRequest(script.asked.at(2), told, Buttons::Ok, Icon::Exclamation);
-    QVERIFY(QFileInfo(run.settingsFile()).isDir());
+    if (sameReason) {
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY(QFileInfo(run.settingsFile()).isDir());
+    } else {
+        QCOMPARE(script.asked.size(), 3);
+        compareRequest(
+            script.asked.at(2),
+            MessageTexts::settingsNotSaved().arg(
+                run.settingsFile(), MessageTexts::settingsCharacterNotWritable().arg(u"\u0150"_s)),
+            Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void TestStartup::everyWindowCarriesTheProgramIcon()

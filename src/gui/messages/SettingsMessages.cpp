@@ -4,6 +4,7 @@
 #include "core/platform/MessageTexts.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace SettingsMessages {
 
@@ -57,9 +58,16 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
         reason = result.reason;
         break;
     }
-    MessageBox::inform(MessageTexts::settingsNotSaved().arg(
-                           QDir::toNativeSeparators(store.settingsFile()), reason),
-                       MessageBox::Icon::Exclamation);
+    // The same failure (same file, same reason) is told once per run: the header written when
+    // the main menu first shows and the save at Exit would otherwise tell it twice.
+    const QString text = MessageTexts::settingsNotSaved().arg(
+        QDir::toNativeSeparators(store.settingsFile()), reason);
+    static QSet<QString> told;
+    if (told.contains(text)) {
+        return;
+    }
+    told.insert(text);
+    MessageBox::inform(text, MessageBox::Icon::Exclamation);
 }
 
 void saveAll(SettingsStore& store)

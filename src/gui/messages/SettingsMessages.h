@@ -13,8 +13,9 @@ QString describe(const IniFile::Status& status);
 // default. True for Yes.
 bool askStartOnDefaults(const SettingsStore& store);
 
-// Tells a failed save once, with the system's reason. A save that worked, or that was not tried
-// because the file is left untouched, is not told.
+// Tells a failed save, with the system's reason, once per run: the same file failing for the
+// same reason again is not told again. A save that worked, or that was not tried because the
+// file is left untouched, is not told.
 void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result);
 
 // Saves every setting as an orderly exit does, and tells when that failed.
