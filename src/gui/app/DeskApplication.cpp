@@ -33,6 +33,11 @@ DeskApplication::DeskApplication(Station& station, SingleInstance& instance)
           [this] { return new CheckinDateChooser(m_station.clock(), m_cSpecialDate); })
 {
     buildScreens();
+    // An edit that would drop codes the settings file holds past what a list keeps is asked
+    // first, wherever the list is edited.
+    m_listEditor.setEditCheck([this](StationSettings::Key key, const QString& newValue) {
+        return SettingsMessages::confirmDroppedCodes(m_station.store(), key, newValue);
+    });
 }
 
 DeskApplication::~DeskApplication()

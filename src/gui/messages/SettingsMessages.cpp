@@ -70,6 +70,23 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
     MessageBox::inform(text, MessageBox::Icon::Exclamation);
 }
 
+bool confirmDroppedCodes(const SettingsStore& store, StationSettings::Key key,
+                         const QString& newValue)
+{
+    const QStringList dropped = store.codesDroppedBy(key, newValue);
+    if (dropped.isEmpty()) {
+        return true;
+    }
+    MessageBox::Request request;
+    request.title = MessageBox::kTitle;
+    request.text = MessageTexts::listDropsCodes().arg(
+        QString::number(SettingsStore::kMaxValueLength), dropped.join(u", "));
+    request.buttons = MessageBox::Buttons::YesNo;
+    request.defaultAnswer = MessageBox::Answer::No;
+    request.icon = MessageBox::Icon::Exclamation;
+    return MessageBox::show(request) == MessageBox::Answer::Yes;
+}
+
 void saveAll(SettingsStore& store)
 {
     tellSaveFailure(store, store.saveAllSettings());

@@ -18,6 +18,12 @@ bool askStartOnDefaults(const SettingsStore& store);
 // file is left untouched, is not told.
 void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result);
 
+// Asks, No the default, before a change of a code list to newValue drops codes that the
+// settings file held past what a list keeps, naming them; true when there are none or the
+// operator says Yes.
+bool confirmDroppedCodes(const SettingsStore& store, StationSettings::Key key,
+                         const QString& newValue);
+
 // Saves every setting as an orderly exit does, and tells when that failed.
 void saveAll(SettingsStore& store);
 
