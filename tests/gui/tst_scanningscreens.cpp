@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +177,8 @@ private Q_SLOTS:
     void leftOverTextAfterAFailedWrite();
     void datesFollowMidnightOnTheScreen_data();
     void datesFollowMidnightOnTheScreen();
+    void longBarcodeIsShownWholeInTheRefusal_data();
+    void longBarcodeIsShownWholeInTheRefusal();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
@@ -1306,6 +1310,57 @@ void TestScanningScreens::datesFollowMidnightOnTheScreen()
     // Hidden, the screen's watch rests.
     QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
     QVERIFY(!tickDayWatch(desk.window));
+}
+
+void TestScanningScreens::longBarcodeIsShownWholeInTheRefusal_data()
+{
+    addScreenRows();
+}
+
+// A 300-character barcode (a scanner gone wild, a label read twice) is refused in a real
+// message box that shows all of it: the text breaks anywhere inside the long code, the box
+// stays on the screen, and nothing is cut at its edge.
+void TestScanningScreens::longBarcodeIsShownWholeInTheRefusal()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    desk.startItems();
+    const QString barcode = u"3"_s.repeated(300);
+    QString shown;
+    QRect box;
+    QRect screenArea;
+    QSize labelSize;
+    QSize labelNeeds;
+    int labelHeightNeeded = 0;
+    RealMessageBox real([&](QMessageBox* shownBox) {
+        auto* label = shownBox->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        // What the label shows, the invisible break marks aside.
+        shown = label->text().remove(QChar(0x200B));
+        box = shownBox->frameGeometry();
+        screenArea = shownBox->screen()->availableGeometry();
+        labelSize = label->size();
+        labelNeeds = label->minimumSizeHint();
+        labelHeightNeeded = label->heightForWidth(label->width());
+        QTest::keyClick(shownBox, Qt::Key_Return);
+    });
+    scan(desk.scanBox(), barcode);
+
+    QVERIFY(real.seen().answered);
+    QCOMPARE(shown, barcode + u" is not a valid barcode."_s);
+    QVERIFY2(screenArea.contains(box), qPrintable(u"the box %1x%2 at %3,%4"_s.arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(box.x())
+                                                      .arg(box.y())));
+    QVERIFY2(labelNeeds.width() <= labelSize.width(),
+             qPrintable(u"a line needs %1 pixels, the label is %2 wide"_s.arg(labelNeeds.width())
+                            .arg(labelSize.width())));
+    QVERIFY2(labelHeightNeeded <= labelSize.height(),
+             qPrintable(u"the lines need %1 pixels, the label is %2 high"_s.arg(labelHeightNeeded)
+                            .arg(labelSize.height())));
+    QCOMPARE(desk.scanBox()->text(), QString());
 }
 
 void TestScanningScreens::receipts_data()
