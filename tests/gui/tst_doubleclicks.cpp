@@ -13,6 +13,7 @@
 #include "gui/platform/DoubleClickGuard.h"
 #include "gui/platform/QtMessageBoxes.h"
 #include "gui/screens/ScreenWindow.h"
+#include "gui/settings/EditList.h"
 #include "support/WindowDriving.h"
 
 #include <QApplication>
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void doneReturnsToTheMenuAndNothingMore_data();
     void doneReturnsToTheMenuAndNothingMore();
     void menuExitEndsOnce();
+    void listEditorDoneReturnsAndNothingMore();
+    void dateChooserOkReturnsAndNothingMore();
     void libraryChooserExitAsksAndTheSecondPressDoesNotAnswer();
     void keysRightAfterAWindowOpensCount();
 };
@@ -220,6 +223,62 @@ void TestDoubleClicks::menuExitEndsOnce()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(d.script.asked.size(), 1); // the library's confirmation, before
+}
+
+// The list editor's Done hides it over the library chooser it came from: the second press,
+// aimed at the chooser's Exit, is ignored.
+void TestDoubleClicks::listEditorDoneReturnsAndNothingMore()
+{
+    GuardedDesk d;
+    QVERIFY(TestFiles::write(d.run.settingsFile(),
+                             "[Default]\r\nLogDrive=C:\\\r\nDisplayProperties=0\r\n"));
+    QVERIFY(d.run.desk.start());
+    LibChooser* chooser = d.run.desk.libChooser();
+    QVERIFY(chooser && QTest::qWaitForWindowActive(chooser));
+    d.ms += 10000;
+
+    bool editorShown = false;
+    WhileModalDialog<EditList> editor([&](EditList* shown) {
+        editorShown = true;
+        d.ms += 5000;
+        clickAt(shown, centreOf(control<QPushButton>(shown, u"Done"_s)));
+    });
+    clickAt(chooser, centreOf(control<QPushButton>(chooser, u"EditLibraries"_s)));
+    QVERIFY(editorShown && !editor.timedOut);
+
+    d.ms += kSecondPressMs;
+    clickAt(chooser, centreOf(control<QPushButton>(chooser, u"Exit"_s)));
+    QCOMPARE(d.script.asked.size(), 0);
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!d.run.desk.hasEnded());
+}
+
+// The due-date chooser's Ok hides it over the checkout screen: the second press, aimed at an
+// option that is not selected, chooses nothing.
+void TestDoubleClicks::dateChooserOkReturnsAndNothingMore()
+{
+    GuardedDesk d;
+    QVERIFY(d.reachMenu());
+    clickAt(d.menu, centreOf(d.menuButton(u"bCheckout"_s)));
+    ScreenWindow* checkout = d.run.desk.screens().checkout.window();
+    QVERIFY(checkout && checkout->isVisible());
+    d.ms += 5000;
+    const QStringList settingsBefore = d.settings();
+
+    bool chooserShown = false;
+    WhileModal dateChooser([&](QWidget* shown) {
+        chooserShown = true;
+        d.ms += 5000;
+        clickAt(shown, centreOf(control<QPushButton>(shown, u"Ok"_s)));
+    });
+    clickAt(checkout, centreOf(control<QPushButton>(checkout, u"ChangeSpecialDate"_s)));
+    QVERIFY(chooserShown && !dateChooser.timedOut);
+
+    d.ms += kSecondPressMs;
+    auto* threeWeeks = control<QRadioButton>(checkout, u"DateDue_3"_s);
+    clickAt(checkout, threeWeeks->mapToGlobal(QPoint(6, threeWeeks->height() / 2)));
+    QVERIFY(!threeWeeks->isChecked());
+    QCOMPARE(d.settings(), settingsBefore);
 }
 
 // The library chooser's Exit asks in a real message box, which opens over the button: the
