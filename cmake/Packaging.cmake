@@ -82,8 +82,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRENLOWICK_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The maintainer scripts create the group with groupadd (package passwd).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "passwd")
+# The maintainer scripts create the group with groupadd (package passwd). The windows are laid
+# out for Liberation Sans, the first of the program's substitutes for "MS Sans Serif" that
+# Debian has: with a wider font some captions would not fit their controls whole.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "passwd, fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline circulation desk for libraries")
 # CPack indents every line and turns the empty line into the paragraph mark " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brenlowick keeps a library's circulation desk working while the central

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Run as root.
 #   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that, plus what every test needs (a real X server, xdotool, a CUPS
-#                          printer server with a PDF printer, clang for the fuzzers,
-#                          clang-format for the source formatting check, Chromium
-#                          to open the log tool's HTML report, and the Debian packaging tools
-#                          the package test uses)
+#   install-deps.sh test   that, plus what every test needs (a real X server, the window
+#                          manager openbox, xdotool, a CUPS printer server with a PDF
+#                          printer, clang for the fuzzers, clang-format for the source
+#                          formatting check, Chromium to open the log tool's HTML report, and
+#                          the Debian packaging tools the package test uses)
 set -euo pipefail
 
 purpose=${1:-run}
 run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-liberation)
-test_packages=(xvfb xauth xdotool imagemagick x11-apps cups printer-driver-cups-pdf
+test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
                poppler-utils clang libclang-rt-14-dev clang-format chromium
                dpkg-dev lintian desktop-file-utils appstream python3)
 

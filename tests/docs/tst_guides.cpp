@@ -72,6 +72,7 @@ const QHash<QString, int> kReaders = {
     {u"settingsNotSaved"_s, Both},
     {u"settingsCharacterNotWritable"_s, Both},
     {u"listTooLong"_s, Desk},
+    {u"listDropsCodes"_s, Desk},
     {u"headerTooLong"_s, Desk},
     {u"headerLosesEdges"_s, Desk},
     {u"clockBehindLog"_s, Desk},

@@ -2,6 +2,8 @@
 #include "gui/screens/CheckinDateChooser.h"
 #include "support/WindowDriving.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void captionsFollowTheCalendarDay();
     void tabFromOkLandsOnSelected_data();
     void tabFromOkLandsOnSelected();
+    void arrowKeysChooseAndEnterConfirms_data();
+    void arrowKeysChooseAndEnterConfirms();
     void escapeDoesNothing();
     void closeBoxTakesSelection();
 };
@@ -179,13 +183,27 @@ void TestCheckinDateChooser::captionsFollowTheCalendarDay()
     QCOMPARE(shown.at(10), u"1 Month Ago (13 Feb 2001)"_s);
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 13));
 
-    // Midnight passing while the window is open: the date picked is the one shown.
+    // Midnight passing while the window is open: the date picked is the one shown, until the
+    // window's day watch beats; then the captions count from the new day.
     QVERIFY(desk.show([&desk](CheckinDateChooser* dialog) {
         desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(0, 0, 1)));
         dateOption(dialog, u"Day_1"_s)->click();
         okButton(dialog)->click();
     }));
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14));
+    desk.clock.set(QDateTime(QDate(2001, 3, 16), QTime(23, 59, 50)));
+    QVERIFY(desk.show([&desk, &shown](CheckinDateChooser* dialog) {
+        desk.clock.set(QDateTime(QDate(2001, 3, 17), QTime(0, 0, 20)));
+        QVERIFY(tickDayWatch(dialog));
+        shown = captions(dialog);
+        dateOption(dialog, u"Day_1"_s)->click();
+        okButton(dialog)->click();
+    }));
+    QCOMPARE(shown.at(0), u"Today (17 Mar 2001)"_s);
+    QCOMPARE(shown.at(1), u"1 Day Ago (16 Mar 2001)"_s);
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 16));
+    // Hidden, its watch rests.
+    QVERIFY(!tickDayWatch(desk.chooser.window()));
 }
 
 void TestCheckinDateChooser::tabFromOkLandsOnSelected_data()
@@ -254,6 +272,52 @@ void TestCheckinDateChooser::closeBoxTakesSelection()
     QVERIFY(todaySelected);
     QCOMPARE(todayCaption, u"Today (15 Mar 2001)"_s);
     QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 15));
+}
+
+void TestCheckinDateChooser::arrowKeysChooseAndEnterConfirms_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    // Three days ago, amid the first column; two weeks ago, amid the second.
+    for (const QString& start : {u"Day_3"_s, u"Week_2"_s}) {
+        for (const auto& [name, key] :
+             {std::pair{"Up", Qt::Key_Up}, std::pair{"Down", Qt::Key_Down},
+              std::pair{"Left", Qt::Key_Left}, std::pair{"Right", Qt::Key_Right}}) {
+            QTest::addRow("%s, %s", qPrintable(start), name) << start << int(key);
+        }
+    }
+}
+
+// An arrow key on the focused option selects a neighbour (or, where none lies that way,
+// nothing changes) and leaves the focus on the selected option, where a click would; one Enter
+// then takes that option's date.
+void TestCheckinDateChooser::arrowKeysChooseAndEnterConfirms()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+
+    const QList<int> daysBack = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
+    Desk desk;
+    qsizetype selected = -1;
+    bool focusOnSelected = false;
+    QVERIFY(desk.show([&](CheckinDateChooser* dialog) {
+        QRadioButton* option = dateOption(dialog, start);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), option);
+        QTest::keyClick(option, Qt::Key(key));
+        for (qsizetype i = 0; i < kOptions.size(); ++i) {
+            if (dateOption(dialog, kOptions.at(i))->isChecked()) {
+                selected = i;
+            }
+        }
+        focusOnSelected = QApplication::focusWidget() == dateOption(dialog, kOptions.at(selected));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    QVERIFY(selected >= 0);
+    QVERIFY(focusOnSelected);
+    QCOMPARE(desk.cSpecialDate, QDate(2001, 3, 14).addDays(-daysBack.at(selected)));
+    QVERIFY(desk.chooser.window()->isHidden());
 }
 
 QTEST_MAIN(TestCheckinDateChooser)

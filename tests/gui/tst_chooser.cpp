@@ -282,6 +282,13 @@ void TestChooser::dateLabelFollowsTheCalendarDay()
     QCOMPARE(label->text(), u"Current Date: 1/10/2001"_s);
     QCOMPARE(label->x(), pixels(125));
     QCOMPARE(label->width(), pixels(2147));
+
+    // Midnight passing with the menu on the screen: the next beat of its day watch.
+    t.clock.set(QDateTime(QDate(2001, 1, 11), QTime(0, 0, 30)));
+    QVERIFY(tickDayWatch(&menu));
+    QCOMPARE(label->text(), u"Current Date: 1/11/2001"_s);
+    menu.hide();
+    QVERIFY(!tickDayWatch(&menu));
 }
 
 void TestChooser::exitSavesWithoutQuestion_data()

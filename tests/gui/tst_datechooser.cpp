@@ -3,6 +3,7 @@
 #include "gui/screens/DateChooser.h"
 #include "support/WindowDriving.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -12,6 +13,13 @@ using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 
 namespace {
+
+// Each option and its span in days.
+const QList<QPair<const char*, int>> kSpans = {
+    {"Day_1", 1},    {"Day_2", 2},     {"Day_3", 3},     {"Day_4", 4},     {"Day_5", 5},
+    {"Day_6", 6},    {"Week_5", 35},   {"Week_6", 42},   {"Week_7", 49},   {"Month_2", 60},
+    {"Month_3", 90}, {"Month_4", 120}, {"Month_5", 150}, {"Month_6", 180}, {"Year", 365},
+};
 
 struct Desk {
     // Shows the chooser modally and runs act on it; true when act ran in time.
@@ -37,6 +45,8 @@ private Q_SLOTS:
     void closeBoxTakesSelection();
     void tabFromOkLandsOnSelected_data();
     void tabFromOkLandsOnSelected();
+    void arrowKeysChooseAndEnterConfirms_data();
+    void arrowKeysChooseAndEnterConfirms();
 };
 
 void TestDateChooser::loadSetsSpecialDate()
@@ -65,12 +75,7 @@ void TestDateChooser::confirmedSpan_data()
         << QDate(2004, 2, 1) << u"Year"_s << QDate(2005, 1, 31);
 
     const QDate march14(2001, 3, 14);
-    const QList<QPair<const char*, int>> spans = {
-        {"Day_1", 1},    {"Day_2", 2},     {"Day_3", 3},     {"Day_4", 4},     {"Day_5", 5},
-        {"Day_6", 6},    {"Week_5", 35},   {"Week_6", 42},   {"Week_7", 49},   {"Month_2", 60},
-        {"Month_3", 90}, {"Month_4", 120}, {"Month_5", 150}, {"Month_6", 180}, {"Year", 365},
-    };
-    for (const auto& [name, days] : spans) {
+    for (const auto& [name, days] : kSpans) {
         QTest::newRow(name) << march14 << QString::fromLatin1(name) << march14.addDays(days);
     }
 }
@@ -187,6 +192,52 @@ void TestDateChooser::tabFromOkLandsOnSelected()
     const QString expected = selected.isEmpty() ? u"Month_6"_s : selected;
     QCOMPARE(forward, QStringList({expected, u"Ok"_s}));
     QCOMPARE(backward, QStringList({expected, u"Ok"_s}));
+}
+
+void TestDateChooser::arrowKeysChooseAndEnterConfirms_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+}
+
+// An arrow key on the focused option (six weeks, amid the others) selects a neighbour and
+// leaves the focus on it, where a click on it would; one Enter then confirms that option.
+void TestDateChooser::arrowKeysChooseAndEnterConfirms()
+{
+    QFETCH(int, key);
+
+    Desk desk;
+    QString selected;
+    bool focusOnSelected = false;
+    int hidden = 0;
+    QVERIFY(desk.show([&](DateChooser* dialog) {
+        QRadioButton* start = dateOption(dialog, u"Week_6"_s);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(6, start->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key));
+        for (const auto& [name, days] : kSpans) {
+            if (dateOption(dialog, QString::fromLatin1(name))->isChecked()) {
+                selected = QString::fromLatin1(name);
+            }
+        }
+        focusOnSelected = QApplication::focusWidget() == dateOption(dialog, selected);
+        connect(dialog, &QDialog::finished, dialog, [&hidden] { ++hidden; });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    QVERIFY(selected != u"Week_6"_s);
+    QVERIFY(focusOnSelected);
+    QCOMPARE(hidden, 1);
+    int days = 0;
+    for (const auto& [name, span] : kSpans) {
+        if (QString::fromLatin1(name) == selected) {
+            days = span;
+        }
+    }
+    QCOMPARE(desk.ts.station.specialDate(), QDate(2001, 3, 14).addDays(days));
 }
 
 QTEST_MAIN(TestDateChooser)

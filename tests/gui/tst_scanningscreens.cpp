@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -167,6 +169,16 @@ private Q_SLOTS:
     void optionClickHandsFocusBack();
     void tabIntoOptionsLandsOnSelected_data();
     void tabIntoOptionsLandsOnSelected();
+    void arrowKeysOnOptionsHandFocusBack_data();
+    void arrowKeysOnOptionsHandFocusBack();
+    void leftOverTextIsReplacedByTheNextScan_data();
+    void leftOverTextIsReplacedByTheNextScan();
+    void leftOverTextAfterAFailedWrite_data();
+    void leftOverTextAfterAFailedWrite();
+    void datesFollowMidnightOnTheScreen_data();
+    void datesFollowMidnightOnTheScreen();
+    void longBarcodeIsShownWholeInTheRefusal_data();
+    void longBarcodeIsShownWholeInTheRefusal();
     void receipts_data();
     void receipts();
     void doneWithEmptyListPrintsNothing_data();
@@ -1060,6 +1072,295 @@ void TestScanningScreens::tabIntoOptionsLandsOnSelected()
     clickOption(desk.option(other));
     QCOMPARE(tabCycle(desk.openingFocus(), true), tabVisits(desk, other, true));
     QCOMPARE(tabCycle(desk.openingFocus(), false), tabVisits(desk, other, false));
+}
+
+void TestScanningScreens::arrowKeysOnOptionsHandFocusBack_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    // The option the key selects; empty where none lies that way and nothing changes.
+    QTest::addColumn<QString>("to");
+
+    // The options stand in two columns: One Week and Two Weeks on the left, Three Weeks, One
+    // Month and Special on the right.
+    const struct {
+        const char* name;
+        QString from;
+        Qt::Key key;
+        QString to;
+    } moves[] = {
+        {"Up from One Month", u"DateDue_4"_s, Qt::Key_Up, u"DateDue_3"_s},
+        {"Down from One Month", u"DateDue_4"_s, Qt::Key_Down, u"DateSpecial"_s},
+        {"Left from One Month", u"DateDue_4"_s, Qt::Key_Left, u"DateDue_2"_s},
+        {"Right from One Week", u"DateDue_1"_s, Qt::Key_Right, u"DateDue_3"_s},
+        {"Down from One Week", u"DateDue_1"_s, Qt::Key_Down, u"DateDue_2"_s},
+        {"Up from Special", u"DateSpecial"_s, Qt::Key_Up, u"DateDue_4"_s},
+        {"Right from One Month, where no option is", u"DateDue_4"_s, Qt::Key_Right, QString()},
+    };
+    for (const ScanningScreen* screen : dueDateScreens()) {
+        for (const auto& move : moves) {
+            QTest::addRow("%s, %s", screen->name, move.name)
+                << screen << move.from << int(move.key) << move.to;
+        }
+    }
+}
+
+// The operator reaches the selected option with Shift+Tab and changes the choice with an arrow
+// key: the focus ends in the scan box, as after a click, so that the next scan is written.
+void TestScanningScreens::arrowKeysOnOptionsHandFocusBack()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+
+    const auto valueOf = [](const QString& name) {
+        for (const DueDateOption& o : dueDateOptions()) {
+            if (o.name == name) {
+                return o;
+            }
+        }
+        return DueDateOption{};
+    };
+    ScanningDesk desk(*screen);
+    desk.ts.station.settings().setText(*screen->dueDateSetting, valueOf(from).value);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+
+    // Shift+Tab (or, where the list hands the focus back on the way, Tab) from the scan box
+    // until the focus is on an option: the selected one.
+    for (const bool forward : {false, true}) {
+        desk.scanBox()->setFocus();
+        for (int i = 0; i < 12 && !qobject_cast<QRadioButton*>(QApplication::focusWidget()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        if (qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+            break;
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.option(from));
+
+    QTest::keyClick(desk.option(from), Qt::Key(key));
+    const QString selected = to.isEmpty() ? from : to;
+    QVERIFY(desk.option(selected)->isChecked());
+    QCOMPARE(desk.ts.station.settings().text(*screen->dueDateSetting), valueOf(selected).value);
+    if (to.isEmpty()) {
+        // Nothing changed: the focus stays where the operator put it.
+        QCOMPARE(QApplication::focusWidget(), desk.option(from));
+        return;
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(),
+             QStringList{desk.record(kItemA, {.date = valueOf(to).recordDate})});
+    QCOMPARE(listLines(desk.list()), QStringList{desk.listLine(kItemA, valueOf(to).listDate)});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestScanningScreens::leftOverTextIsReplacedByTheNextScan_data()
+{
+    addScreenRows();
+}
+
+// Keys typed into the scan box and left there when the operator leaves the screen stay in the
+// box, but the scan after the screen is opened again (and its patron accepted) replaces them:
+// the record holds exactly the barcode scanned.
+void TestScanningScreens::leftOverTextIsReplacedByTheNextScan()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    QTest::keyClicks(desk.scanBox(), u"30000"_s);
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QVERIFY(!desk.window->isVisible());
+    // The main menu comes back and takes the keyboard, until its button opens the screen.
+    QWidget menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+
+    desk.window->open();
+    menu.hide();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    QCOMPARE(desk.scanBox()->text(), u"30000"_s);
+    if (screen->patronStep) {
+        // The box is still disabled with its text; the patron scanned is taken whole.
+        QVERIFY(!desk.scanBox()->isEnabled());
+        scanIntoFocus(kDeskPatron);
+        QCOMPARE(desk.patronShown()->text(), kDeskPatron);
+    }
+    QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+    QCOMPARE(desk.scanBox()->selectedText(), u"30000"_s);
+    scanIntoFocus(kItemA);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemA)});
+    QVERIFY(desk.script.asked.isEmpty());
+}
+
+void TestScanningScreens::leftOverTextAfterAFailedWrite_data()
+{
+    addScreenRows();
+}
+
+// A barcode whose write failed stays in the box for a retry: Enter alone writes it, and after
+// the focus was elsewhere (a click on the list, which hands it back) a new scan replaces it.
+void TestScanningScreens::leftOverTextAfterAFailedWrite()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    {
+        LockHolder otherStation(desk.ts.logPath());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            desk.script.answerOk(); // the log is in use
+            scanIntoFocus(attempt == 0 ? kItemA : kItemB);
+            QCOMPARE(desk.scanBox()->text(), attempt == 0 ? kItemA : kItemB);
+            QCOMPARE(desk.scanBox()->selectedText(), desk.scanBox()->text());
+            // The focus away and back, as a real message box takes and gives it back.
+            QTest::mouseClick(desk.list()->viewport(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), desk.scanBox());
+            QCOMPARE(desk.scanBox()->selectedText(), desk.scanBox()->text());
+        }
+    }
+    // Enter alone retries what the box holds.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString stamp = desk.ts.clock.now().toString(u"'D'yyyyMMddhhmmss'001R'"_s);
+    QCOMPARE(desk.ts.logLines(), QStringList{desk.record(kItemB, {.stamp = stamp})});
+}
+
+void TestScanningScreens::datesFollowMidnightOnTheScreen_data()
+{
+    QTest::addColumn<const ScanningScreen*>("screen");
+    // Whether the operator picked the date before midnight (the special due date, or a
+    // back-dated check-in date): that one keeps its date.
+    QTest::addColumn<bool>("picked");
+
+    for (const ScanningScreen* screen : scanningScreens()) {
+        if (screen->hasDueDates() || !screen->dateLabel.isEmpty()) {
+            QTest::addRow("%s, today's dates", screen->name) << screen << false;
+            QTest::addRow("%s, a date picked", screen->name) << screen << true;
+        }
+    }
+}
+
+// A screen left open across midnight shows the new day's dates within a beat of its day watch,
+// before anything is scanned, and the next scan writes what it shows.
+void TestScanningScreens::datesFollowMidnightOnTheScreen()
+{
+    QFETCH(const ScanningScreen*, screen);
+    QFETCH(bool, picked);
+
+    ScanningDesk desk(*screen);
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 40)));
+    desk.open();
+    QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    desk.startItems();
+    const bool dueDates = screen->hasDueDates();
+    // Two days from the 13th: the special due date, or the check-in date two days back.
+    if (picked) {
+        QVERIFY(desk.changeDate(u"Day_2"_s));
+        if (dueDates) {
+            clickOption(desk.option(u"DateSpecial"_s));
+        }
+        // The offscreen platform leaves the hidden chooser the active window.
+        desk.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(desk.window));
+    }
+    const auto shown = [&] {
+        return dueDates ? QStringList{desk.option(u"DateDue_1"_s)->text(),
+                                      desk.option(u"DateDue_4"_s)->text(),
+                                      desk.option(u"DateSpecial"_s)->text()}
+                        : QStringList{desk.dateLabel()->text()};
+    };
+    // What the screen shows on the 13th, and after midnight.
+    const auto expected = [&](bool afterMidnight) -> QStringList {
+        if (!dueDates) {
+            return {picked          ? u"11 Dec 2026"_s
+                    : afterMidnight ? u"14 Dec 2026"_s
+                                    : u"13 Dec 2026"_s};
+        }
+        // The station's special date stands at 10 September 2001 until one is picked.
+        const QString special = picked ? u"Special (15 Dec 2026)"_s : u"Special (10 Sep 2001)"_s;
+        if (afterMidnight) {
+            return {u"One Week (21 Dec 2026)"_s, u"One Month (13 Jan 2027)"_s, special};
+        }
+        return {u"One Week (20 Dec 2026)"_s, u"One Month (12 Jan 2027)"_s, special};
+    };
+    QCOMPARE(shown(), expected(false));
+
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 0, 3)));
+    QVERIFY(tickDayWatch(desk.window));
+    QCOMPARE(shown(), expected(true));
+
+    scanIntoFocus(kItemA);
+    const QString recordDate = picked ? (dueDates ? u"12/15/2026"_s : u"12/11/2026"_s)
+                                      : (dueDates ? u"01/13/2027"_s : u"12/14/2026"_s);
+    QCOMPARE(
+        desk.ts.logLines(),
+        QStringList{desk.record(kItemA, {.date = recordDate, .stamp = u"D20261214000003001R"_s})});
+
+    // Hidden, the screen's watch rests.
+    QTest::mouseClick(desk.button(u"Done"_s), Qt::LeftButton);
+    QVERIFY(!tickDayWatch(desk.window));
+}
+
+void TestScanningScreens::longBarcodeIsShownWholeInTheRefusal_data()
+{
+    addScreenRows();
+}
+
+// A 300-character barcode (a scanner gone wild, a label read twice) is refused in a real
+// message box that shows all of it: the text breaks anywhere inside the long code, the box
+// stays on the screen, and nothing is cut at its edge.
+void TestScanningScreens::longBarcodeIsShownWholeInTheRefusal()
+{
+    QFETCH(const ScanningScreen*, screen);
+
+    ScanningDesk desk(*screen);
+    desk.open();
+    desk.startItems();
+    const QString barcode = u"3"_s.repeated(300);
+    QString shown;
+    QRect box;
+    QRect screenArea;
+    QSize labelSize;
+    QSize labelNeeds;
+    int labelHeightNeeded = 0;
+    RealMessageBox real([&](QMessageBox* shownBox) {
+        auto* label = shownBox->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        // What the label shows, the invisible break marks aside.
+        shown = label->text().remove(QChar(0x200B));
+        box = shownBox->frameGeometry();
+        screenArea = shownBox->screen()->availableGeometry();
+        labelSize = label->size();
+        labelNeeds = label->minimumSizeHint();
+        labelHeightNeeded = label->heightForWidth(label->width());
+        QTest::keyClick(shownBox, Qt::Key_Return);
+    });
+    scan(desk.scanBox(), barcode);
+
+    QVERIFY(real.seen().answered);
+    QCOMPARE(shown, barcode + u" is not a valid barcode."_s);
+    QVERIFY2(screenArea.contains(box), qPrintable(u"the box %1x%2 at %3,%4"_s.arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(box.x())
+                                                      .arg(box.y())));
+    QVERIFY2(labelNeeds.width() <= labelSize.width(),
+             qPrintable(u"a line needs %1 pixels, the label is %2 wide"_s.arg(labelNeeds.width())
+                            .arg(labelSize.width())));
+    QVERIFY2(labelHeightNeeded <= labelSize.height(),
+             qPrintable(u"the lines need %1 pixels, the label is %2 high"_s.arg(labelHeightNeeded)
+                            .arg(labelSize.height())));
+    QCOMPARE(desk.scanBox()->text(), QString());
 }
 
 void TestScanningScreens::receipts_data()

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -98,8 +99,12 @@ private Q_SLOTS:
     void restoreKeepsDriveWhenNoneMatches();
     void closeBoxAsksAndEndsWithoutSaving_data();
     void closeBoxAsksAndEndsWithoutSaving();
+    void editOfALongListAsksBeforeDroppingCodes_data();
+    void editOfALongListAsksBeforeDroppingCodes();
     void headerThatWouldNotComeBackIsRefused_data();
     void headerThatWouldNotComeBackIsRefused();
+    void longHeaderFromTheFileIsRefusedOnlyWhenChanged_data();
+    void longHeaderFromTheFileIsRefusedOnlyWhenChanged();
     void dropDownsShowTheirValuesWhole_data();
     void dropDownsShowTheirValuesWhole();
 };
@@ -152,6 +157,51 @@ void TestSettingEdit::headerThatWouldNotComeBackIsRefused()
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(e.settings().receiptHeader(), u"ORMIK LIBRARY|"_s);
     QVERIFY(editor->isVisible());
+}
+
+void TestSettingEdit::longHeaderFromTheFileIsRefusedOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("changed") << true;
+}
+
+// A header the file held longer than a value is read back (cut to 254 characters and closed by
+// a bar when read, 255 in all) does not hold up an untouched Accept; changed, it is refused.
+void TestSettingEdit::longHeaderFromTheFileIsRefusedOnlyWhenChanged()
+{
+    QFETCH(bool, changed);
+
+    Editor e;
+    const QString line = u"X"_s.repeated(49) + u'|';
+    QVERIFY(TestFiles::write(
+        e.t.path(kSettingsName),
+        "[Default]\r\nLogDrive=C:\\\r\nReceiptHeader=" + line.repeated(6).toLatin1() + "\r\n"));
+    QCOMPARE(e.t.station.store().loadSettings(), SettingsStore::LoadOutcome::Read);
+    const QString read = e.settings().receiptHeader();
+    QCOMPARE(read, line.repeated(5) + u"XXXX|"_s);
+    SettingEdit* editor = e.build();
+    editor->show();
+    QSignalSpy accepted(editor, &SettingEdit::accepted);
+    auto* box = e.get<QPlainTextEdit>(u"edReceiptHeader"_s);
+    if (changed) {
+        box->setPlainText(box->toPlainText().replace(0, 1, u"Y"_s));
+    }
+
+    MessageScript script;
+    if (changed) {
+        script.answerOk();
+    }
+    e.accept();
+    if (changed) {
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(script.asked.size(), 1);
+        QCOMPARE(script.asked.first().text, MessageTexts::headerTooLong().arg(u"255"_s, u"254"_s));
+    } else {
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(script.asked.isEmpty());
+    }
+    QCOMPARE(e.settings().receiptHeader(), read);
 }
 
 void TestSettingEdit::dropDownsShowTheirValuesWhole_data()
@@ -578,6 +628,82 @@ void TestSettingEdit::closeBoxAsksAndEndsWithoutSaving()
     QCOMPARE(editor && editor->isVisible(), !yes);
     QVERIFY(!run.desk.libChooser());
     QCOMPARE(TestFiles::read(run.settingsFile()), fileBefore);
+}
+
+void TestSettingEdit::editOfALongListAsksBeforeDroppingCodes_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("opened and left unchanged: no question") << false << false;
+    QTest::newRow("a code removed, No keeps the list") << true << false;
+    QTest::newRow("a code removed, Yes drops the codes not shown") << true << true;
+}
+
+// A code list the settings file held longer than a list keeps (here sixty codes, 299
+// characters) shows the codes of its first 254 characters; the file keeps the rest as long as
+// the list is not changed. An edit that would drop them names them first.
+void TestSettingEdit::editOfALongListAsksBeforeDroppingCodes()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, yes);
+
+    QStringList codes;
+    for (int i = 0; i < 60; ++i) {
+        codes.append(u"C%1"_s.arg(i, 3, 10, QChar(u'0')));
+    }
+    const QString fileList = codes.join(u',');
+    DeskRun run;
+    QVERIFY(TestFiles::write(run.settingsFile(),
+                             "[Default]\r\nLogDrive=C:\\\r\nDisplayProperties=1\r\nLibraries=" +
+                                 fileList.toLatin1() + "\r\n"));
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    SettingEdit* editor = run.desk.settingEdit();
+    // C000 to C050 are shown; C051 to C059 lie past the 254 characters.
+    const QStringList shown = codes.first(51);
+    QCOMPARE(run.t.station.settings().libraryList(), shown);
+
+    if (edit) {
+        script.answer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+    }
+    QVERIFY(runListEditor(control<QPushButton>(editor, u"EditLibs"_s), [edit](EditList* list) {
+        if (edit) {
+            control<QListWidget>(list, u"CurrentElements"_s)->item(0)->setSelected(true);
+            control<QPushButton>(list, u"Remove"_s)->click();
+        }
+        control<QPushButton>(list, u"Done"_s)->click();
+    }));
+    if (edit) {
+        QCOMPARE(script.asked.size(), 1);
+        const MessageBox::Request& asked = script.asked.first();
+        QCOMPARE(asked.text,
+                 MessageTexts::listDropsCodes().arg(u"254"_s, codes.sliced(51).join(u", "_s)));
+        QCOMPARE(asked.buttons, MessageBox::Buttons::YesNo);
+        QCOMPARE(asked.defaultAnswer, MessageBox::Answer::No);
+        QCOMPARE(asked.icon, MessageBox::Icon::Exclamation);
+    } else {
+        QVERIFY(script.asked.isEmpty());
+    }
+    const bool dropped = edit && yes;
+    QCOMPARE(run.t.station.settings().libraryList(), dropped ? shown.sliced(1) : shown);
+
+    // Saved: the file keeps its whole list unless the edit was taken.
+    QVERIFY(run.t.station.store().saveAllSettings());
+    const QByteArray file = TestFiles::read(run.settingsFile());
+    const QString saved = dropped ? shown.sliced(1).join(u',') : fileList;
+    QVERIFY2(file.contains("\r\nLibraries=" + saved.toLatin1() + "\r\n"), file.constData());
+
+    // A second edit after Yes asks no more: the codes are gone already.
+    if (dropped) {
+        QVERIFY(runListEditor(control<QPushButton>(editor, u"EditLibs"_s), [](EditList* list) {
+            control<QListWidget>(list, u"CurrentElements"_s)->item(0)->setSelected(true);
+            control<QPushButton>(list, u"Remove"_s)->click();
+            control<QPushButton>(list, u"Done"_s)->click();
+        }));
+        QCOMPARE(script.asked.size(), 1);
+        QCOMPARE(run.t.station.settings().libraryList(), shown.sliced(2));
+    }
 }
 
 QTEST_MAIN(TestSettingEdit)

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void lockFolderUnusable();
     void unreadableSettingsAskBeforeAnyWindow_data();
     void unreadableSettingsAskBeforeAnyWindow();
+    void failedSavesAreToldWithTheReason_data();
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
     void libraryListShowsTheWidestCodeWhole();
@@ -187,9 +188,19 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
     QCOMPARE(QFileInfo(run.settingsFile()).lastModified(), modified);
 }
 
-// The default-header write and the exit save each tell their failure once, with the reason.
+// A failed save is told with the reason, once per run: the exit save failing as the
+// default-header write did is not told again; one failing for another reason is.
+void TestStartup::failedSavesAreToldWithTheReason_data()
+{
+    QTest::addColumn<bool>("sameReason");
+    QTest::newRow("the same reason at exit") << true;
+    QTest::newRow("another reason at exit") << false;
+}
+
 void TestStartup::failedSavesAreToldWithTheReason()
 {
+    QFETCH(bool, sameReason);
+
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ALPHA"_s});
     MessageScript script;
@@ -207,12 +218,25 @@ void TestStartup::failedSavesAreToldWithTheReason()
     compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
     QCOMPARE(run.t.station.settings().receiptHeader(), u"ALPHA LIBRARY|"_s);
 
-    script.answerOk(); // the exit save could not be saved either
+    if (!sameReason) {
+        // The folder goes, but a setting now holds a character Windows-1252 cannot write.
+        QVERIFY(QDir().rmdir(run.settingsFile()));
+        run.t.station.settings().setReceiptHeader(u"\u0150|"_s);
+        script.answerOk();
+    }
     control<QPushButton>(run.desk.chooser(), u"Exit"_s)->click();
     QVERIFY(run.desk.hasEnded());
-    QCOMPARE(script.asked.size(), 3);
-    compareRequest(script.asked.at(2), told, Buttons::Ok, Icon::Exclamation);
-    QVERIFY(QFileInfo(run.settingsFile()).isDir());
+    if (sameReason) {
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY(QFileInfo(run.settingsFile()).isDir());
+    } else {
+        QCOMPARE(script.asked.size(), 3);
+        compareRequest(
+            script.asked.at(2),
+            MessageTexts::settingsNotSaved().arg(
+                run.settingsFile(), MessageTexts::settingsCharacterNotWritable().arg(u"\u0150"_s)),
+            Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void TestStartup::everyWindowCarriesTheProgramIcon()
@@ -619,6 +643,8 @@ void TestStartup::clockBehindLogIsTold_data()
     // The station's clock stands at 14:05:33 on 14 March 2001.
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("told");
+    // The answer to the existing-log question: Yes appends, No archives the log.
+    QTest::addColumn<bool>("append");
 
     const QByteArray earlier =
         "D20010314100000007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ3000^CF04/04/2001^OM^^O\r\n";
@@ -631,44 +657,58 @@ void TestStartup::clockBehindLogIsTold_data()
                u"and time of this station before any transaction."_s.arg(stamp, station);
     };
     QTest::newRow("90 minutes and 1 second ahead")
-        << earlier + record("D20010314153534012R") << told(u"14 Mar 2001 15:35:34"_s, u"012"_s);
+        << earlier + record("D20010314153534012R") << told(u"14 Mar 2001 15:35:34"_s, u"012"_s)
+        << true;
     QTest::newRow("exactly 90 minutes ahead")
-        << earlier + record("D20010314153533012R") << QString();
+        << earlier + record("D20010314153533012R") << QString() << true;
     QTest::newRow("an hour ahead, as after daylight saving falls back")
-        << earlier + record("D20010314150533012R") << QString();
+        << earlier + record("D20010314150533012R") << QString() << true;
     QTest::newRow("a year ahead") << earlier + record("D20020101000000007R")
-                                  << told(u"1 Jan 2002"_s, u"007"_s);
-    QTest::newRow("behind the clock") << record("D20010313235959007R") << QString();
-    // The newest record is the last line, whatever stamps came before it.
+                                  << told(u"1 Jan 2002"_s, u"007"_s) << true;
+    QTest::newRow("behind the clock") << record("D20010313235959007R") << QString() << true;
+    // The latest stamp of the tail counts, wherever it stands: this station's records written
+    // after it with the clock still behind do not hide it.
     QTest::newRow("later stamp earlier in the log")
-        << record("D20020101000000007R") + earlier << QString();
+        << record("D20020101000000007R") + earlier + earlier << told(u"1 Jan 2002"_s, u"007"_s)
+        << true;
+    QTest::newRow("the latest of several stations")
+        << record("D20010315080000012R") + record("D20020101000000007R") +
+               record("D20010316080000003R") + earlier
+        << told(u"1 Jan 2002"_s, u"007"_s) << true;
+    // Told before the question whose No archives the log away.
+    QTest::newRow("told before the log is archived")
+        << earlier + record("D20020101000000007R") << told(u"1 Jan 2002"_s, u"007"_s) << false;
     QTest::newRow("torn tail with a later stamp is skipped")
-        << earlier + record("D20020101000000007R").chopped(10) << QString();
+        << earlier + record("D20020101000000007R").chopped(10) << QString() << true;
     QTest::newRow("whole record before a torn tail")
-        << record("D20020101000000007R") + "D20010314" << told(u"1 Jan 2002"_s, u"007"_s);
+        << record("D20020101000000007R") + "D20010314" << told(u"1 Jan 2002"_s, u"007"_s) << true;
     QTest::newRow("a last line that is no record is skipped")
         << record("D20020101000000007R") + "not a record\r\n"
-        << told(u"1 Jan 2002"_s, u"007"_s);
+        << told(u"1 Jan 2002"_s, u"007"_s) << true;
     QTest::newRow("LF alone ends a whole record")
-        << record("D20020101000000007R").replace("\r\n", "\n") << told(u"1 Jan 2002"_s, u"007"_s);
+        << record("D20020101000000007R").replace("\r\n", "\n") << told(u"1 Jan 2002"_s, u"007"_s)
+        << true;
 }
 
 void TestStartup::clockBehindLogIsTold()
 {
     QFETCH(QByteArray, log);
     QFETCH(QString, told);
+    QFETCH(bool, append);
 
     DeskRun run;
     writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=MAIN"_s});
     QVERIFY(TestFiles::write(run.t.logPath(), log));
     MessageScript script;
-    script.answerYes(); // append to the existing log
     if (!told.isEmpty()) {
         script.answerOk();
     }
+    append ? script.answerYes() : script.answerNo(); // the existing-log question
     bool chooserBuiltWhenTold = true;
-    script.onAsked = [&](const MessageBox::Request&) {
-        chooserBuiltWhenTold = run.desk.libChooser() != nullptr;
+    script.onAsked = [&](const MessageBox::Request& request) {
+        if (request.text == told) {
+            chooserBuiltWhenTold = run.desk.libChooser() != nullptr;
+        }
     };
 
     QVERIFY(run.desk.start());
@@ -677,10 +717,14 @@ void TestStartup::clockBehindLogIsTold()
         QCOMPARE(script.asked.size(), 1);
     } else {
         QCOMPARE(script.asked.size(), 2);
-        compareRequest(script.asked.at(1), told, Buttons::Ok, Icon::Exclamation);
+        compareRequest(script.asked.at(0), told, Buttons::Ok, Icon::Exclamation);
         QVERIFY(!chooserBuiltWhenTold);
     }
-    // OK goes on to the library chooser, and the log is left as it was.
+    QVERIFY(script.asked.last().text.startsWith(u"There is an existing log file from "_s));
+    // OK goes on to the library chooser; the log is left as it was, or archived on No.
     QVERIFY(run.desk.libChooser() && run.desk.libChooser()->isVisible());
-    QCOMPARE(run.t.logBytes(), log);
+    QCOMPARE(QFileInfo::exists(run.t.logPath()), append);
+    if (append) {
+        QCOMPARE(run.t.logBytes(), log);
+    }
 }

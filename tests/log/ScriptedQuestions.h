@@ -17,9 +17,11 @@ public:
     bool useDriveC = true;
     ExistingLog existingLogAnswer = ExistingLog::Append;
 
-    // What was asked: the log drive of each drive question, the last modification of each
-    // existing log, the reason of each archiving that could not be done.
+    // What was asked: the log drive of each drive question, the station's clock at each
+    // warning that the log is dated ahead of it, the last modification of each existing log,
+    // the reason of each archiving that could not be done.
     QStringList drivesAsked;
+    QList<QDateTime> clockWarnings;
     QList<QDateTime> existingLogsAsked;
     QStringList notArchivedReasons;
     // Runs at each question, before it is noted and answered.
@@ -27,8 +29,8 @@ public:
 
     int asked() const
     {
-        return static_cast<int>(drivesAsked.size() + existingLogsAsked.size() +
-                                notArchivedReasons.size());
+        return static_cast<int>(drivesAsked.size() + clockWarnings.size() +
+                                existingLogsAsked.size() + notArchivedReasons.size());
     }
 
     bool useDriveCInstead(const QString& logDrive) override
@@ -36,6 +38,11 @@ public:
         noteAsked();
         drivesAsked.append(logDrive);
         return useDriveC;
+    }
+    void clockBehindLog(const QDateTime& now, const NewestRecord&) override
+    {
+        noteAsked();
+        clockWarnings.append(now);
     }
     ExistingLog existingLog(const QDateTime& lastModified) override
     {

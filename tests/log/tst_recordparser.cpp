@@ -368,6 +368,9 @@ void TestRecordParser::newestRecord_data()
     QTest::newRow("empty") << QByteArray() << QDateTime();
     QTest::newRow("one record") << newest << newestStamp;
     QTest::newRow("last of two") << older + newest << newestStamp;
+    // The latest stamp of the tail, not the last line: records written after it by a station
+    // whose clock is behind do not hide it.
+    QTest::newRow("latest before older ones") << newest + older + older << newestStamp;
     QTest::newRow("torn tail skipped") << older + newest + "D20300101" << newestStamp;
     QTest::newRow("torn record only") << kCheckout << QDateTime();
     QTest::newRow("a last line that is no record")

@@ -1,7 +1,10 @@
-// Prints one batch-mode checkout receipt of two items on the system's default printer through
-// QtReceiptPrinter, as the checkout screen prints it. Used by cups_print_test.sh, which reads
-// the printed page back. Exit code 0 when the receipt went to the printer; 1, with the
-// reason, when the operator would have been told that it could not be printed.
+// Prints one checkout receipt of two items on the system's default printer through
+// QtReceiptPrinter, as the checkout screen prints it: in batch mode (one document), or with
+// the argument "immediate" printing as data is entered (a document for the header, each line
+// and the footer). Its header has a second line of 40 characters, the widest a receipt line
+// is. Used by cups_print_test.sh, which reads the printed pages back. Exit code 0 when the
+// receipt went to the printer; 1, with the reason, when the operator would have been told that
+// it could not be printed.
 
 #include "core/platform/Clock.h"
 #include "core/receipt/ReceiptPrinting.h"
@@ -28,9 +31,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
 
+    const bool immediate = argc > 1 && qstrcmp(argv[1], "immediate") == 0;
     StationSettings settings;
-    settings.setReceiptHeader(u"ORMIK LIBRARY|"_s);
-    settings.setText(StationSettings::Key::ImmediatePrint, u"0"_s);
+    settings.setReceiptHeader(u"ORMIK LIBRARY|0123456789012345678901234567890123456789|"_s);
+    settings.setText(StationSettings::Key::ImmediatePrint, immediate ? u"1"_s : u"0"_s);
     settings.setText(StationSettings::Key::FeedLines, u"2"_s);
     const QString library = u"ORMIK"_s;
     FixedClock clock;

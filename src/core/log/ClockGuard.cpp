@@ -9,28 +9,31 @@
 
 namespace {
 
-// The first read from the end: a few ordinary records.
-constexpr qint64 kFirstRead = 4096;
-
-// The last record-reading line in `bytes` (which begin at a line start or are all that is
-// searched), or nothing.
-std::optional<NewestRecord> lastRecord(const QByteArray& bytes)
+// The record with the latest stamp among the lines ended by a line feed in `bytes` (which
+// begin at a line start or are all that is searched), or nothing; of equal stamps the last.
+std::optional<NewestRecord> latestRecord(QByteArrayView bytes)
 {
-    qsizetype end = bytes.lastIndexOf('\n');
-    while (end >= 0) {
-        const qsizetype start = bytes.lastIndexOf('\n', end - 1) + 1;
-        QByteArrayView line(bytes.constData() + start, end - start);
+    std::optional<NewestRecord> latest;
+    qint64 latestKey = 0;
+    qsizetype start = 0;
+    for (qsizetype end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', start)) {
+        QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith('\r')) {
             line.chop(1);
         }
         RecordParser::Record record;
-        if (RecordParser::parse(line, record).problem == RecordParser::Problem::None) {
-            return NewestRecord{record.stamp.dateTime(),
-                                Cp1252::decode(record.stamp.station.toByteArray())};
+        if (RecordParser::parse(line, record).problem != RecordParser::Problem::None) {
+            continue;
         }
-        end = start - 1;
+        // Compared as the stamps read, free of any zone's gaps and repeats.
+        if (!latest || record.stamp.key() >= latestKey) {
+            latestKey = record.stamp.key();
+            latest = NewestRecord{record.stamp.dateTime(),
+                                  Cp1252::decode(record.stamp.station.toByteArray())};
+        }
     }
-    return std::nullopt;
+    return latest;
 }
 
 } // namespace
@@ -42,9 +45,9 @@ std::optional<NewestRecord> readNewestRecord(const QString& logPath)
         return std::nullopt;
     }
     const qint64 size = log.size();
-    // Read a growing window from the end until it holds a record line whose start is inside
-    // the window, or the window covers the whole file or the search bound.
-    for (qint64 window = kFirstRead;; window *= 2) {
+    // Read the tail; should it hold no record line whose start is inside it, a growing window
+    // from the end, until the window covers the whole file or the search bound.
+    for (qint64 window = kNewestRecordTail;; window *= 2) {
         const qint64 length = std::min({window, size, kNewestRecordSearch});
         if (!log.seek(size - length)) {
             return std::nullopt;
@@ -57,7 +60,7 @@ std::optional<NewestRecord> readNewestRecord(const QString& logPath)
         // Unless the window starts the file, its first line may be cut: search after it.
         const qsizetype firstStart = wholeFile ? 0 : bytes.indexOf('\n') + 1;
         if (firstStart > 0 || wholeFile) {
-            if (auto found = lastRecord(bytes.sliced(firstStart))) {
+            if (auto found = latestRecord(QByteArrayView(bytes).sliced(firstStart))) {
                 return found;
             }
         }

@@ -17,12 +17,16 @@ struct NewestRecord {
     QString station;
 };
 
-// The newest whole record of the log: the last line ended by a line feed that reads as a
-// record (a torn tail after the last line feed is skipped, and so is a line that is not a
-// record). Reads backwards from the end in small steps and never more than the last
-// kNewestRecordSearch bytes, so that a log of any size costs the same. Nothing when the log is
-// missing, cannot be read or holds no record there.
+// The record with the latest stamp among the whole records of the log's tail: the last
+// kNewestRecordTail bytes (a torn tail after the last line feed is skipped, and so is a line
+// that is not a record). The latest, not the last: a station whose clock is behind keeps
+// appending records dated before the one that shows it, and the warning must not go quiet with
+// its first record. Should the tail hold no record at all, the read grows backwards up to the
+// last kNewestRecordSearch bytes, so that a log of any size costs the same. Nothing when the
+// log is missing, cannot be read or holds no record there.
 std::optional<NewestRecord> readNewestRecord(const QString& logPath);
+// Some seven hundred records of the usual length: hours of a busy desk.
+inline constexpr qint64 kNewestRecordTail = 64 * 1024;
 inline constexpr qint64 kNewestRecordSearch = 1024 * 1024;
 
 // How far the log's newest stamp may be ahead of the station's clock before the operator is

@@ -1,5 +1,6 @@
 #include "TransactionLog.h"
 
+#include "ClockGuard.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Cp1252.h"
 #include "core/platform/Drives.h"
@@ -138,6 +139,10 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
     const QFileInfo log(logPath());
     if (logPath().isEmpty() || !log.isFile()) {
         return Preparation::Continue;
+    }
+    const QDateTime now = m_clock.now();
+    if (const auto newest = newestRecordAheadOfClock(logPath(), now)) {
+        questions.clockBehindLog(now, *newest);
     }
     switch (questions.existingLog(log.lastModified())) {
     case LogPreparationQuestions::ExistingLog::EndProgram:

@@ -14,6 +14,7 @@ class DriveMap;
 class ExclusiveFile;
 class ExclusiveFileCalls;
 class StationSettings;
+struct NewestRecord;
 
 // A record builder bound to its values: called once the log is open, so that the record's
 // stamp carries the moment the line is written.
@@ -48,7 +49,7 @@ struct LogOutcome {
     bool written() const { return kind == Kind::Written; }
 };
 
-// The two questions of the log preparation and the one thing it may have to tell; the windows
+// The two questions of the log preparation and the two things it may have to tell; the windows
 // ask and tell them.
 class LogPreparationQuestions {
 public:
@@ -57,6 +58,8 @@ public:
     virtual ~LogPreparationQuestions() = default;
     // The log drive cannot be accessed: true to use C:\ instead, false to end the program.
     virtual bool useDriveCInstead(const QString& logDrive) = 0;
+    // The log's newest record is dated well after the station's clock (now).
+    virtual void clockBehindLog(const QDateTime& now, const NewestRecord& newest) = 0;
     // A log exists, last modified at the given time: append to it, archive it, or end.
     virtual ExistingLog existingLog(const QDateTime& lastModified) = 0;
     // Archiving was asked for and could not be done; the log is left as it was.
@@ -90,11 +93,13 @@ public:
     void setFileCalls(ExclusiveFileCalls& calls) { m_fileCalls = &calls; }
 
     // Run once per run, before the library chooser: the drive question (Yes falls back to
-    // "C:\") and the existing-log question (Append, Archive). A log drive that the system's
-    // file-system table lists as a mount point but that is not mounted counts as a drive that
-    // cannot be accessed. Remembers which of the log's folders are mounted drives, so that an
-    // append refuses the bare folder left when one goes away. EndProgram when the operator
-    // chose to end the program; the caller then saves all settings and ends.
+    // "C:\"), the clock warning when the log's newest record is dated well after the station's
+    // clock (told before the log can be archived away), and the existing-log question (Append,
+    // Archive). A log drive that the system's file-system table lists as a mount point but that
+    // is not mounted counts as a drive that cannot be accessed. Remembers which of the log's
+    // folders are mounted drives, so that an append refuses the bare folder left when one goes
+    // away. EndProgram when the operator chose to end the program; the caller then saves all
+    // settings and ends.
     Preparation prepareLogFile(LogPreparationQuestions& questions);
 
     // Renames the log to its dated archive name under the log's lock. False, with the reason

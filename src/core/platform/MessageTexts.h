@@ -78,6 +78,9 @@
     X(settingsCharacterNotWritable, u"the character \"%1\" cannot be written in Windows-1252")     \
     X(listTooLong, u"%1 cannot be added: the list would be longer than the %2 characters that "    \
                    u"the settings file keeps.\n\nRemove a code that is no longer used first.")     \
+    X(listDropsCodes, u"The settings file holds more codes in this list than the %1 characters "   \
+                      u"a list keeps. These codes were not shown, and this change drops them "     \
+                      u"from the settings file: %2\n\nChange the list anyway?")                    \
     X(headerTooLong, u"The receipt header has %1 characters; the settings file keeps at most "     \
                      u"%2, so it would not come back whole at the next start.\n\n"                 \
                      u"Shorten the header.")                                                       \

@@ -201,6 +201,29 @@ QString SettingsStore::valueToSave(const SettingsKeyRow& row) const
     return value;
 }
 
+QStringList SettingsStore::codesDroppedBy(Key key, const QString& newValue) const
+{
+    const auto found = m_longLists.find(key);
+    if (found == m_longLists.end()) {
+        return {};
+    }
+    const LongList* longList = &found->second;
+    if (!sameCodes(m_settings.text(key), longList->keptValue) ||
+        sameCodes(newValue, longList->keptValue)) {
+        return {};
+    }
+    const QStringList kept = longList->keptValue.split(u',');
+    const QStringList edited = newValue.split(u',');
+    QStringList dropped;
+    for (const QString& code :
+         Cp1252::toUpper(longList->fileValue).split(u',', Qt::SkipEmptyParts)) {
+        if (!kept.contains(code) && !edited.contains(code) && !dropped.contains(code)) {
+            dropped.append(code);
+        }
+    }
+    return dropped;
+}
+
 SettingsStore::LoadOutcome SettingsStore::loadSettings()
 {
     m_fileStatus = file().status();

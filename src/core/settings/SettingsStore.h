@@ -45,6 +45,12 @@ public:
     // the file held it, as long as its codes are still the ones that were read.
     SaveResult saveSettings();
 
+    // The codes a code list (Libraries or Profiles) that the file held longer than
+    // kMaxValueLength keeps in the file past what was read, and that changing the list to
+    // newValue would drop from the file: none when the list still keeps them (newValue holds
+    // the codes that were read) or an earlier change already let them go.
+    QStringList codesDroppedBy(StationSettings::Key key, const QString& newValue) const;
+
     // What every orderly exit does: rebuild Libraries and Profiles from their lists, then save.
     SaveResult saveAllSettings();
 

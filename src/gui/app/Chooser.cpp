@@ -5,6 +5,7 @@
 #include "core/platform/DateForms.h"
 #include "core/station/Station.h"
 #include "gui/messages/SettingsMessages.h"
+#include "gui/platform/DayWatch.h"
 #include "gui/platform/Forms.h"
 #include "ui_Chooser.h"
 
@@ -58,6 +59,7 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
     }
 
     showToday();
+    new DayWatch(this, [this] { followToday(); });
 
     const struct {
         QPushButton* button;
@@ -85,13 +87,13 @@ void Chooser::showToday()
     placeDateLabel();
 }
 
-void Chooser::showEvent(QShowEvent* event)
+void Chooser::followToday()
 {
-    // Shown again (a screen left) on another calendar day: today's date, not the load day's.
+    // On another calendar day (a screen left after midnight, or midnight passed with the menu
+    // on the screen): today's date, not the load day's.
     if (m_station.clock().today() != m_shownDay) {
         showToday();
     }
-    QWidget::showEvent(event);
 }
 
 void Chooser::placeDateLabel()

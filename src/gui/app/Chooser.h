@@ -20,7 +20,7 @@ struct Screens;
 // The main menu: opens one screen at a time (hiding itself until the screen is left), switches
 // the receipts of the checkout, check-in and renew screens, and asks for the program's end.
 // It loads once per run, at its first showing; its date follows the calendar day, brought up to
-// date each time the menu is shown.
+// date each time the menu is shown and while it is on the screen.
 class Chooser final : public QWidget {
     Q_OBJECT
 public:
@@ -34,10 +34,10 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showToday();
+    void followToday();
     void placeDateLabel();
     void openScreen(WindowSlot<ScreenWindow>& screen);
     // Sets CheckinReceipt, CheckoutReceipt or RenewReceipt.

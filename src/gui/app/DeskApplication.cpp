@@ -2,9 +2,7 @@
 
 #include "Chooser.h"
 #include "LibChooser.h"
-#include "core/log/ClockGuard.h"
 #include "core/platform/Clock.h"
-#include "core/platform/DateForms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
 #include "core/platform/SingleInstance.h"
@@ -35,6 +33,11 @@ DeskApplication::DeskApplication(Station& station, SingleInstance& instance)
           [this] { return new CheckinDateChooser(m_station.clock(), m_cSpecialDate); })
 {
     buildScreens();
+    // An edit that would drop codes the settings file holds past what a list keeps is asked
+    // first, wherever the list is edited.
+    m_listEditorRunner.setEditCheck([this](StationSettings::Key key, const QString& newValue) {
+        return SettingsMessages::confirmDroppedCodes(m_station.store(), key, newValue);
+    });
 }
 
 DeskApplication::~DeskApplication()
@@ -125,7 +128,6 @@ void DeskApplication::continueStartup()
         endProgram(Ending::SavingSettings);
         return;
     }
-    warnWhenClockIsBehindLog();
     BlockedPatron::readAtStartup(m_station);
     m_dateChooser.load();
 
@@ -138,17 +140,6 @@ void DeskApplication::continueStartup()
             [this] { endProgram(Ending::SavingSettings); });
     m_libChooser->show();
     Forms::centreOnScreen(m_libChooser);
-}
-
-void DeskApplication::warnWhenClockIsBehindLog()
-{
-    const QDateTime now = m_station.clock().now();
-    if (const auto newest = newestRecordAheadOfClock(m_station.log().logPath(), now)) {
-        MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
-                                                              DateForms::generalDate(newest->stamp),
-                                                              newest->station),
-                           MessageBox::Icon::Exclamation);
-    }
 }
 
 void DeskApplication::showMainMenu()

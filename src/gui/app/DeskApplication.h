@@ -46,8 +46,6 @@ Q_SIGNALS:
 private:
     // Hides the editor, prepares the log, loads the due-date chooser, shows the library chooser.
     void continueStartup();
-    // Tells the operator when the log's newest record is dated well after the station's clock.
-    void warnWhenClockIsBehindLog();
     void showMainMenu();
 
     // How a run ends: the operator's exits from the library chooser and the main menu, and the

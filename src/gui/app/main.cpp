@@ -5,6 +5,7 @@
 #include "core/platform/ProcessSetup.h"
 #include "core/platform/SingleInstance.h"
 #include "core/station/Station.h"
+#include "gui/platform/DoubleClickGuard.h"
 #include "gui/platform/Forms.h"
 #include "gui/platform/QtMessageBoxes.h"
 #include "gui/platform/QtReceiptPrinter.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::installFontSubstitutes();
     Forms::installProgramIcon();
+    const DoubleClickGuard doubleClickGuard;
 
     QtMessageBoxes messageBoxes;
     MessageBox::setPresenter(&messageBoxes);

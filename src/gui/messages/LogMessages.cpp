@@ -1,5 +1,6 @@
 #include "LogMessages.h"
 
+#include "core/log/ClockGuard.h"
 #include "core/platform/DateForms.h"
 #include "core/platform/MessageTexts.h"
 #include "core/receipt/ReceiptPrinting.h"
@@ -59,6 +60,14 @@ bool Questions::useDriveCInstead(const QString& logDrive)
 {
     return MessageBox::show({MessageBox::kTitle, MessageTexts::logDriveQuestion().arg(logDrive),
                              Buttons::YesNo, Answer::Yes, Icon::Exclamation}) == Answer::Yes;
+}
+
+void Questions::clockBehindLog(const QDateTime& now, const NewestRecord& newest)
+{
+    MessageBox::inform(MessageTexts::clockBehindLog().arg(DateForms::generalDate(now),
+                                                          DateForms::generalDate(newest.stamp),
+                                                          newest.station),
+                       Icon::Exclamation);
 }
 
 LogPreparationQuestions::ExistingLog Questions::existingLog(const QDateTime& lastModified)

@@ -4,6 +4,7 @@
 #include "core/platform/MessageTexts.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace SettingsMessages {
 
@@ -37,9 +38,33 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
         reason = result.reason;
         break;
     }
-    MessageBox::inform(MessageTexts::settingsNotSaved().arg(
-                           QDir::toNativeSeparators(store.settingsFile()), reason),
-                       MessageBox::Icon::Exclamation);
+    // The same failure (same file, same reason) is told once per run: the header written when
+    // the main menu first shows and the save at Exit would otherwise tell it twice.
+    const QString text = MessageTexts::settingsNotSaved().arg(
+        QDir::toNativeSeparators(store.settingsFile()), reason);
+    static QSet<QString> told;
+    if (told.contains(text)) {
+        return;
+    }
+    told.insert(text);
+    MessageBox::inform(text, MessageBox::Icon::Exclamation);
+}
+
+bool confirmDroppedCodes(const SettingsStore& store, StationSettings::Key key,
+                         const QString& newValue)
+{
+    const QStringList dropped = store.codesDroppedBy(key, newValue);
+    if (dropped.isEmpty()) {
+        return true;
+    }
+    MessageBox::Request request;
+    request.title = MessageBox::kTitle;
+    request.text = MessageTexts::listDropsCodes().arg(
+        QString::number(SettingsStore::kMaxValueLength), dropped.join(u", "));
+    request.buttons = MessageBox::Buttons::YesNo;
+    request.defaultAnswer = MessageBox::Answer::No;
+    request.icon = MessageBox::Icon::Exclamation;
+    return MessageBox::show(request) == MessageBox::Answer::Yes;
 }
 
 void saveAll(SettingsStore& store)

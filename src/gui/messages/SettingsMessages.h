@@ -10,9 +10,16 @@ namespace SettingsMessages {
 // default. True for Yes.
 bool askStartOnDefaults(const SettingsStore& store);
 
-// Tells a failed save once, with the system's reason. A save that worked, or that was not tried
-// because the file is left untouched, is not told.
+// Tells a failed save, with the system's reason, once per run: the same file failing for the
+// same reason again is not told again. A save that worked, or that was not tried because the
+// file is left untouched, is not told.
 void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result);
+
+// Asks, No the default, before a change of a code list to newValue drops codes that the
+// settings file held past what a list keeps, naming them; true when there are none or the
+// operator says Yes.
+bool confirmDroppedCodes(const SettingsStore& store, StationSettings::Key key,
+                         const QString& newValue);
 
 // Saves every setting as an orderly exit does, and tells when that failed.
 void saveAll(SettingsStore& store);

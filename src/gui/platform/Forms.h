@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QStringList>
+
+class QAbstractItemView;
 class QComboBox;
-class QString;
 class QWidget;
 
 // The look every window shares: places and sizes come from the .ui files in pixels (twips / 15);
 // fonts are "MS Sans Serif" with a sans-serif style hint, at the point size each control's
 // "fontPointSize" property gives (8.25, the form default, where none is given); windows open
 // in the middle of the screen.
+//
+// Captions are shown whole: where one is wider than its control in the font at hand (the family
+// substituted for "MS Sans Serif" is often wider, and dates differ from locale to locale), the
+// font shrinks, never below 8 points. Controls of one group keep one size, so that like
+// controls side by side read alike: a group is the labels, the push buttons, the option buttons
+// or the check boxes of one window that are declared at one size; when one of them must
+// shrink, the whole group shrinks with it.
 namespace Forms {
 
 enum class Frame {
@@ -20,14 +29,18 @@ enum class Frame {
 // setupUi().
 void prepare(QWidget* window, Frame frame);
 
-// Where a caption is wider than its control in the font at hand (the family substituted for
-// "MS Sans Serif" is often wider), shrinks that control's font until the caption fits. Call
-// again after changing a caption.
+// Fits the captions of the control's group to their controls (see above). Call again after
+// changing a caption.
 void fitText(QWidget* control);
 
-// Shrinks a control's font until the given sample text fits its width (for lists, whose lines
-// come later).
-void fitSample(QWidget* control, const QString& sample);
+// The caption a label or button shows ("&" marks removed), and the width it has for it.
+QString caption(const QWidget* control);
+double captionRoom(const QWidget* control);
+
+// Shrinks a list's font until each sample line fits its width beside a vertical scroll bar
+// (for lists, whose lines come later), so that it never needs a horizontal one; where the
+// smallest size is not small enough, the list grows on both sides.
+void fitSample(QAbstractItemView* list, const QStringList& samples);
 
 // The room a drop-down list gives the text of its entry.
 int dropDownRoom(const QComboBox* box);

@@ -7,6 +7,30 @@
 
 namespace {
 
+// A run of characters without a blank longer than this (a barcode scanned as one long code, a
+// path) may be broken anywhere: the box's label breaks lines at blanks only and would cut it at
+// the box's edge, at the screen's width.
+constexpr qsizetype kLongestUnbrokenRun = 24;
+
+// The text with a zero-width space (a line-break opportunity that shows nothing) after every
+// character of each run longer than kLongestUnbrokenRun; shown, it reads as the text itself.
+QString breakableAnywhere(const QString& text)
+{
+    static const QRegularExpression longRun(
+        QStringLiteral("[^\\s]{%1,}").arg(kLongestUnbrokenRun + 1));
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& run : longRun.globalMatch(text)) {
+        result += text.mid(done, run.capturedStart() - done);
+        for (const QChar c : run.capturedView()) {
+            result += c;
+            result += QChar(0x200B);
+        }
+        done = run.capturedEnd();
+    }
+    return result + text.mid(done);
+}
+
 QMessageBox::StandardButton standardButton(MessageBox::Answer answer)
 {
     switch (answer) {
@@ -34,7 +58,7 @@ MessageBox::Answer QtMessageBoxes::present(const MessageBox::Request& request)
     // Texts use CR, LF or CR LF for their line breaks; the label knows LF only.
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
     QString text = request.text;
-    box.setText(text.replace(lineBreak, QStringLiteral("\n")));
+    box.setText(breakableAnywhere(text.replace(lineBreak, QStringLiteral("\n"))));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(request.icon == MessageBox::Icon::Exclamation ? QMessageBox::Warning
                                                               : QMessageBox::NoIcon);

@@ -4,15 +4,32 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr double kPointSize = 10;
 constexpr int kColumns = 40;
+
+// A receipt printer's paper is a roll: a page no wider than this, at least twice as long as it
+// is wide (58, 76, 80 and 112 mm rolls; no office paper is so narrow and long).
+constexpr double kWidestRollMm = 120;
+
+bool printsOnARoll(const QPrinterInfo& printer)
+{
+    const QSizeF page = printer.defaultPageSize().size(QPageSize::Millimeter);
+    return printer.supportsCustomPageSizes() && page.width() > 0 && page.width() <= kWidestRollMm &&
+           page.height() >= 2 * page.width();
+}
+
 } // namespace
 
 QtReceiptPrinter::QtReceiptPrinter()
@@ -37,6 +54,27 @@ bool QtReceiptPrinter::submit(const ReceiptDocument& document, QString* error)
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(u"Brenlowick receipt"_s);
+    // The queue's own paper: a new printer object starts on the locale's office size instead.
+    if (printerInfo.defaultPageSize().isValid()) {
+        printer.setPageSize(printerInfo.defaultPageSize());
+    }
+    if (printsOnARoll(printerInfo)) {
+        // On a roll the page is as long as the document: the queue's page length would feed a
+        // whole page after every document, and printing as data is entered every line is one.
+        double bottom = 0;
+        for (const PrintedText& printed : document) {
+            bottom = std::max(bottom, printed.y + textHeight(printed.text));
+        }
+        // Never shorter than the roll is wide: CUPS turns a page that is wider than long on its
+        // side, and the receipt would come out across the roll.
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
+        const QSizeF roll = printerInfo.defaultPageSize().size(QPageSize::Point);
+        const double length =
+            std::max({bottom + margins.top() + margins.bottom(), roll.width(),
+                      printerInfo.minimumPhysicalPageSize().size(QPageSize::Point).height()});
+        printer.setPageSize(QPageSize(QSizeF(roll.width(), std::ceil(length)), QPageSize::Point,
+                                      QString(), QPageSize::ExactMatch));
+    }
 
     QPainter painter;
     if (!painter.begin(&printer)) {

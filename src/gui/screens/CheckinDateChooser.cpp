@@ -2,6 +2,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
+#include "gui/platform/DayWatch.h"
 #include "gui/platform/Forms.h"
 #include "ui_CheckinDateChooser.h"
 
@@ -26,6 +27,7 @@ CheckinDateChooser::CheckinDateChooser(const Clock& clock, QDate& chosenDate, QW
     }
     setOptions(m_options, m_ui->Ok);
     countFrom(m_clock.today());
+    new DayWatch(this, [this] { followToday(); });
 }
 
 CheckinDateChooser::~CheckinDateChooser() = default;
@@ -41,14 +43,14 @@ void CheckinDateChooser::countFrom(QDate today)
     }
 }
 
-void CheckinDateChooser::showEvent(QShowEvent* event)
+void CheckinDateChooser::followToday()
 {
-    // Shown again on another day: the captions count from the new day.
+    // Shown again on another day, or open across midnight: the captions count from the new
+    // day.
     const QDate today = m_clock.today();
     if (today != m_countedFrom) {
         countFrom(today);
     }
-    DayCountDialog::showEvent(event);
 }
 
 void CheckinDateChooser::takeChoice(int days)

@@ -14,8 +14,8 @@ class CheckinDateChooser;
 class Clock;
 
 // The check-in date chooser: back-dates check-ins by up to 30 days. Each option's caption shows
-// its date, counted from today: each showing on a new calendar day counts them again. Ok takes
-// the date the selected caption shows.
+// its date, counted from today: a showing on a new calendar day, or midnight passing while the
+// chooser is open, counts them again. Ok takes the date the selected caption shows.
 class CheckinDateChooser final : public DayCountDialog {
     Q_OBJECT
 public:
@@ -26,10 +26,10 @@ public:
 
 protected:
     void takeChoice(int days) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void countFrom(QDate today);
+    void followToday();
 
     std::unique_ptr<Ui::CheckinDateChooser> m_ui;
     const Clock& m_clock;

@@ -36,7 +36,8 @@ DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& choose
 
     // A selection (by a click, the arrow keys or the load) is remembered and hands the focus
     // to the scan box; so does a click on the option already selected, which changes nothing
-    // and so is no toggle.
+    // and so is no toggle. The arrow keys move the focus onto the new option after it is
+    // selected: the focus goes to the scan box again once they are done.
     QList<QRadioButton*> options;
     for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
         const int option = static_cast<int>(i) + 1;
@@ -58,6 +59,7 @@ DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& choose
     connect(m_controls.special, &QRadioButton::clicked, this, [this] { chosen(kSpecialOption); });
     connect(m_controls.change, &QPushButton::clicked, this, &DueDateOptions::changeSpecialDate);
     OptionGroup::keepTabStopOnSelected(options);
+    OptionGroup::afterArrowChoice(options, m_focusEntry);
 
     // Selecting the remembered option works as a click on it would.
     const int option = rememberedOption;

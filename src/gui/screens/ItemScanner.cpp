@@ -1,5 +1,6 @@
 #include "ItemScanner.h"
 
+#include "ScanBox.h"
 #include "ScanList.h"
 #include "core/barcode/Barcode.h"
 #include "core/log/Records.h"
@@ -33,6 +34,7 @@ ItemScanner::ItemScanner(Station& station, Setup setup)
     : m_station(station)
     , m_setup(std::move(setup))
 {
+    ScanBox::selectLeftOver(m_setup.entry);
 }
 
 bool ItemScanner::process()
@@ -66,7 +68,9 @@ bool ItemScanner::process()
     const QString recordDate = m_setup.date ? formatRecordDate(scanDate) : QString();
 
     if (!LogMessages::tell(m_station.log().appendLogRecord(m_setup.record(barcode, recordDate)))) {
+        // Kept for a retry with Enter, selected so that a new scan takes its place.
         entry->setFocus();
+        ScanBox::selectAll(entry);
         return false;
     }
 

@@ -20,7 +20,7 @@ class Station;
 // date (taken last, right before the record is built), the log append, then the list line, the
 // receipt lines and the emptied box. Once the record is written, a step that fails is skipped and
 // the next one runs: the written record stands. When the append fails the barcode stays in the box
-// for a retry.
+// for a retry, selected (ScanBox), so that a new scan takes its place.
 class ItemScanner {
 public:
     struct Setup {

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QRadioButton;
 
 namespace OptionGroup {
@@ -12,5 +14,12 @@ namespace OptionGroup {
 // the focus leaves an option (the toolkit makes whichever option takes the focus the tab stop,
 // selected or not).
 void keepTabStopOnSelected(const QList<QRadioButton*>& options);
+
+// Runs afterChoice once an arrow key on an option has changed the selection, after the toolkit
+// has handled the key in full. The toolkit selects the next option first (its toggled and
+// clicked signals run then) and only afterwards moves the focus onto it, which would undo any
+// focus move made while the selection changed; afterChoice is where a screen puts the focus
+// that a click on the option sends it to.
+void afterArrowChoice(const QList<QRadioButton*>& options, std::function<void()> afterChoice);
 
 } // namespace OptionGroup

@@ -1,5 +1,6 @@
 #include "PatronStep.h"
 
+#include "ScanBox.h"
 #include "core/barcode/Barcode.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
@@ -15,6 +16,7 @@ PatronStep::PatronStep(Station& station, Controls controls)
     : m_station(station)
     , m_controls(controls)
 {
+    ScanBox::selectLeftOver(m_controls.enter);
 }
 
 bool PatronStep::accept()

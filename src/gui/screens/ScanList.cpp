@@ -1,7 +1,9 @@
 #include "ScanList.h"
 
+#include "core/platform/DateForms.h"
 #include "gui/platform/Forms.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QListWidget>
 
@@ -18,9 +20,18 @@ ScanList::ScanList(QListWidget* list, Lines lines, std::function<void()> handBac
     , m_handBackFocus(std::move(handBackFocus))
 {
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    // A line as long as most: a 14-character barcode and a date of ten characters.
-    Forms::fitSample(m_list, m_lines == Lines::BarcodeAndDate ? u"30000000000000 - 12/28/2026"_s
-                                                              : u"30000000000000"_s);
+    // Lines as long as most: a 14-character barcode, and where the list shows dates, a date of
+    // each month in the short form of the locale at hand (month names differ in width).
+    const QString barcode = u"30000000000000"_s;
+    QStringList samples;
+    if (m_lines == Lines::BarcodeAndDate) {
+        for (int month = 1; month <= 12; ++month) {
+            samples.append(barcode + kSeparator + DateForms::shortDate(QDate(2026, month, 28)));
+        }
+    } else {
+        samples.append(barcode);
+    }
+    Forms::fitSample(m_list, samples);
     m_list->installEventFilter(this);
 }
 

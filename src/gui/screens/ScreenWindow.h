@@ -27,8 +27,8 @@ protected:
     // The screen's own Done steps, up to (not including) the return to the main menu.
     virtual void done() = 0;
     // Brings dates counted from today up to the current day, when the calendar day has
-    // changed since they were; run each time the screen is opened. Screens without such dates
-    // have nothing to do.
+    // changed since they were; run each time the screen is shown and every half minute while it
+    // is on the screen (DayWatch). Screens without such dates have nothing to do.
     virtual void followToday() {}
     // The control that takes the focus each time the screen is opened (its scan box, so that a
     // scan right after opening is not lost); none to leave the focus where it was.

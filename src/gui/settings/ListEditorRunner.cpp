@@ -31,7 +31,9 @@ void ListEditorRunner::editCodeList(StationSettings& settings, StationSettings::
     const bool libraries = key == StationSettings::Key::Libraries;
     QStringList list = libraries ? settings.libraryList() : settings.profileList();
     QString settingText = settings.text(key);
-    runListEditor(list, settingText, callerList);
+    runListEditor(list, settingText, callerList, [this, key](const QString& newValue) {
+        return !m_editCheck || m_editCheck(key, newValue);
+    });
     if (libraries) {
         settings.setLibraryList(list);
     } else {
@@ -40,7 +42,8 @@ void ListEditorRunner::editCodeList(StationSettings& settings, StationSettings::
     settings.setText(key, settingText);
 }
 
-void ListEditorRunner::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList)
+void ListEditorRunner::runListEditor(QStringList& list, QString& settingText, QComboBox* callerList,
+                                     const std::function<bool(const QString&)>& keep)
 {
     if (!m_window) {
         m_window = std::make_unique<EditList>();
@@ -49,7 +52,12 @@ void ListEditorRunner::runListEditor(QStringList& list, QString& settingText, QC
     Forms::centreOnScreen(m_window.get());
     m_window->exec();
 
-    list = m_window->entries();
+    const QStringList edited = m_window->entries();
+    const QString joined = joinList(edited, u","_s);
+    if (keep && !keep(joined)) {
+        return;
+    }
+    list = edited;
 
     if (callerList) {
         const int selected = callerList->currentIndex();
@@ -59,5 +67,5 @@ void ListEditorRunner::runListEditor(QStringList& list, QString& settingText, QC
             callerList->setCurrentIndex(std::min<int>(selected, callerList->count() - 1));
         }
     }
-    settingText = joinList(list, u","_s);
+    settingText = joined;
 }

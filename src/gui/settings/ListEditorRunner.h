@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class EditList;
@@ -23,8 +24,15 @@ public:
     // Shows the list editor modally with the list's entries. Afterwards the list holds the
     // edited entries in sorted order and settingText their comma-joined form. A caller's
     // drop-down list is refilled with the new entries, its selection kept (or lowered to the
-    // last entry when the list became shorter).
-    void runListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr);
+    // last entry when the list became shorter). When keep says no to the joined form of the
+    // edited entries, the edit is dropped and everything stays as it was.
+    void runListEditor(QStringList& list, QString& settingText, QComboBox* callerList = nullptr,
+                       const std::function<bool(const QString&)>& keep = {});
+
+    // Asked before an edited code list replaces the station's (key Libraries or Profiles), with
+    // its joined form: false drops the edit.
+    using EditCheck = std::function<bool(StationSettings::Key key, const QString& newValue)>;
+    void setEditCheck(EditCheck check) { m_editCheck = std::move(check); }
 
     // Runs the editor on the station's library policies (key Libraries) or user profiles (key
     // Profiles): the edited entries replace the list, and the key's text becomes their joined
@@ -43,4 +51,5 @@ public:
 
 private:
     std::unique_ptr<EditList> m_window;
+    EditCheck m_editCheck;
 };

@@ -221,8 +221,11 @@ void SettingEdit::accept()
     header.replace(u'\n', u"\r\n"_s);
     header.chop(std::min<qsizetype>(3, header.size()));
     header.replace(u"\r\n"_s, u"|"_s);
-    // A header the settings file would not give back whole at the next start is refused.
-    switch (IniFile::fit(header)) {
+    // A header the settings file would not give back whole at the next start is refused, when
+    // the operator changed it: one the file already held so (longer than a value is read
+    // back, say) is kept as it was read, and must not hold up the start.
+    const bool headerChanged = header != m_settings.receiptHeader();
+    switch (headerChanged ? IniFile::fit(header) : IniFile::Fit::Whole) {
     case IniFile::Fit::Whole:
         break;
     case IniFile::Fit::TooLong:

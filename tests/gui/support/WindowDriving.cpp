@@ -1,6 +1,7 @@
 #include "WindowDriving.h"
 
 #include "common/LockHolder.h"
+#include "gui/platform/DayWatch.h"
 #include "gui/settings/EditList.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -100,6 +102,17 @@ void releaseDuringWait(ManualClock& clock, LockHolder& otherStation, int wait)
             otherStation.release();
         }
     };
+}
+
+bool tickDayWatch(QWidget* window)
+{
+    auto* timer = window->findChild<QTimer*>(QLatin1StringView(DayWatch::kTimerName));
+    if (!timer || !timer->isActive() || timer->interval() > 60 * 1000) {
+        return false;
+    }
+    QTimerEvent beat(timer->timerId());
+    QCoreApplication::sendEvent(timer, &beat);
+    return true;
 }
 
 void pressEnter(QWidget* dialog)

@@ -88,6 +88,11 @@ bool showModal(WindowSlot<Dialog>& slot, std::function<void(Dialog*)> act)
     return modal.ran && !modal.timedOut;
 }
 
+// One beat of the window's day watch (the timer that brings its dates to the current day while
+// it is on the screen), as the timer itself gives it, without waiting for it. False when the
+// window has no such timer running, or one that beats less than once a minute.
+bool tickDayWatch(QWidget* window);
+
 // Enter on whatever has the focus in the dialog.
 void pressEnter(QWidget* dialog);
 
