@@ -1,11 +1,8 @@
 #include "LineReader.h"
-
-#include <QFile>
+#include "FileAccess.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,22 +25,11 @@ LineReader::~LineReader()
 
 bool LineReader::open(const QString& path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    m_fd = FileAccess::openToRead(path, m_size);
     if (m_fd < 0) {
         m_error = reason(errno);
         return false;
     }
-    struct stat info = {};
-    if (::fstat(m_fd, &info) != 0) {
-        m_error = reason(errno);
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        m_error = reason(EISDIR);
-        return false;
-    }
-    m_size = S_ISREG(info.st_mode) ? info.st_size : 0;
-    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_buffer.resize(static_cast<std::size_t>(kBufferSize));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Check.h"
 #include "Commands.h"
+#include "FileAccess.h"
 #include "LineReader.h"
 #include "Output.h"
 #include "Summary.h"
@@ -14,9 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -28,12 +27,6 @@ namespace {
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool pathTaken(const QString& path)
-{
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 // One input of the merge: its reader and the line it offers next.
@@ -133,7 +126,7 @@ int merge(const QStringList& args)
     if (files.size() > 64) {
         return usageError(command, MessageTexts::logToolTooManyInputs());
     }
-    if (pathTaken(outPath)) {
+    if (FileAccess::nameTaken(outPath)) {
         Output::err(MessageTexts::logToolOutputExists().arg(outPath));
         return Failed;
     }
@@ -183,9 +176,7 @@ int merge(const QStringList& args)
         return Failed;
     }
     // A new log is readable by all, as the program's own log is (the temporary file is not).
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(temporary.handle(), 0666 & ~mask);
+    FileAccess::shareReading(temporary.handle());
     Writer writer(temporary.handle());
 
     // First pass: which lines are in more than one input, and how often in each. A line
@@ -325,20 +316,14 @@ int merge(const QStringList& args)
     }
 
     // Durable before it takes its name; the name is taken only if still free.
-    if (!writer.flush() || ::fsync(temporary.handle()) != 0) {
+    if (!writer.flush() || !FileAccess::syncFile(temporary.handle())) {
         const int error = writer.error() != 0 ? writer.error() : errno;
         Output::err(MessageTexts::logToolCannotWrite().arg(outPath, reason(error)));
         return Failed;
     }
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(outPath);
-    int renamed =
-        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !pathTaken(outPath)) {
-        // A file system that cannot refuse an existing name by itself.
-        renamed = ::rename(from.constData(), to.constData());
-    }
-    if (renamed != 0) {
+    // Closed first: Windows renames no file that is open.
+    temporary.close();
+    if (!FileAccess::renameNoReplace(temporary.fileName(), outPath)) {
         const int error = errno;
         if (error == EEXIST) {
             Output::err(MessageTexts::logToolOutputExists().arg(outPath));
@@ -348,12 +333,7 @@ int merge(const QStringList& args)
         return Failed;
     }
     temporary.setAutoRemove(false);
-    const int folder = ::open(QFile::encodeName(out.absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    FileAccess::syncFolder(out.absolutePath());
     Output::out(MessageTexts::logToolMerged().arg(
         outPath, QString::number(lines), QString::number(inputs.size()), QString::number(repeats)));
     return Ok;
