@@ -6,6 +6,11 @@
 #                          printer, clang for the fuzzers, clang-format for the source
 #                          formatting check, Chromium to open the log tool's HTML report, and
 #                          the Debian packaging tools the package test uses)
+#   install-deps.sh windows  what building and running the program needs, plus what the Windows
+#                          build needs (scripts/windows.sh): the mingw-w64 cross compiler (its
+#                          posix thread model, which Qt needs for std::thread), wine to run the
+#                          Windows tests, nsis for the installer, dpkg-dev to unpack Qt's Debian
+#                          source package, Xvfb and ImageMagick to look at the program under wine
 set -euo pipefail
 
 purpose=${1:-run}
@@ -13,11 +18,17 @@ run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-libera
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
                poppler-utils clang libclang-rt-14-dev clang-format chromium
                dpkg-dev lintian desktop-file-utils appstream python3)
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  mingw-w64-x86-64-dev wine wine64 nsis dpkg-dev xz-utils perl
+                  xvfb xauth imagemagick)
 
 packages=("${run_packages[@]}")
-if [ "$purpose" = test ]; then
-    packages+=("${test_packages[@]}")
-fi
+case "$purpose" in
+    run) ;;
+    test) packages+=("${test_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    *) echo "install-deps: unknown purpose '$purpose' (run, test or windows)" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
