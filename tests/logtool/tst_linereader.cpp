@@ -93,7 +93,8 @@ void TestLineReader::classifiersAgree()
             for (int at = 0; at < 64; ++at) {
                 std::memset(block, 'a', sizeof block);
                 block[at] = static_cast<char>(value);
-                QVERIFY2(same(vector(block), plain(block)),
+                QVERIFY2(same(ByteScan::classify(vector, block, 64),
+                              ByteScan::classify(plain, block, 64)),
                          qPrintable(u"byte %1 at %2"_s.arg(value).arg(at)));
             }
         }
@@ -101,7 +102,8 @@ void TestLineReader::classifiersAgree()
             for (char& c : block) {
                 c = static_cast<char>(random.bounded(256));
             }
-            QVERIFY(same(vector(block), plain(block)));
+            QVERIFY(
+                same(ByteScan::classify(vector, block, 64), ByteScan::classify(plain, block, 64)));
         }
     }
 }

@@ -139,12 +139,15 @@ bool Checker::checkLine(const QString& file, const LineReader::Line& line,
         problem(file, line.number, RecordParser::describe(outcome, line.bytes));
         return false;
     }
-    for (int i = 0; i < record.fieldCount; ++i) {
+    // The kind's own fields: the three every record starts with hold no barcode and no date.
+    for (int i = 3; i < record.fieldCount; ++i) {
         const RecordParser::Field& field = record.fields[static_cast<std::size_t>(i)];
         const char a = field.code[0];
         const char b = field.code[1];
         if ((a == 'N' && b == 'Q') || (a == 'U' && b == 'O')) {
-            checkBarcode(file, line.number, record.stamp.station, field.code, field.value);
+            if (field.value.isEmpty() || !m_rules.isEmpty()) {
+                checkBarcode(file, line.number, record.stamp.station, field.code, field.value);
+            }
         } else if (a == 'C' && (b == 'F' || b == 'O')) {
             checkDate(file, line.number, record.stamp.station, field.code, field.value);
         }

@@ -90,8 +90,10 @@ const ByteScan::Masks& LineReader::classifyUpTo(qsizetype block)
     const char* data = m_buffer.data();
     const qsizetype whole = m_end / 64;
     const qsizetype until = std::min(whole, std::max(block + 1, m_masked + 64));
-    for (; m_masked < until; ++m_masked) {
-        m_masks[static_cast<std::size_t>(m_masked)] = m_classify(data + m_masked * 64);
+    if (until > m_masked) {
+        m_classify(data + m_masked * 64, until - m_masked,
+                   m_masks.data() + static_cast<std::size_t>(m_masked));
+        m_masked = until;
     }
     if (block < m_masked) {
         return m_masks[static_cast<std::size_t>(block)];

@@ -12,7 +12,7 @@ namespace ByteScan {
 
 namespace {
 
-Masks scalar(const char* data)
+Masks scalarBlock(const char* data)
 {
     Masks masks;
     for (int i = 0; i < 64; ++i) {
@@ -25,9 +25,16 @@ Masks scalar(const char* data)
     return masks;
 }
 
+void scalar(const char* data, qsizetype blocks, Masks* masks)
+{
+    for (qsizetype block = 0; block < blocks; ++block) {
+        masks[block] = scalarBlock(data + 64 * block);
+    }
+}
+
 #ifdef BRENLOWICK_X86
 
-Masks sse2(const char* data)
+inline Masks sse2Block(const char* data)
 {
     Masks masks;
     const __m128i lf = _mm_set1_epi8('\n');
@@ -54,7 +61,14 @@ Masks sse2(const char* data)
     return masks;
 }
 
-__attribute__((target("avx2"))) Masks avx2(const char* data)
+void sse2(const char* data, qsizetype blocks, Masks* masks)
+{
+    for (qsizetype block = 0; block < blocks; ++block) {
+        masks[block] = sse2Block(data + 64 * block);
+    }
+}
+
+__attribute__((target("avx2"))) inline Masks avx2Block(const char* data)
 {
     Masks masks;
     const __m256i lf = _mm256_set1_epi8('\n');
@@ -78,6 +92,13 @@ __attribute__((target("avx2"))) Masks avx2(const char* data)
         masks.suspect |= quint64(quint32(_mm256_movemask_epi8(suspect))) << shift;
     }
     return masks;
+}
+
+__attribute__((target("avx2"))) void avx2(const char* data, qsizetype blocks, Masks* masks)
+{
+    for (qsizetype block = 0; block < blocks; ++block) {
+        masks[block] = avx2Block(data + 64 * block);
+    }
 }
 
 #endif
@@ -128,12 +149,14 @@ Classifier classifier(Path path)
 
 Masks classify(Classifier classify, const char* data, qsizetype size)
 {
+    Masks masks;
     if (size >= 64) {
-        return classify(data);
+        classify(data, 1, &masks);
+        return masks;
     }
     char padded[64] = {}; // zeros are suspects: masked off below
     std::memcpy(padded, data, static_cast<std::size_t>(std::max<qsizetype>(size, 0)));
-    Masks masks = classify(padded);
+    classify(padded, 1, &masks);
     const quint64 keep = size <= 0 ? 0 : (quint64(1) << size) - 1;
     masks.ends &= keep;
     masks.caret &= keep;

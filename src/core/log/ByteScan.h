@@ -20,8 +20,10 @@ struct Masks {
 
 enum class Path { Scalar, Sse2, Avx2 };
 
-// The 64 bytes at data must all be readable.
-using Classifier = Masks (*)(const char* data);
+// Classifies `blocks` whole blocks of 64 bytes from data into masks[0] to masks[blocks - 1]. A
+// buffer is classified a run of blocks at a time: one call, and the loop inside the path's own
+// instructions.
+using Classifier = void (*)(const char* data, qsizetype blocks, Masks* masks);
 
 // The fastest path this processor runs.
 Path bestPath();

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 namespace RecordParser {
 
@@ -17,8 +18,8 @@ namespace {
 
 struct FieldRule {
     const char* code;
-    // A fixed value the field always carries, or nullptr.
-    const char* fixed = nullptr;
+    // A fixed value the field always carries, or empty.
+    std::string_view fixed = {};
     // Written only when the caller asks for it (the check-in date of "EV").
     bool optional = false;
 };
@@ -35,7 +36,7 @@ constexpr std::array<FieldRule, 3> kCommon = {{{"FF"}, {"Fc"}, {"FE"}}};
 // The fields of each kind, in the order of RecordKind.
 constexpr std::array<KindRule, kRecordKinds.size()> kKinds = {{
     {RecordKind::Checkout, {{{"NQ"}, {"CF"}, {"UO"}}}, 3},
-    {RecordKind::Checkin, {{{"NQ"}, {"CO", nullptr, true}}}, 2},
+    {RecordKind::Checkin, {{{"NQ"}, {"CO", {}, true}}}, 2},
     {RecordKind::Renewal, {{{"NQ"}, {"CF"}}}, 2},
     {RecordKind::ReserveCheckout, {{{"NQ"}, {"UO"}}}, 2},
     {RecordKind::AddPatron,
@@ -48,6 +49,36 @@ constexpr std::array<KindRule, kRecordKinds.size()> kKinds = {{
        {"UT", "CHECKEDOUT"}}},
      7},
 }};
+
+// Every field of each kind in its order, the common ones first: what a whole record holds.
+struct KindFields {
+    std::array<FieldRule, 3 + 7> rules;
+    int count;
+    // How many a whole record holds at least (the last may be optional).
+    int required;
+};
+
+constexpr std::array<KindFields, kKinds.size()> allFields()
+{
+    std::array<KindFields, kKinds.size()> all{};
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        const KindRule& kind = kKinds[k];
+        KindFields& fields = all[k];
+        fields.count = 0;
+        for (const FieldRule& rule : kCommon) {
+            fields.rules[static_cast<std::size_t>(fields.count++)] = rule;
+        }
+        for (int i = 0; i < kind.ownCount; ++i) {
+            fields.rules[static_cast<std::size_t>(fields.count++)] =
+                kind.own[static_cast<std::size_t>(i)];
+        }
+        fields.required =
+            fields.count -
+            (fields.rules[static_cast<std::size_t>(fields.count - 1)].optional ? 1 : 0);
+    }
+    return all;
+}
+constexpr std::array<KindFields, kKinds.size()> kFields = allFields();
 
 static_assert(rowsFollowEnum(kKinds, &KindRule::kind),
               "kKinds holds one rule per RecordKind, in its order");
@@ -76,6 +107,12 @@ bool equals(QByteArrayView bytes, const char (&literal)[N])
     return bytes.size() == qsizetype(N - 1) && std::memcmp(bytes.data(), literal, N - 1) == 0;
 }
 
+bool sameBytes(QByteArrayView bytes, std::string_view text)
+{
+    return bytes.size() == qsizetype(text.size()) &&
+           std::memcmp(bytes.data(), text.data(), text.size()) == 0;
+}
+
 bool sameCode(const char* a, const char* b)
 {
     return a[0] == b[0] && a[1] == b[1];
@@ -89,6 +126,17 @@ bool isEnding(QByteArrayView rest)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Whether the eight bytes at data are all digits, tested as one word: each byte's high half must
+// be 3, and adding 6 to a digit (0x30 to 0x39) keeps it so (0x3A to 0x3F do not).
+bool eightDigits(const char* data)
+{
+    quint64 word = 0;
+    std::memcpy(&word, data, sizeof word);
+    constexpr quint64 high = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr quint64 threes = 0x3030303030303030ULL;
+    return (word & high) == threes && ((word + 0x0606060606060606ULL) & high) == threes;
 }
 
 int number(QByteArrayView text, qsizetype from, qsizetype length)
@@ -113,7 +161,10 @@ int daysInMonth(int year, int month)
 
 bool isRealDate(int year, int month, int day)
 {
-    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+    if (year < 1 || month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    return day <= 28 || day <= daysInMonth(year, month);
 }
 
 const KindRule* findKind(QByteArrayView code)
@@ -226,10 +277,9 @@ void scanBytes(QByteArrayView bytes, LineScan& scan)
 bool readWholeFields(QByteArrayView line, const KindRule& kind, const LineScan& carets,
                      Record& record)
 {
+    const KindFields& fields = kFields[static_cast<std::size_t>(kind.kind)];
     const int fieldCount = carets.count - 3;
-    const int required = 3 + kind.ownCount -
-                         (kind.own[static_cast<std::size_t>(kind.ownCount - 1)].optional ? 1 : 0);
-    if (fieldCount < required || fieldCount > 3 + kind.ownCount || carets.at[0] != 20) {
+    if (fieldCount < fields.required || fieldCount > fields.count || carets.at[0] != 20) {
         return false;
     }
     const char* data = line.data();
@@ -242,19 +292,14 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const LineScan& 
     }
     qsizetype start = 26;
     for (int i = 0; i < fieldCount; ++i) {
-        const FieldRule& rule = i < 3 ? kCommon[static_cast<std::size_t>(i)]
-                                      : kind.own[static_cast<std::size_t>(i - 3)];
+        const FieldRule& rule = fields.rules[static_cast<std::size_t>(i)];
         const qsizetype end = carets.at[static_cast<std::size_t>(i + 1)];
         if (end < start + 2 || !sameCode(data + start, rule.code)) {
             return false;
         }
         const QByteArrayView value(data + start + 2, end - start - 2);
-        if (rule.fixed) {
-            const auto length = static_cast<qsizetype>(std::strlen(rule.fixed));
-            if (value.size() != length ||
-                std::memcmp(value.data(), rule.fixed, static_cast<std::size_t>(length)) != 0) {
-                return false;
-            }
+        if (!rule.fixed.empty() && !sameBytes(value, rule.fixed)) {
+            return false;
         }
         record.fields[static_cast<std::size_t>(i)] = {QByteArrayView(data + start, 2), value};
         start = end + 1;
@@ -285,9 +330,12 @@ Outcome readHead(QByteArrayView line, qsizetype firstBad, Record& record, const 
     if (line.size() < 20 || line[0] != 'D' || line[18] != 'R' || line[19] != ' ') {
         return {Problem::BadStamp, 0, {}};
     }
-    for (qsizetype i = 1; i <= 14; ++i) {
-        if (!isDigit(line[i])) {
-            return {Problem::BadStamp, i, {}};
+    // The 14 digits as two words of eight (overlapping); a byte at a time only to say where.
+    if (!eightDigits(line.data() + 1) || !eightDigits(line.data() + 7)) {
+        for (qsizetype i = 1; i <= 14; ++i) {
+            if (!isDigit(line[i])) {
+                return {Problem::BadStamp, i, {}};
+            }
         }
     }
     Stamp& stamp = record.stamp;
@@ -310,6 +358,7 @@ Outcome readHead(QByteArrayView line, qsizetype firstBad, Record& record, const 
         return {Problem::UnknownKind, 24, {}};
     }
     record.kind = line.sliced(24, 2);
+    record.recordKind = kind->kind;
     return {};
 }
 
@@ -357,8 +406,7 @@ Outcome readFieldByField(QByteArrayView line, const KindRule& kind, const LineSc
             return {Problem::MissingField, at, code};
         }
         const QByteArrayView value(start, caret - start);
-        if (rule.fixed && (value.size() != qsizetype(std::strlen(rule.fixed)) ||
-                           std::memcmp(value.data(), rule.fixed, std::strlen(rule.fixed)) != 0)) {
+        if (!rule.fixed.empty() && !sameBytes(value, rule.fixed)) {
             return {Problem::WrongFixedValue, at, code};
         }
         record.fields[static_cast<std::size_t>(record.fieldCount++)] = {code, value};

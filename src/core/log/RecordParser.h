@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordKind.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -72,7 +74,9 @@ constexpr int kMaxFields = 10;
 
 struct Record {
     Stamp stamp;
+    // The kind's two letters, and the kind they name (only when the letters are not empty).
     QByteArrayView kind;
+    RecordKind recordKind = RecordKind::Checkout;
     std::array<Field, kMaxFields> fields;
     int fieldCount = 0;
 
@@ -117,16 +121,15 @@ struct LineScan {
                 break;
             }
         }
-        for (quint64 rest = carets; rest != 0; rest &= rest - 1) {
-            const qsizetype position = base + std::countr_zero(rest);
-            if (bad >= 0 && position > bad) {
+        if (bad >= 0) {
+            carets &= (quint64(1) << (bad - base)) - 1; // only those before it
+        }
+        for (; carets != 0; carets &= carets - 1) {
+            if (count == kCapacity) {
+                overflow = true; // such a line is read without its carets
                 break;
             }
-            if (count < kCapacity) {
-                at[static_cast<std::size_t>(count++)] = position;
-            } else {
-                overflow = true;
-            }
+            at[static_cast<std::size_t>(count++)] = base + std::countr_zero(carets);
         }
         firstBad = bad;
         return bad >= 0;
