@@ -100,6 +100,7 @@ private Q_SLOTS:
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
     void libraryListShowsTheWidestCodeWhole();
+    void libraryListNeverOffersAnEmptyCode();
     void clockBehindLogIsTold_data();
     void clockBehindLogIsTold();
 };
@@ -121,6 +122,23 @@ void TestStartup::libraryListShowsTheWidestCodeWhole()
     for (const QLabel* label : run.desk.libChooser()->findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+}
+
+// A code of letters no code keeps ("ßß") would give the records an empty library: the chooser
+// leaves it out, and the next save writes the list as offered.
+void TestStartup::libraryListNeverOffersAnEmptyCode()
+{
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ORMIK,\xDF\xDF,main"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    auto* list = control<QComboBox>(run.desk.libChooser(), u"LibList"_s);
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i) {
+        offered.append(list->itemText(i));
+    }
+    QCOMPARE(offered, (QStringList{u"ORMIK"_s, u"MAIN"_s}));
+    QCOMPARE(run.t.station.settings().libraryList(), offered);
 }
 
 void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()

@@ -98,6 +98,9 @@
     X(exitWithoutSavingQuestion, u"Do you want to exit the Brenlowick program without saving "     \
                                  u"any changed settings?")                                         \
     X(listNeedsEntry, u"The list must contain at least one policy.")                               \
+    X(listEntryNotACode, u"\"%1\" is not a code: a code keeps only the letters A to Z, digits, "   \
+                         u"\"-\" and \"_\", and this one has none of them.\n\n"                    \
+                         u"Remove it from the list.")                                              \
     /* The desk: scanning screens */                                                               \
     X(invalidBarcode, u"%1 is not a valid barcode.")                                               \
     X(checkOutAgainQuestion, u"You have already checked that item out to this patron.  Check "     \

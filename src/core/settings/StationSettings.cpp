@@ -40,6 +40,18 @@ void StationSettings::setStartupDefaults()
     m_fcValue = u"NONE"_s;
 }
 
+void StationSettings::cleanLibraryList()
+{
+    m_libraryList = cleanPolicyCodes(
+        m_libraryList, QStringView(settingsKeyRow(Key::Libraries).readDefault).toString());
+}
+
+void StationSettings::cleanProfileList()
+{
+    m_profileList = cleanPolicyCodes(
+        m_profileList, QStringView(settingsKeyRow(Key::Profiles).readDefault).toString());
+}
+
 int StationSettings::patronCodeDigit() const
 {
     return codeDigit(text(Key::PatronCode));

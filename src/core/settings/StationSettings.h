@@ -39,6 +39,11 @@ public:
     void setLibraryList(const QStringList& list) { m_libraryList = list; }
     const QStringList& profileList() const { return m_profileList; }
     void setProfileList(const QStringList& list) { m_profileList = list; }
+    // Each list in the form the library chooser and the add-patron screen offer it: every code
+    // cleaned (cleanPolicyCodes), none that cleans to nothing, and the read default of its key
+    // ("ORMIK", "PUBLIC") when none is left.
+    void cleanLibraryList();
+    void cleanProfileList();
 
     // Settings used as texts.
     const QString& stationNumber() const { return text(Key::StationNumber); }
