@@ -237,7 +237,8 @@ void TestStartup::failedSavesAreToldWithTheReason()
     QCOMPARE(run.t.station.settings().receiptHeader(), u"ALPHA LIBRARY|"_s);
 
     if (!sameReason) {
-        // The folder goes, but a setting now holds a character Windows-1252 cannot write.
+        // The folder goes, but a setting now holds a character Windows-1252 cannot write:
+        // there is no file now, and none is made.
         QVERIFY(QDir().rmdir(run.settingsFile()));
         run.t.station.settings().setReceiptHeader(u"\u0150|"_s);
         script.answerOk();
@@ -251,7 +252,7 @@ void TestStartup::failedSavesAreToldWithTheReason()
         QCOMPARE(script.asked.size(), 3);
         compareRequest(
             script.asked.at(2),
-            MessageTexts::settingsNotSaved().arg(
+            MessageTexts::settingsNotCreated().arg(
                 run.settingsFile(), MessageTexts::settingsCharacterNotWritable().arg(u"\u0150"_s)),
             Buttons::Ok, Icon::Exclamation);
     }
