@@ -151,3 +151,19 @@ void StationSettings::setRenewDueOption(int option)
 {
     setText(Key::RenewDate, QString::number(option));
 }
+
+bool StationSettings::recordDayFirst() const
+{
+    return isOneFlag(text(Key::RecordDayFirst));
+}
+
+void StationSettings::setRecordDayFirst(bool dayFirst)
+{
+    setText(Key::RecordDayFirst, oneFlag(dayFirst));
+}
+
+bool StationSettings::recordOrderDecided() const
+{
+    const QString& order = text(Key::RecordDayFirst);
+    return order == u"1"_s || order == u"0"_s;
+}

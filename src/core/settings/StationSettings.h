@@ -99,6 +99,15 @@ public:
     int renewDueOption() const;
     void setRenewDueOption(int option);
 
+    // The order of every record date the station writes: day first ("1") or month first ("0").
+    // Decided once from the locale when the settings file holds no order, then kept in the file,
+    // so that every account and language of the station writes the same order
+    // (SettingsStore::loadSettings).
+    bool recordDayFirst() const;
+    void setRecordDayFirst(bool dayFirst);
+    // Whether the setting holds an order, "1" or "0".
+    bool recordOrderDecided() const;
+
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
 
