@@ -1,3 +1,4 @@
+#include "common/FailingFileCalls.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void lockFolderUnusable();
     void unreadableSettingsAskBeforeAnyWindow_data();
     void unreadableSettingsAskBeforeAnyWindow();
+    void failedStartupWritesAreTold_data();
+    void failedStartupWritesAreTold();
     void failedSavesAreToldWithTheReason_data();
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
@@ -208,6 +211,54 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
 
 // A failed save is told with the reason, once per run: the exit save failing as the
 // default-header write did is not told again; one failing for another reason is.
+void TestStartup::failedStartupWritesAreTold_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("created");
+
+    QTest::newRow("first start") << QByteArray() << true;
+    QTest::newRow("conversion") << QByteArray("[Default]\r\nLibraries=MAIN\r\n") << false;
+    QTest::newRow("record-date order of a read file")
+        << QByteArray("[Default]\r\nLogDrive=C:\\\r\nDisplayProperties=0\r\n") << false;
+}
+
+// A full disk at the start-up's write: the operator is told, before any window, what the file
+// now holds (nothing, or its settings as before); the run goes on.
+void TestStartup::failedStartupWritesAreTold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, created);
+
+    FailingFileCalls calls; // outlives the run, which writes through it
+    calls.failing = FailingFileCalls::Step::Write;
+    DeskRun run;
+    if (!content.isEmpty()) {
+        QVERIFY(TestFiles::write(run.settingsFile(), content));
+    }
+    run.t.station.store().setFileCalls(calls);
+    MessageScript script;
+    bool windowShownWhenTold = false;
+    script.onAsked = [&](const MessageBox::Request&) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            windowShownWhenTold = windowShownWhenTold || window->isVisible();
+        }
+    };
+    script.answerOk();
+    QVERIFY(run.desk.start());
+
+    QCOMPARE(script.asked.size(), 1);
+    const QString reason = qt_error_string(ENOSPC);
+    compareRequest(script.asked.first(),
+                   (created ? MessageTexts::settingsNotCreated() : MessageTexts::settingsNotSaved())
+                       .arg(run.settingsFile(), reason),
+                   Buttons::Ok, Icon::Exclamation);
+    QVERIFY(!windowShownWhenTold);
+    QCOMPARE(QFileInfo::exists(run.settingsFile()), !created);
+    if (!created) {
+        QCOMPARE(TestFiles::read(run.settingsFile()), content);
+    }
+}
+
 void TestStartup::failedSavesAreToldWithTheReason_data()
 {
     QTest::addColumn<bool>("sameReason");
