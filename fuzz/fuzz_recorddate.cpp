@@ -1,13 +1,15 @@
 // Fuzzes the record date: under any locale Qt knows, every date the screens hand over comes out
 // in record form (two digits, "/", two digits, "/", the year) in the one order of that
-// station, the order its short date text of 14 March gives; never the other order, never
-// empty.
+// station, the order its settings keep, whatever the locale of the run; never the other order,
+// never empty. The order a locale decides for a new station is its short date text of 14 March.
 //
 // Input: two bytes choose the locale (the first values: the locales the tests name, then every
-// locale Qt has), four bytes the date (1900 to about 2099).
+// locale Qt has), four bytes the date (1900 to about 2099), one more (when given) the station's
+// order.
 
 #include "core/log/Records.h"
 #include "core/platform/DateForms.h"
+#include "core/settings/StationSettings.h"
 
 #include <QList>
 #include <QLocale>
@@ -60,16 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&seed, data + 2, sizeof seed);
     const QDate date = QDate(1900, 1, 1).addDays(seed % 73000);
 
-    // The station's order, from the short date text of 14 March: day first only when that
-    // text begins with 14 and has the month, 3, one character after it.
+    // The order a new station under this locale takes: day first only when the short date text
+    // of 14 March begins with 14 and has the month, 3, one character after it.
     const QString march14 = DateForms::shortDate(QDate(2001, 3, 14));
-    const bool dayFirst = march14.startsWith(u"14"_s) && march14.mid(3, 1) == u"3"_s;
+    const bool localeDayFirst = march14.startsWith(u"14"_s) && march14.mid(3, 1) == u"3"_s;
+    if (DateForms::recordDayFirstByLocale() != localeDayFirst) {
+        fail(locale, date,
+             u"the order %1"_s.arg(localeDayFirst ? u"month first"_s : u"day first"_s),
+             localeDayFirst ? u"day first"_s : u"month first"_s);
+    }
+
+    StationSettings settings;
+    settings.setRecordDayFirst(size > 6 ? (data[6] & 1) != 0 : localeDayFirst);
+    const bool dayFirst = settings.recordDayFirst();
     const int first = dayFirst ? date.day() : date.month();
     const int second = dayFirst ? date.month() : date.day();
     const QString expected = QString::asprintf("%02d/%02d/%d", first, second, date.year());
-
-    const QString record = formatRecordDate(date);
-    if (record != expected || recordDatesDayFirst() != dayFirst) {
+    const QString record = formatRecordDate(settings, date);
+    if (record != expected) {
         fail(locale, date, record, expected);
     }
     return 0;

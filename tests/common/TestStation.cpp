@@ -1,6 +1,7 @@
 #include "TestStation.h"
 
 #include "TestFiles.h"
+#include "core/platform/DateForms.h"
 #include "core/settings/TextLists.h"
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,7 @@ TestStation::TestStation()
 {
     StationSettings& s = station.settings();
     s.setStartupDefaults();
+    s.setRecordDayFirst(DateForms::recordDayFirstByLocale());
     s.setLibraryList(splitList(s.text(StationSettings::Key::Libraries), u","_s));
     s.setProfileList(splitList(s.text(StationSettings::Key::Profiles), u","_s));
     station.setLibrary(u"MAIN"_s);

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 // A station in a fresh temporary program folder: start-up defaults in memory (no settings file
-// yet), the library policy MAIN, a clock standing at 14:05:33 on 14 March 2001, and a printer
+// yet) with the record-date order a first start under the test's locale decides, the library
+// policy MAIN, a clock standing at 14:05:33 on 14 March 2001, and a printer
 // that records its documents. The log is LOG in that folder.
 class TestStation {
 public:

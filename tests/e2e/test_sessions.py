@@ -23,6 +23,8 @@ Sessions:
      (also back-dated) and renewal, whose records all carry month-first dates;
   6. a list of blocked patrons on the shared drive, made from a patron export: the start-up
      message, the question at checkout and add-patron, a new export taking effect at once.
+  7. the station folder on a tmpfs that fills up after start-up: the save at Exit fails, is told,
+     and the settings file keeps exactly its bytes; with room again the next Exit saves.
 
 Each station is the executable copied alone into a fresh folder, run with its own
 XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy; en_GB.UTF-8 for session 5) and
@@ -41,6 +43,7 @@ missing.
 
 import argparse
 import datetime
+import errno
 import os
 import re
 import shutil
@@ -90,7 +93,8 @@ STATION2_ITEMS = (
 FOOTER = ("Please retain this receipt.", "Thank you for visiting.", "Have a great day!")
 
 
-# The settings file of a first start: the twenty keys with their defaults. Every session's
+# The settings file of a first start: the twenty keys with their defaults and the record-date
+# order decided under en_US (en_GB decides the same). Every session's
 # settings file is this one with some values changed.
 DEFAULT_SETTINGS = r"""
 [Default]
@@ -115,6 +119,7 @@ SelectedLibrary=0
 SelectedProfile=1
 CheckoutDate=4
 RenewDate=4
+RecordDayFirst=0
 """
 
 
@@ -172,7 +177,7 @@ def days(number):
 
 
 class DeskSessions(unittest.TestCase):
-    """The six sessions; they share the X server, the printer and the artifacts folder, each
+    """The seven sessions; they share the X server, the printer and the artifacts folder, each
     has its own folders and stations."""
 
     @classmethod
@@ -244,11 +249,17 @@ class DeskSessions(unittest.TestCase):
     # -----------------------------------------------------------------------------------------
     # Stations.
 
-    def start_station(self, name, settings=None, lang="en_US.UTF-8"):
+    def start_station(self, name, settings=None, lang="en_US.UTF-8", tmpfs_room=None):
         """Copies the program alone into the fresh folder NAME, puts the settings file there
-        when given, and starts it there under the locale lang."""
+        when given, and starts it there under the locale lang. With tmpfs_room (bytes) the
+        folder is a tmpfs of that much room beside the program, unmounted at the end."""
         folder = os.path.join(self.folder, name)
         os.mkdir(folder)
+        if tmpfs_room is not None:
+            size = os.path.getsize(PROGRAM) + tmpfs_room
+            desk.run("mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", folder)
+            # Registered before the station's stop, so it runs after it.
+            self.addCleanup(desk.run, "umount", "--lazy", folder, check=False)
         os.mkdir(folder + ".runtime")
         os.chmod(folder + ".runtime", 0o700)
         shutil.copy(PROGRAM, os.path.join(folder, "brenlowick"))
@@ -270,6 +281,22 @@ class DeskSessions(unittest.TestCase):
         self.stations[name] = station
         self.addCleanup(station.stop)
         return station
+
+    def fill_disk(self, folder):
+        """Fills the disk that holds the folder: a file FILLER there grows until the disk
+        takes no more, down to the last byte."""
+        path = os.path.join(folder, "FILLER")
+        fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+        try:
+            for block in (b"f" * 65536, b"f"):
+                try:
+                    while os.write(fd, block) > 0:
+                        pass
+                except OSError as error:
+                    self.assertEqual(error.errno, errno.ENOSPC, f"filling {folder}: {error}")
+        finally:
+            os.close(fd)
+        return path
 
     def station_path(self, name, file):
         return os.path.join(self.folder, name, file)
@@ -951,6 +978,39 @@ class DeskSessions(unittest.TestCase):
         self.keep(log, "log-blocks.txt")
         self.assertLogFile(log, "001", start, int(time.time()), expected)
 
+    def test_7_full_disk(self):
+        """The station folder on a tmpfs that is filled after start-up: the save at Exit fails,
+        is told, and leaves the settings file exactly as it was (its [Drives] section too),
+        with no file left behind. With room again, the next run's Exit saves without a word."""
+        settings = settings_file(drives={"N": "/mnt/circulation"},
+                                 **dict(NO_RECEIPT_SETTINGS, ReceiptHeader="MAIN LIBRARY|"))
+        ini = self.station_path("full", "brenlowk.ini")
+        folder = self.station_path("full", "")
+        station = self.start_station("full", settings, tmpfs_room=1024 * 1024)
+        station.wait_window("^Library Chooser$", "the library chooser")
+        filler = self.fill_disk(folder)
+
+        menu = self.choose_library(station)
+        station.expect_no_window("^Brenlowick$", "a message box before Exit", excluded=(menu,))
+        self.assertFileBytes(ini, settings, "the settings file before Exit")
+        station.press(menu, "alt+x")
+        told = station.wait_window("^Brenlowick$", "the message that the save failed",
+                                   excluded=(menu,))
+        self.shot("settings-not-saved-full-disk")
+        station.press(told, "Return")
+        station.wait_ended()
+        self.assertFileBytes(ini, settings, "the settings file after the failed save")
+        self.assertNothingElseIn(folder, ["brenlowick", "brenlowk.ini", ".brenlowick.lock",
+                                          "FILLER"], "the failed save left a file behind")
+
+        os.remove(filler)
+        station = self.restart_station("full")
+        menu = self.choose_library(station)
+        station.press(menu, "alt+x")
+        station.wait_ended()
+        self.assertFileBytes(ini, settings, "the settings file saved with room on the disk")
+        self.assertNothingElseIn(folder, ["brenlowick", "brenlowk.ini", ".brenlowick.lock"],
+                                 "the save left a file behind")
 
 def main():
     global PROGRAM, LOGHELPER

@@ -126,6 +126,9 @@ void TestCheckin::recordDatesUnderOtherLocales_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("recordDate");
+    // The locale the station was set up under, which decided its order; the run's own when
+    // empty.
+    QTest::addColumn<QString>("setUpUnder");
 
     // Adlam digits (U+1E950 to U+1E959) for the ASCII digits of a text.
     const auto adlam = [](const QString& ascii) {
@@ -145,24 +148,29 @@ void TestCheckin::recordDatesUnderOtherLocales_data()
     // text looks like.
     const QDate december13(2026, 12, 13);
     QTest::newRow("en_GB 13 December")
-        << u"en_GB"_s << december13 << u"13/12/2026"_s << u"12/13/2026"_s;
+        << u"en_GB"_s << december13 << u"13/12/2026"_s << u"12/13/2026"_s << QString();
     QTest::newRow("en_GB 11 October")
-        << u"en_GB"_s << QDate(2026, 10, 11) << u"11/10/2026"_s << u"10/11/2026"_s;
+        << u"en_GB"_s << QDate(2026, 10, 11) << u"11/10/2026"_s << u"10/11/2026"_s << QString();
     QTest::newRow("de_DE 13 December")
-        << u"de_DE"_s << december13 << u"13.12.2026"_s << u"12/13/2026"_s;
+        << u"de_DE"_s << december13 << u"13.12.2026"_s << u"12/13/2026"_s << QString();
     QTest::newRow("sv_SE 20 March")
-        << u"sv_SE"_s << QDate(2023, 3, 20) << u"2023-03-20"_s << u"03/20/2023"_s;
+        << u"sv_SE"_s << QDate(2023, 3, 20) << u"2023-03-20"_s << u"03/20/2023"_s << QString();
     QTest::newRow("ja_JP 20 June")
-        << u"ja_JP"_s << QDate(2026, 6, 20) << u"2026/06/20"_s << u"06/20/2026"_s;
+        << u"ja_JP"_s << QDate(2026, 6, 20) << u"2026/06/20"_s << u"06/20/2026"_s << QString();
     QTest::newRow("sk_SK 13 December")
-        << u"sk_SK"_s << december13 << u"13. 12. 2026"_s << u"12/13/2026"_s;
+        << u"sk_SK"_s << december13 << u"13. 12. 2026"_s << u"12/13/2026"_s << QString();
     QTest::newRow("es_ES 13 December")
-        << u"es_ES"_s << december13 << u"13/12/2026"_s << u"13/12/2026"_s;
+        << u"es_ES"_s << december13 << u"13/12/2026"_s << u"13/12/2026"_s << QString();
     QTest::newRow("es_ES 4 July") << u"es_ES"_s << QDate(2026, 7, 4) << u"4/7/2026"_s
-                                  << u"04/07/2026"_s;
+                                  << u"04/07/2026"_s << QString();
     // A short date that cannot be read back as a date: the record still has its date.
     QTest::newRow("ff_Adlm_GN 13 December")
-        << u"ff_Adlm_GN"_s << december13 << adlam(u"13-12-2026"_s) << u"12/13/2026"_s;
+        << u"ff_Adlm_GN"_s << december13 << adlam(u"13-12-2026"_s) << u"12/13/2026"_s << QString();
+    // Another operator account of the same station, in another language: the station's order.
+    QTest::newRow("en_US run of a station set up under es_ES")
+        << u"en_US"_s << QDate(2027, 1, 5) << u"1/5/2027"_s << u"05/01/2027"_s << u"es_ES"_s;
+    QTest::newRow("es_ES run of a station set up under en_US")
+        << u"es_ES"_s << QDate(2027, 1, 5) << u"5/1/2027"_s << u"01/05/2027"_s << u"en_US"_s;
 }
 
 void TestCheckin::recordDatesUnderOtherLocales()
@@ -171,9 +179,11 @@ void TestCheckin::recordDatesUnderOtherLocales()
     QFETCH(QDate, today);
     QFETCH(QString, label);
     QFETCH(QString, recordDate);
+    QFETCH(QString, setUpUnder);
 
-    QLocale::setDefault(QLocale(locale));
+    QLocale::setDefault(QLocale(setUpUnder.isEmpty() ? locale : setUpUnder));
     ScanningDesk desk(scanningScreen("check-in"));
+    QLocale::setDefault(QLocale(locale));
     desk.ts.clock.set(QDateTime(today, QTime(10, 0)));
     desk.open();
     QCOMPARE(desk.dateLabel()->text(), label);

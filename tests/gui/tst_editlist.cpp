@@ -75,6 +75,8 @@ private Q_SLOTS:
     void sameCodeTwiceIsSavedTwice();
     void emptyListIsRefused_data();
     void emptyListIsRefused();
+    void codeThatCleansToNothingIsRefused_data();
+    void codeThatCleansToNothingIsRefused();
     void removeTakesOnlyTheSelectedEntry();
     void libraryChooserSelectionFollowsEditedList_data();
     void libraryChooserSelectionFollowsEditedList();
@@ -292,6 +294,45 @@ void TestEditList::emptyListIsRefused()
     QVERIFY(!lists.window()->isVisible());
     QCOMPARE(list, QStringList{u"GAMMA"_s});
     QCOMPARE(settingText, u"GAMMA"_s);
+}
+
+void TestEditList::codeThatCleansToNothingIsRefused_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+
+    QTest::newRow("Done") << false;
+    QTest::newRow("close box") << true;
+}
+
+// A list the settings file gave with a code of letters no code keeps ("ßß", which would give
+// records an empty library): Done refuses it, names it and selects it, so that Remove takes it.
+void TestEditList::codeThatCleansToNothingIsRefused()
+{
+    QFETCH(bool, byCloseBox);
+
+    MessageScript script;
+    ListEditorRunner lists;
+    QStringList list{u"ORMIK"_s, u"ßß"_s, u"MAIN"_s};
+    QString settingText = u"ORMIK,ßß,MAIN"_s;
+    bool stayedOpen = false;
+    ListEditorDriver driver([&](EditList* editor) {
+        script.answerOk();
+        finish(editor, byCloseBox);
+        stayedOpen = editor->isVisible();
+        press(editor, u"Remove"_s);
+        finish(editor, byCloseBox);
+    });
+    lists.runListEditor(list, settingText);
+
+    QVERIFY(driver.ran);
+    QCOMPARE(script.asked.size(), 1);
+    QCOMPARE(script.asked.first().text, MessageTexts::listEntryNotACode().arg(u"ßß"_s));
+    QVERIFY(script.asked.first().text.startsWith(u"\"ßß\" is not a code"_s));
+    QCOMPARE(script.asked.first().icon, MessageBox::Icon::Exclamation);
+    QVERIFY(stayedOpen);
+    QVERIFY(!lists.window()->isVisible());
+    QCOMPARE(list, (QStringList{u"MAIN"_s, u"ORMIK"_s}));
+    QCOMPARE(settingText, u"MAIN,ORMIK"_s);
 }
 
 void TestEditList::removeTakesOnlyTheSelectedEntry()

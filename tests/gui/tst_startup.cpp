@@ -1,3 +1,4 @@
+#include "common/FailingFileCalls.h"
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
@@ -96,10 +97,13 @@ private Q_SLOTS:
     void lockFolderUnusable();
     void unreadableSettingsAskBeforeAnyWindow_data();
     void unreadableSettingsAskBeforeAnyWindow();
+    void failedStartupWritesAreTold_data();
+    void failedStartupWritesAreTold();
     void failedSavesAreToldWithTheReason_data();
     void failedSavesAreToldWithTheReason();
     void everyWindowCarriesTheProgramIcon();
     void libraryListShowsTheWidestCodeWhole();
+    void libraryListNeverOffersAnEmptyCode();
     void clockBehindLogIsTold_data();
     void clockBehindLogIsTold();
 };
@@ -121,6 +125,23 @@ void TestStartup::libraryListShowsTheWidestCodeWhole()
     for (const QLabel* label : run.desk.libChooser()->findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+}
+
+// A code of letters no code keeps ("ßß") would give the records an empty library: the chooser
+// leaves it out, and the next save writes the list as offered.
+void TestStartup::libraryListNeverOffersAnEmptyCode()
+{
+    DeskRun run;
+    writeSettings(run.t, {u"DisplayProperties=0"_s, u"Libraries=ORMIK,\xDF\xDF,main"_s});
+    MessageScript script;
+    QVERIFY(run.desk.start());
+    auto* list = control<QComboBox>(run.desk.libChooser(), u"LibList"_s);
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i) {
+        offered.append(list->itemText(i));
+    }
+    QCOMPARE(offered, (QStringList{u"ORMIK"_s, u"MAIN"_s}));
+    QCOMPARE(run.t.station.settings().libraryList(), offered);
 }
 
 void TestStartup::unreadableSettingsAskBeforeAnyWindow_data()
@@ -190,6 +211,54 @@ void TestStartup::unreadableSettingsAskBeforeAnyWindow()
 
 // A failed save is told with the reason, once per run: the exit save failing as the
 // default-header write did is not told again; one failing for another reason is.
+void TestStartup::failedStartupWritesAreTold_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("created");
+
+    QTest::newRow("first start") << QByteArray() << true;
+    QTest::newRow("conversion") << QByteArray("[Default]\r\nLibraries=MAIN\r\n") << false;
+    QTest::newRow("record-date order of a read file")
+        << QByteArray("[Default]\r\nLogDrive=C:\\\r\nDisplayProperties=0\r\n") << false;
+}
+
+// A full disk at the start-up's write: the operator is told, before any window, what the file
+// now holds (nothing, or its settings as before); the run goes on.
+void TestStartup::failedStartupWritesAreTold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, created);
+
+    FailingFileCalls calls; // outlives the run, which writes through it
+    calls.failing = FailingFileCalls::Step::Write;
+    DeskRun run;
+    if (!content.isEmpty()) {
+        QVERIFY(TestFiles::write(run.settingsFile(), content));
+    }
+    run.t.station.store().setFileCalls(calls);
+    MessageScript script;
+    bool windowShownWhenTold = false;
+    script.onAsked = [&](const MessageBox::Request&) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            windowShownWhenTold = windowShownWhenTold || window->isVisible();
+        }
+    };
+    script.answerOk();
+    QVERIFY(run.desk.start());
+
+    QCOMPARE(script.asked.size(), 1);
+    const QString reason = qt_error_string(ENOSPC);
+    compareRequest(script.asked.first(),
+                   (created ? MessageTexts::settingsNotCreated() : MessageTexts::settingsNotSaved())
+                       .arg(run.settingsFile(), reason),
+                   Buttons::Ok, Icon::Exclamation);
+    QVERIFY(!windowShownWhenTold);
+    QCOMPARE(QFileInfo::exists(run.settingsFile()), !created);
+    if (!created) {
+        QCOMPARE(TestFiles::read(run.settingsFile()), content);
+    }
+}
+
 void TestStartup::failedSavesAreToldWithTheReason_data()
 {
     QTest::addColumn<bool>("sameReason");
@@ -219,7 +288,8 @@ void TestStartup::failedSavesAreToldWithTheReason()
     QCOMPARE(run.t.station.settings().receiptHeader(), u"ALPHA LIBRARY|"_s);
 
     if (!sameReason) {
-        // The folder goes, but a setting now holds a character Windows-1252 cannot write.
+        // The folder goes, but a setting now holds a character Windows-1252 cannot write:
+        // there is no file now, and none is made.
         QVERIFY(QDir().rmdir(run.settingsFile()));
         run.t.station.settings().setReceiptHeader(u"\u0150|"_s);
         script.answerOk();
@@ -233,7 +303,7 @@ void TestStartup::failedSavesAreToldWithTheReason()
         QCOMPARE(script.asked.size(), 3);
         compareRequest(
             script.asked.at(2),
-            MessageTexts::settingsNotSaved().arg(
+            MessageTexts::settingsNotCreated().arg(
                 run.settingsFile(), MessageTexts::settingsCharacterNotWritable().arg(u"\u0150"_s)),
             Buttons::Ok, Icon::Exclamation);
     }

@@ -41,10 +41,8 @@ private Q_SLOTS:
     void stamp();
     void stampIsTakenWhenLineIsBuilt();
 
-    void recordDateOrderComesFromMarch14_data();
-    void recordDateOrderComesFromMarch14();
-    void recordDatesOfALeapYear_data();
-    void recordDatesOfALeapYear();
+    void recordDatesFollowTheStationsOrder_data();
+    void recordDatesFollowTheStationsOrder();
     void recordDateOfNoDateIsEmpty();
 
     void isRecordValue_data();
@@ -203,68 +201,36 @@ void TestRecords::stampIsTakenWhenLineIsBuilt()
     QCOMPARE(first.mid(19), second.mid(19));
 }
 
-void TestRecords::recordDateOrderComesFromMarch14_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("march14");
-    QTest::addColumn<bool>("dayFirst");
-
-    // Day first only where the text begins with the day and the month follows one character
-    // later without a leading zero.
-    QTest::newRow("C") << u"C"_s << u"14 Mar 2001"_s << false;
-    QTest::newRow("en_US") << u"en_US"_s << u"3/14/2001"_s << false;
-    QTest::newRow("en_GB") << u"en_GB"_s << u"14/03/2001"_s << false;
-    QTest::newRow("de_DE") << u"de_DE"_s << u"14.03.2001"_s << false;
-    QTest::newRow("fr_FR") << u"fr_FR"_s << u"14/03/2001"_s << false;
-    QTest::newRow("sv_SE") << u"sv_SE"_s << u"2001-03-14"_s << false;
-    QTest::newRow("ja_JP") << u"ja_JP"_s << u"2001/03/14"_s << false;
-    QTest::newRow("pl_PL") << u"pl_PL"_s << u"14.03.2001"_s << false;
-    // The month comes two characters after the day.
-    QTest::newRow("sk_SK") << u"sk_SK"_s << u"14. 3. 2001"_s << false;
-    QTest::newRow("es_ES") << u"es_ES"_s << u"14/3/2001"_s << true;
-    QTest::newRow("en_NZ") << u"en_NZ"_s << u"14/03/2001"_s << false;
-    QTest::newRow("en_AU") << u"en_AU"_s << u"14/3/2001"_s << true;
-}
-
-void TestRecords::recordDateOrderComesFromMarch14()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, march14);
-    QFETCH(bool, dayFirst);
-
-    QLocale::setDefault(QLocale(locale));
-    QCOMPARE(DateForms::shortDate(QDate(2001, 3, 14)), march14);
-    QCOMPARE(recordDatesDayFirst(), dayFirst);
-    QCOMPARE(::formatRecordDate(QDate(2001, 3, 14)), dayFirst ? u"14/03/2001"_s : u"03/14/2001"_s);
-}
-
-void TestRecords::recordDatesOfALeapYear_data()
+void TestRecords::recordDatesFollowTheStationsOrder_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("dayFirst");
 
-    // ccp_BD writes Chakma digits, and its short date cannot be read back as a date.
+    // ccp_BD writes Chakma digits, and its short date cannot be read back as a date. es_ES
+    // would decide day first, en_US month first: neither decides here.
     for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "ja_JP", "pl_PL",
-                             "sk_SK", "en_NZ", "ccp_BD"}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << false;
+                             "sk_SK", "en_NZ", "ccp_BD", "es_ES"}) {
+        QTest::addRow("%s, month first", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, day first", name) << QString::fromLatin1(name) << true;
     }
-    QTest::newRow("es_ES") << u"es_ES"_s << true;
 }
 
-void TestRecords::recordDatesOfALeapYear()
+void TestRecords::recordDatesFollowTheStationsOrder()
 {
     QFETCH(QString, locale);
     QFETCH(bool, dayFirst);
 
-    // Every day of 2024 keeps the station's one order, whatever its own short date text looks
-    // like (two-digit days and months, a day equal to the month, 29 February).
+    // Every day of 2024 keeps the station's one order, whatever the locale of the run and its
+    // own short date text (two-digit days and months, a day equal to the month, 29 February).
     QLocale::setDefault(QLocale(locale));
+    StationSettings settings = exampleStation();
+    settings.setRecordDayFirst(dayFirst);
     int days = 0;
     for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
         const int first = dayFirst ? date.day() : date.month();
         const int second = dayFirst ? date.month() : date.day();
         const QString expected = QString::asprintf("%02d/%02d/2024", first, second);
-        const QString record = ::formatRecordDate(date);
+        const QString record = ::formatRecordDate(settings, date);
         if (record != expected) {
             QFAIL(qPrintable(u"%1 (shown %2) gave %3, expected %4"_s.arg(
                 date.toString(Qt::ISODate), DateForms::shortDate(date), record, expected)));
@@ -276,8 +242,7 @@ void TestRecords::recordDatesOfALeapYear()
 
 void TestRecords::recordDateOfNoDateIsEmpty()
 {
-    QLocale::setDefault(QLocale(u"en_US"_s));
-    QCOMPARE(::formatRecordDate(QDate()), QString());
+    QCOMPARE(::formatRecordDate(exampleStation(), QDate()), QString());
 }
 
 void TestRecords::isRecordValue_data()

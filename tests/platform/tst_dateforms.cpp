@@ -19,6 +19,8 @@ private Q_SLOTS:
     void longTime();
     void generalDate_data();
     void generalDate();
+    void recordOrderComesFromMarch14_data();
+    void recordOrderComesFromMarch14();
 };
 
 void TestDateForms::cleanup()
@@ -143,6 +145,40 @@ void TestDateForms::generalDate()
 
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(DateForms::generalDate(QDateTime(QDate(2001, 3, 14), time)), expected);
+}
+
+void TestDateForms::recordOrderComesFromMarch14_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("march14");
+    QTest::addColumn<bool>("dayFirst");
+
+    // Day first only where the text begins with the day and the month follows one character
+    // later without a leading zero.
+    QTest::newRow("C") << u"C"_s << u"14 Mar 2001"_s << false;
+    QTest::newRow("en_US") << u"en_US"_s << u"3/14/2001"_s << false;
+    QTest::newRow("en_GB") << u"en_GB"_s << u"14/03/2001"_s << false;
+    QTest::newRow("de_DE") << u"de_DE"_s << u"14.03.2001"_s << false;
+    QTest::newRow("fr_FR") << u"fr_FR"_s << u"14/03/2001"_s << false;
+    QTest::newRow("sv_SE") << u"sv_SE"_s << u"2001-03-14"_s << false;
+    QTest::newRow("ja_JP") << u"ja_JP"_s << u"2001/03/14"_s << false;
+    QTest::newRow("pl_PL") << u"pl_PL"_s << u"14.03.2001"_s << false;
+    // The month comes two characters after the day.
+    QTest::newRow("sk_SK") << u"sk_SK"_s << u"14. 3. 2001"_s << false;
+    QTest::newRow("es_ES") << u"es_ES"_s << u"14/3/2001"_s << true;
+    QTest::newRow("en_NZ") << u"en_NZ"_s << u"14/03/2001"_s << false;
+    QTest::newRow("en_AU") << u"en_AU"_s << u"14/3/2001"_s << true;
+}
+
+void TestDateForms::recordOrderComesFromMarch14()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, march14);
+    QFETCH(bool, dayFirst);
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(DateForms::shortDate(QDate(2001, 3, 14)), march14);
+    QCOMPARE(DateForms::recordDayFirstByLocale(), dayFirst);
 }
 
 QTEST_GUILESS_MAIN(TestDateForms)

@@ -1,11 +1,15 @@
+#include "common/DiskLimits.h"
+#include "common/FailingFileCalls.h"
 #include "common/TestFiles.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/MessageTexts.h"
 
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +34,27 @@ QString digitPattern(qsizetype length)
 }
 
 const QString kNone = u"<none>"_s;
+
+using Step = FailingFileCalls::Step;
+
+// Fills the disk that holds the folder: a file that grows until the disk takes no more.
+bool fillDisk(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder + u"/filler"_s).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const QByteArray block(4096, 'f');
+    while (::write(fd, block.constData(), static_cast<std::size_t>(block.size())) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    // The last bytes of a page, if the disk lets one more in.
+    while (::write(fd, "f", 1) > 0) {
+    }
+    ::close(fd);
+    return full;
+}
 
 // A folder that cannot be written, holding settings.ini with the given bytes. Root writes
 // through file modes, so for root the folder is a read-only tmpfs; a writable file in it is a
@@ -136,9 +161,13 @@ private Q_SLOTS:
     void fitTellsWhatReadsBackWhole();
     void readOnlyFolderIsWrittenInPlace();
     void readOnlyFileFailsWithSystemReason();
+    void everyFailedStepLeavesOldBytes_data();
+    void everyFailedStepLeavesOldBytes();
+    void inPlaceOnFullDiskKeepsOldBytes();
 
     void readsWindows1252();
     void writesWindows1252();
+    void utf8MarkKeptOnlyForTextWindows1252CannotHold();
     void refusesTextWindows1252CannotHold_data();
     void refusesTextWindows1252CannotHold();
 
@@ -573,6 +602,18 @@ void TestIniFile::reportsState_data()
                                                    << true << State::Unreadable << Problem::BadUtf8;
     QTest::newRow("UTF-8 mark alone")
         << QByteArray("\xEF\xBB\xBF") << true << State::Readable << Problem::None;
+    // UTF-16 without its mark is named as such, not as text with NUL bytes.
+    QTest::newRow("UTF-16 little-endian without a mark")
+        << QByteArray("[\0S\0]\0\r\0\n\0K\0=\0v\0\r\0\n\0", 20) << true << State::Unreadable
+        << Problem::Utf16;
+    QTest::newRow("UTF-16 big-endian without a mark")
+        << QByteArray("\0[\0S\0]\0\r\0\n\0K\0=\0v\0\r\0\n", 20) << true << State::Unreadable
+        << Problem::Utf16;
+    QTest::newRow("UTF-16 without a mark, letters beyond Latin")
+        << QByteArray("[\0S\0]\0\r\0\n\0;\0A\x01\x41\x01\r\0\n\0", 20) << true << State::Unreadable
+        << Problem::Utf16;
+    QTest::newRow("NUL byte at an odd place, even length")
+        << head + QByteArray("x\0", 2) << true << State::Unreadable << Problem::NulByte;
 }
 
 void TestIniFile::reportsState()
@@ -598,43 +639,57 @@ void TestIniFile::pathsThatAreNoFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<IniFile::Problem>("problem");
-    QTest::addColumn<QString>("systemReason");
+    QTest::addColumn<QString>("described");
 
-    QTest::newRow("folder") << u"folder"_s << IniFile::Problem::Folder << QString();
+    QTest::newRow("folder") << u"folder"_s << IniFile::Problem::Folder
+                            << MessageTexts::settingsFileIsFolder();
     QTest::newRow("symbolic link loop")
         << u"loop"_s << IniFile::Problem::CannotRead << u"Too many levels of symbolic links"_s;
     QTest::newRow("link to nothing")
-        << u"dangling"_s << IniFile::Problem::CannotRead << u"No such file or directory"_s;
+        << u"dangling"_s << IniFile::Problem::DanglingLink
+        << MessageTexts::settingsFileDanglingLink().arg(u"<folder>/absent.ini"_s);
+    // Neither may hold the program up: a pipe without a writer, a device.
+    QTest::newRow("pipe") << u"pipe"_s << IniFile::Problem::NotRegular
+                          << MessageTexts::settingsFileNotRegular();
+    QTest::newRow("link to a device")
+        << u"device"_s << IniFile::Problem::NotRegular << MessageTexts::settingsFileNotRegular();
 }
 
 // Something at the path that is no settings file is never taken for a missing file, which
-// the first save would create over it.
+// the first save would create over it, and is told truly.
 void TestIniFile::pathsThatAreNoFile()
 {
     QFETCH(QString, kind);
     QFETCH(IniFile::Problem, problem);
-    QFETCH(QString, systemReason);
+    QFETCH(QString, described);
 
     const QString path = m_dir->filePath(u"settings.ini"_s);
     if (kind == u"folder"_s) {
         QVERIFY(QDir(m_dir->path()).mkdir(u"settings.ini"_s));
     } else if (kind == u"loop"_s) {
         QVERIFY(QFile::link(path, path));
-    } else {
+    } else if (kind == u"dangling"_s) {
         QVERIFY(QFile::link(m_dir->filePath(u"absent.ini"_s), path));
+    } else if (kind == u"pipe"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(u"/dev/null"_s, path));
     }
+    const QFileInfo before(path);
 
     IniFile file(path);
     const IniFile::Status status = file.status();
     QCOMPARE(status.state, IniFile::State::Unreadable);
     QCOMPARE(status.problem, problem);
-    QVERIFY2(status.systemReason.contains(systemReason, Qt::CaseInsensitive),
-             qPrintable(status.systemReason));
+    QCOMPARE(IniFile::describe(status), described.replace(u"<folder>"_s, m_dir->path()));
     const IniFile::WriteResult result = file.write(u"S"_s, u"K"_s, u"v"_s);
     QCOMPARE(result.failure, IniFile::WriteResult::Failure::Unreadable);
     QCOMPARE(result.status.problem, problem);
+    QCOMPARE(file.read(u"S"_s, u"K"_s, kNone), kNone);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"absent.ini"_s)));
-    QCOMPARE(QFileInfo(path).isSymLink(), kind != u"folder"_s);
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
 }
 
 void TestIniFile::fitTellsWhatReadsBackWhole_data()
@@ -701,6 +756,153 @@ void TestIniFile::readOnlyFileFailsWithSystemReason()
     QCOMPARE(TestFiles::read(folder.filePath()), before);
 }
 
+// A failure at any step of a write (a full or failing disk, made to fail here by the calls the
+// file goes through) leaves the file with exactly its old bytes and no temporary file, and
+// tells the system's reason; the same write done again once the disk works gives exactly the
+// new text. Where the folder cannot be written the file is written in place: it says when its
+// old bytes could not be put back whole.
+void TestIniFile::everyFailedStepLeavesOldBytes_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("longer");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<bool>("keepFailing");
+    QTest::addColumn<int>("writeLimit");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("damaged");
+
+    // Through a temporary file: creating it, writing it (at once, or after part of the bytes),
+    // syncing it, renaming it over the file.
+    QTest::newRow("open") << false << true << Step::CreateTemporary << 1 << false << 0 << EMFILE
+                          << false;
+    QTest::newRow("write") << false << true << Step::Write << 1 << false << 0 << ENOSPC << false;
+    QTest::newRow("write after part")
+        << false << true << Step::Write << 2 << false << 8 << ENOSPC << false;
+    QTest::newRow("sync") << false << true << Step::Sync << 1 << false << 0 << EIO << false;
+    QTest::newRow("rename") << false << true << Step::Rename << 1 << false << 0 << EIO << false;
+
+    // In place, a longer text: opening, reading the old bytes, growing the file by the new
+    // bytes past its end (at once, or after part), syncing that, writing the rest over the old
+    // bytes, the last sync.
+    QTest::newRow("in place: open")
+        << true << true << Step::OpenExisting << 1 << false << 0 << EACCES << false;
+    QTest::newRow("in place: read")
+        << true << true << Step::ReadAt << 1 << false << 0 << EIO << false;
+    QTest::newRow("in place: grow")
+        << true << true << Step::WriteAt << 1 << false << 0 << ENOSPC << false;
+    QTest::newRow("in place: grow after part")
+        << true << true << Step::WriteAt << 2 << false << 8 << ENOSPC << false;
+    QTest::newRow("in place: sync of the growth")
+        << true << true << Step::Sync << 1 << false << 0 << EIO << false;
+    QTest::newRow("in place: write over the old bytes")
+        << true << true << Step::WriteAt << 2 << false << 0 << EIO << false;
+    QTest::newRow("in place: last sync")
+        << true << true << Step::Sync << 2 << false << 0 << EIO << false;
+    // In place, a shorter text: writing it over the old bytes, cutting off the rest, syncing.
+    QTest::newRow("in place, shorter: write")
+        << true << false << Step::WriteAt << 1 << false << 0 << EIO << false;
+    QTest::newRow("in place, shorter: write after part")
+        << true << false << Step::WriteAt << 2 << false << 4 << EIO << false;
+    QTest::newRow("in place, shorter: cut")
+        << true << false << Step::Resize << 1 << false << 0 << EIO << false;
+    QTest::newRow("in place, shorter: sync")
+        << true << false << Step::Sync << 1 << false << 0 << EIO << false;
+    // A disk that keeps failing: the old bytes cannot be put back, or not made durable.
+    QTest::newRow("in place, shorter: writes keep failing after part")
+        << true << false << Step::WriteAt << 2 << true << 16 << EIO << true;
+    QTest::newRow("in place: syncs keep failing")
+        << true << true << Step::Sync << 1 << true << 0 << EIO << true;
+}
+
+void TestIniFile::everyFailedStepLeavesOldBytes()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(bool, longer);
+    QFETCH(Step, step);
+    QFETCH(int, failAt);
+    QFETCH(bool, keepFailing);
+    QFETCH(int, writeLimit);
+    QFETCH(int, error);
+    QFETCH(bool, damaged);
+
+    const QByteArray before = "; kept\r\n[S]\r\nK=old value of some length\r\n";
+    const QString value = longer ? u"a new value, a good deal longer than the old one"_s : u"v"_s;
+    const QByteArray after = "; kept\r\n[S]\r\nK=" + value.toLatin1() + "\r\n";
+
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    QString path = m_dir->filePath(u"settings.ini"_s);
+    if (inPlace) {
+        readOnly = std::make_unique<ReadOnlyFolder>(m_dir->path(), before, true);
+        if (readOnly->skipReason()) {
+            QSKIP(readOnly->skipReason());
+        }
+        QVERIFY(readOnly->ready());
+        path = readOnly->filePath();
+    } else {
+        QVERIFY(TestFiles::write(path, before));
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    FailingFileCalls calls;
+    calls.failing = step;
+    calls.failAt = failAt;
+    calls.keepFailing = keepFailing;
+    calls.writeLimit = writeLimit;
+    calls.error = error;
+    IniFile file(path, calls);
+    const IniFile::WriteResult result = file.write(u"S"_s, u"K"_s, value);
+
+    QVERIFY2(calls.count(step) >= failAt, "the write never reached the failing step");
+    QCOMPARE(result.failure, IniFile::WriteResult::Failure::System);
+    QCOMPARE(result.reason, qt_error_string(error));
+    QCOMPARE(result.mayBeDamaged, damaged);
+    if (!damaged) {
+        QCOMPARE(TestFiles::read(path), before);
+    } else if (step == Step::WriteAt) {
+        QVERIFY(TestFiles::read(path) != before);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
+
+    // Once the disk works again, the same write gives exactly the new text.
+    calls.failing = Step::None;
+    QVERIFY(file.write(u"S"_s, u"K"_s, value));
+    QCOMPARE(TestFiles::read(path), after);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+// A real full disk under a file written in place: the longer text fails before any old byte
+// changes; a shorter one needs no room and is written.
+void TestIniFile::inPlaceOnFullDiskKeepsOldBytes()
+{
+    const QByteArray before = "[S]\r\nK=old value\r\n";
+    const QString disk = m_dir->filePath(u"disk"_s);
+    QVERIFY(QDir().mkpath(disk));
+    TmpfsMount mount(disk, "size=64k,mode=0755");
+    if (!mount.mounted()) {
+        QSKIP(mount.skipReason().constData());
+    }
+    ReadOnlyFolder folder(disk, before, true);
+    if (folder.skipReason()) {
+        QSKIP(folder.skipReason());
+    }
+    QVERIFY(folder.ready());
+    QVERIFY(fillDisk(disk));
+
+    IniFile file(folder.filePath());
+    const IniFile::WriteResult result =
+        file.write(u"S"_s, u"K"_s,
+                   u"a value that needs a page more than this disk has "_s + QString(5000, u'x'));
+    QCOMPARE(result.failure, IniFile::WriteResult::Failure::System);
+    QCOMPARE(result.reason, qt_error_string(ENOSPC));
+    QVERIFY(!result.mayBeDamaged);
+    QCOMPARE(TestFiles::read(folder.filePath()), before);
+
+    QVERIFY(file.write(u"S"_s, u"K"_s, u"new"_s));
+    QCOMPARE(TestFiles::read(folder.filePath()), QByteArray("[S]\r\nK=new\r\n"));
+}
+
 void TestIniFile::readsWindows1252()
 {
     const IniFile file(fixture(u"cp1252.ini"_s));
@@ -723,6 +925,28 @@ void TestIniFile::writesWindows1252()
     expected.replace("Euro=\x80", "Euro=\xC6 \xFC\x80 \x8C");
     QCOMPARE(TestFiles::read(path), expected);
     QCOMPARE(file.read(u"Default"_s, u"Euro"_s, kNone), u"Æ ü€ Œ"_s);
+}
+
+// A file an editor saved as UTF-8 with its mark is saved that way only while its text holds
+// what Windows-1252 cannot (here a comment); otherwise in the program's own form.
+void TestIniFile::utf8MarkKeptOnlyForTextWindows1252CannotHold()
+{
+    const QString path = m_dir->filePath(u"settings.ini"_s);
+    const QString text = u"; Łódź branch\r\n[Default]\r\nKey=Bücherei\r\n"_s;
+    QVERIFY(TestFiles::write(path, "\xEF\xBB\xBF" + text.toUtf8()));
+    IniFile file(path);
+    QCOMPARE(file.status().encoding, IniFile::Encoding::Utf8WithMark);
+
+    QVERIFY(file.write(u"Default"_s, u"Key"_s, u"new ÿ"_s));
+    QCOMPARE(TestFiles::read(path),
+             "\xEF\xBB\xBF" + u"; Łódź branch\r\n[Default]\r\nKey=new ÿ\r\n"_s.toUtf8());
+    QCOMPARE(file.read(u"Default"_s, u"Key"_s, kNone), u"new ÿ"_s);
+
+    // The comment goes: the next save is Windows-1252 without a mark.
+    QVERIFY(TestFiles::write(path, "\xEF\xBB\xBF" + u"[Default]\r\nKey=new ÿ\r\n"_s.toUtf8()));
+    QVERIFY(file.write(u"Default"_s, u"Key"_s, u"ü"_s));
+    QCOMPARE(TestFiles::read(path), QByteArray("[Default]\r\nKey=\xFC\r\n"));
+    QCOMPARE(file.status().encoding, IniFile::Encoding::Windows1252);
 }
 
 void TestIniFile::refusesTextWindows1252CannotHold_data()

@@ -1,9 +1,13 @@
+#include "common/FailingFileCalls.h"
 #include "common/TestFiles.h"
+#include "core/log/Records.h"
 #include "core/platform/Cp1252.h"
+#include "core/platform/MessageTexts.h"
 #include "core/settings/SettingsStore.h"
 #include "core/settings/TextLists.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +43,7 @@ StationSettings::Key keyFor(const QString& name)
         {u"SelectedProfile"_s, StationSettings::Key::SelectedProfile},
         {u"CheckoutDate"_s, StationSettings::Key::CheckoutDate},
         {u"RenewDate"_s, StationSettings::Key::RenewDate},
+        {u"RecordDayFirst"_s, StationSettings::Key::RecordDayFirst},
     };
     const auto key = keys.constFind(name);
     if (key == keys.constEnd()) {
@@ -61,7 +66,8 @@ void setValueOf(StationSettings& settings, const QString& name, const QString& v
     }
 }
 
-// Every key with its start-up default, and FcValue.
+// Every key with its start-up default, and FcValue, as a start leaves them: the record-date
+// order decided by the tests' locale, en_US (month first).
 const KeyValues kStartupValues = {
     {u"StationNumber"_s, u"1"_s},
     {u"StationUser"_s, u"BRENLOWICK"_s},
@@ -83,6 +89,7 @@ const KeyValues kStartupValues = {
     {u"SelectedProfile"_s, u"1"_s},
     {u"CheckoutDate"_s, u"4"_s},
     {u"RenewDate"_s, u"4"_s},
+    {u"RecordDayFirst"_s, u"0"_s},
     {u"FcValue"_s, u"NONE"_s},
 };
 
@@ -108,7 +115,8 @@ const QByteArray kFirstStartFile = "[Default]\r\n"
                                    "SelectedLibrary=0\r\n"
                                    "SelectedProfile=1\r\n"
                                    "CheckoutDate=4\r\n"
-                                   "RenewDate=4\r\n";
+                                   "RenewDate=4\r\n"
+                                   "RecordDayFirst=0\r\n";
 
 const QString kDefault = u"Default"_s;
 const QString kInternal = u"Internal"_s;
@@ -129,8 +137,9 @@ class TestSettingsStore : public QObject {
 
 private Q_SLOTS:
     void init();
+    void cleanup();
 
-    void firstStartWritesTwentyKeys();
+    void firstStartWritesTwentyOneKeys();
     void firstStartValuesReadBack();
     void savedValuesReadBack();
 
@@ -140,6 +149,8 @@ private Q_SLOTS:
     void conversionGivesMissingKeysTheirReadDefaults();
     void convertsCurrentLayoutWhoseDriveBeginsWithUmlaut();
     void convertedFileIsReadNextStart();
+    void fileWithoutDefaultSectionHoldsNoSettings_data();
+    void fileWithoutDefaultSectionHoldsNoSettings();
 
     void readSettingsNormalises_data();
     void readSettingsNormalises();
@@ -163,6 +174,14 @@ private Q_SLOTS:
     void codeListsRoundTrip();
     void editedLongListIsSavedAsEdited();
 
+    void recordOrderIsDecidedOnceAndKept_data();
+    void recordOrderIsDecidedOnceAndKept();
+    void recordOrderHoldsForEveryLocaleOfTheStation_data();
+    void recordOrderHoldsForEveryLocaleOfTheStation();
+    void conversionKeepsTheFilesRecordOrder();
+    void failedLoadWritesAreReported_data();
+    void failedLoadWritesAreReported();
+
 private:
     QString settingsPath() const { return m_dir->filePath(u"brenlowk.ini"_s); }
     // A store for the test's folder with the start-up defaults, as the start-up sequence
@@ -177,6 +196,12 @@ void TestSettingsStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    QLocale::setDefault(QLocale(u"en_US"_s));
+}
+
+void TestSettingsStore::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
 }
 
 std::unique_ptr<SettingsStore> TestSettingsStore::newStore(const QString& appPath) const
@@ -196,7 +221,7 @@ void TestSettingsStore::compareValues(const StationSettings& settings, const Key
     }
 }
 
-void TestSettingsStore::firstStartWritesTwentyKeys()
+void TestSettingsStore::firstStartWritesTwentyOneKeys()
 {
     auto store = newStore();
     QCOMPARE(store->settingsFile(), QDir(m_dir->path()).filePath(u"brenlowk.ini"_s));
@@ -266,9 +291,6 @@ void TestSettingsStore::recognisesOlderLayout_data()
     QTest::newRow("LogDrive in Internal only")
         << QByteArray("[Default]\r\nStationNumber=2\r\n[Internal]\r\nLogDrive=C:\\\r\n")
         << Outcome::Converted;
-    QTest::newRow("no Default section")
-        << QByteArray("[Internal]\r\nRenewDate=4\r\n") << Outcome::Converted;
-    QTest::newRow("empty file") << QByteArray() << Outcome::Converted;
     QTest::newRow("LogDrive is the umlaut")
         << QByteArray("[Default]\r\nLogDrive=\xFC\r\n") << Outcome::Converted;
     QTest::newRow("LogDrive begins with the umlaut")
@@ -290,10 +312,11 @@ void TestSettingsStore::recognisesOlderLayout()
     QVERIFY(TestFiles::write(settingsPath(), content));
     auto store = newStore();
     QCOMPARE(store->loadSettings(), expected);
-    // Reading never writes; converting always leaves the two sections in place.
+    // Reading writes only the record-date order the file lacks; converting always leaves the
+    // two sections in place.
     const QByteArray after = TestFiles::read(settingsPath());
     if (expected == SettingsStore::LoadOutcome::Read) {
-        QCOMPARE(after, content);
+        QCOMPARE(after, content + "[Internal]\r\nRecordDayFirst=0\r\n");
     } else {
         QVERIFY(after.contains("[Default]\r\nStationNumber=1\r\n"));
         QVERIFY(after.contains("[Internal]\r\nCheckinReceipt="));
@@ -357,7 +380,8 @@ void TestSettingsStore::convertsOlderLayout()
                                                          "SelectedLibrary=2\r\n"
                                                          "SelectedProfile=-1\r\n"
                                                          "CheckoutDate=9\r\n"
-                                                         "RenewDate=3\r\n"));
+                                                         "RenewDate=3\r\n"
+                                                         "RecordDayFirst=0\r\n"));
     compareValues(store->settings(), {{u"StationNumber"_s, u"1"_s},
                                       {u"StationUser"_s, u"BRENLOWICK"_s},
                                       {u"Libraries"_s, u"main,b,"_s},
@@ -404,7 +428,8 @@ void TestSettingsStore::conversionGivesMissingKeysTheirReadDefaults()
                                    "SelectedLibrary=0\r\n"
                                    "SelectedProfile=0\r\n"
                                    "CheckoutDate=4\r\n"
-                                   "RenewDate=4\r\n"));
+                                   "RenewDate=4\r\n"
+                                   "RecordDayFirst=0\r\n"));
     QVERIFY(!converted.contains('\xFC'));
     compareValues(store->settings(), {{u"Libraries"_s, u"ORMIK"_s},
                                       {u"Profiles"_s, u"PUBLIC"_s},
@@ -473,6 +498,7 @@ void TestSettingsStore::convertsCurrentLayoutWhoseDriveBeginsWithUmlaut()
                                                          "SelectedProfile=0\r\n"
                                                          "CheckoutDate=4\r\n"
                                                          "RenewDate=4\r\n"
+                                                         "RecordDayFirst=0\r\n"
                                                          "[Drives]\r\n"
                                                          "N=/mnt/circ\r\n"));
     QCOMPARE(store->settings().logDrive(), u"C:\\"_s);
@@ -493,6 +519,36 @@ void TestSettingsStore::convertedFileIsReadNextStart()
                                       {u"CheckoutDate"_s, u"5"_s},
                                       {u"SelectedProfile"_s, u"0"_s},
                                       {u"DisplayProperties"_s, u"1"_s}});
+}
+
+// A file without a [Default] section holds no settings: it is told as an unreadable file, never
+// converted as an older layout, and never written.
+void TestSettingsStore::fileWithoutDefaultSectionHoldsNoSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("only comments") << QByteArray("; station 3\r\n\r\n; [Default]\r\n");
+    QTest::newRow("only [Internal]") << QByteArray("[Internal]\r\nRenewDate=4\r\n");
+    QTest::newRow("keys before any section") << QByteArray("LogDrive=C:\\\r\nStationNumber=4\r\n");
+}
+
+void TestSettingsStore::fileWithoutDefaultSectionHoldsNoSettings()
+{
+    QFETCH(QByteArray, content);
+
+    QVERIFY(TestFiles::write(settingsPath(), content));
+    auto store = newStore();
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Unreadable);
+    QCOMPARE(store->fileStatus().problem, IniFile::Problem::NoSettings);
+    QCOMPARE(IniFile::describe(store->fileStatus()), MessageTexts::settingsFileNoSettings());
+    compareValues(store->settings(), kStartupValues);
+    using Failure = SettingsStore::SaveResult::Failure;
+    QCOMPARE(store->saveAllSettings().failure, Failure::LeftUntouched);
+    QCOMPARE(store->writeIni(kDefault, u"ReceiptHeader"_s, u"MAIN LIBRARY|"_s).failure,
+             Failure::LeftUntouched);
+    QCOMPARE(TestFiles::read(settingsPath()), content);
 }
 
 void TestSettingsStore::readSettingsNormalises_data()
@@ -611,7 +667,8 @@ void TestSettingsStore::readSettingsNormalises()
     const QByteArray line = key.toLatin1() + '=' + stored + "\r\n";
     const QByteArray content = "[Default]\r\n" + (section == kDefault ? line : QByteArray()) +
                                "LogDrive=C:\\\r\n[Internal]\r\n" +
-                               (section == kInternal ? line : QByteArray());
+                               (section == kInternal ? line : QByteArray()) +
+                               "RecordDayFirst=0\r\n";
     QVERIFY(TestFiles::write(settingsPath(), content));
 
     auto store = newStore();
@@ -651,6 +708,7 @@ void TestSettingsStore::absentKeysTakeReadDefaults()
                                          {u"SelectedProfile"_s, u"0"_s},
                                          {u"CheckoutDate"_s, u"4"_s},
                                          {u"RenewDate"_s, u"4"_s},
+                                         {u"RecordDayFirst"_s, u"0"_s},
                                      });
 }
 
@@ -765,6 +823,7 @@ void TestSettingsStore::saveKeepsOtherLines()
                                                          "N=/mnt/circ\r\n"
                                                          "[Internal]\r\n"
                                                          "RenewDate=2\r\n"
+                                                         "RecordDayFirst=0\r\n"
                                                          "CheckinReceipt=0\r\n"
                                                          "CheckoutReceipt=0\r\n"
                                                          "RenewReceipt=0\r\n"
@@ -975,13 +1034,197 @@ void TestSettingsStore::editedLongListIsSavedAsEdited()
     QVERIFY(s.text(StationSettings::Key::Libraries).endsWith(u",ABCD,NEW"_s));
 }
 
+// The record-date order: a valid one ("1" or "0", as the reader gives it back) is kept and
+// never written again; any other is decided by the locale of this run and written at once.
+void TestSettingsStore::recordOrderIsDecidedOnceAndKept_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("line"); // the file's line, if any
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QByteArray>("written"); // the line the file has afterwards
+
+    const QByteArray none;
+    QTest::newRow("none, en_US") << u"en_US"_s << none << u"0"_s << QByteArray("RecordDayFirst=0");
+    QTest::newRow("none, es_ES") << u"es_ES"_s << none << u"1"_s << QByteArray("RecordDayFirst=1");
+    QTest::newRow("none, en_GB stays month first")
+        << u"en_GB"_s << none << u"0"_s << QByteArray("RecordDayFirst=0");
+    QTest::newRow("1 under en_US")
+        << u"en_US"_s << QByteArray("RecordDayFirst=1") << u"1"_s << QByteArray("RecordDayFirst=1");
+    QTest::newRow("0 under es_ES")
+        << u"es_ES"_s << QByteArray("RecordDayFirst=0") << u"0"_s << QByteArray("RecordDayFirst=0");
+    QTest::newRow("other spelling and blanks") << u"es_ES"_s << QByteArray("recorddayfirst = 0 ")
+                                               << u"0"_s << QByteArray("recorddayfirst = 0 ");
+    QTest::newRow("2 under es_ES")
+        << u"es_ES"_s << QByteArray("RecordDayFirst=2") << u"1"_s << QByteArray("RecordDayFirst=1");
+    QTest::newRow("empty under es_ES")
+        << u"es_ES"_s << QByteArray("RecordDayFirst=") << u"1"_s << QByteArray("RecordDayFirst=1");
+    QTest::newRow("yes under en_US") << u"en_US"_s << QByteArray("RecordDayFirst=yes") << u"0"_s
+                                     << QByteArray("RecordDayFirst=0");
+    QTest::newRow("01 under es_ES") << u"es_ES"_s << QByteArray("RecordDayFirst=01") << u"1"_s
+                                    << QByteArray("RecordDayFirst=1");
+}
+
+void TestSettingsStore::recordOrderIsDecidedOnceAndKept()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, order);
+    QFETCH(QByteArray, written);
+
+    const QByteArray head = "[Default]\r\nLogDrive=C:\\\r\n[Internal]\r\nRenewDate=4\r\n";
+    QVERIFY(TestFiles::write(settingsPath(), line.isEmpty() ? head : head + line + "\r\n"));
+    QLocale::setDefault(QLocale(locale));
+    auto store = newStore();
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Read);
+    QVERIFY(store->loadWrite());
+    QCOMPARE(store->settings().text(StationSettings::Key::RecordDayFirst), order);
+    const QByteArray after = head + written + "\r\n";
+    QCOMPARE(TestFiles::read(settingsPath()), after);
+
+    // Under the other order's locale the next start reads it and writes nothing.
+    QLocale::setDefault(QLocale(order == u"1"_s ? u"en_US"_s : u"es_ES"_s));
+    auto next = newStore();
+    QCOMPARE(next->loadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(next->settings().text(StationSettings::Key::RecordDayFirst), order);
+    QCOMPARE(TestFiles::read(settingsPath()), after);
+}
+
+// One station folder, several operator accounts in several languages: the first start decides
+// the order, and every later start under any locale writes its record dates in that order.
+void TestSettingsStore::recordOrderHoldsForEveryLocaleOfTheStation_data()
+{
+    QTest::addColumn<QString>("firstLocale");
+    QTest::addColumn<QString>("laterLocale");
+    QTest::addColumn<QString>("recordDate"); // of 5 January 2027
+
+    QTest::newRow("es_ES, then en_US") << u"es_ES"_s << u"en_US"_s << u"05/01/2027"_s;
+    QTest::newRow("en_US, then es_ES") << u"en_US"_s << u"es_ES"_s << u"01/05/2027"_s;
+    QTest::newRow("en_AU, then de_DE") << u"en_AU"_s << u"de_DE"_s << u"05/01/2027"_s;
+    QTest::newRow("en_GB, then en_AU") << u"en_GB"_s << u"en_AU"_s << u"01/05/2027"_s;
+}
+
+void TestSettingsStore::recordOrderHoldsForEveryLocaleOfTheStation()
+{
+    QFETCH(QString, firstLocale);
+    QFETCH(QString, laterLocale);
+    QFETCH(QString, recordDate);
+
+    const QDate date(2027, 1, 5);
+    QLocale::setDefault(QLocale(firstLocale));
+    auto first = newStore();
+    QCOMPARE(first->loadSettings(), SettingsStore::LoadOutcome::Created);
+    QCOMPARE(formatRecordDate(first->settings(), date), recordDate);
+    const QByteArray created = TestFiles::read(settingsPath());
+    QVERIFY(created.endsWith(
+        "\r\nRenewDate=4\r\nRecordDayFirst=" +
+        first->settings().text(StationSettings::Key::RecordDayFirst).toLatin1() + "\r\n"));
+
+    for (const QString& locale : {laterLocale, firstLocale, laterLocale}) {
+        QLocale::setDefault(QLocale(locale));
+        auto later = newStore();
+        QCOMPARE(later->loadSettings(), SettingsStore::LoadOutcome::Read);
+        QCOMPARE(formatRecordDate(later->settings(), date), recordDate);
+        QVERIFY(later->saveSettings());
+        QCOMPARE(TestFiles::read(settingsPath()), created);
+    }
+}
+
+// A conversion writes the order too: the one the file holds in [Internal], or one decided now.
+void TestSettingsStore::conversionKeepsTheFilesRecordOrder()
+{
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLogDrive=\xFC\r\n"
+                                             "[Internal]\r\nRecordDayFirst=1\r\n"));
+    auto kept = newStore();
+    QCOMPARE(kept->loadSettings(), SettingsStore::LoadOutcome::Converted);
+    QVERIFY(kept->settings().recordDayFirst());
+    QVERIFY(TestFiles::read(settingsPath()).endsWith("RenewDate=4\r\nRecordDayFirst=1\r\n"));
+
+    QLocale::setDefault(QLocale(u"es_ES"_s));
+    QVERIFY(TestFiles::write(settingsPath(), "[Default]\r\nLibraries=MAIN\r\n"));
+    auto decided = newStore();
+    QCOMPARE(decided->loadSettings(), SettingsStore::LoadOutcome::Converted);
+    QVERIFY(decided->settings().recordDayFirst());
+    QVERIFY(TestFiles::read(settingsPath()).endsWith("RenewDate=4\r\nRecordDayFirst=1\r\n"));
+}
+
+// The writes of the start-up (the first-start file, the conversion, the order a file lacks)
+// are each one write, whose failure is reported: nothing is said to be created or converted
+// that was not, and the file keeps its old bytes.
+void TestSettingsStore::failedLoadWritesAreReported_data()
+{
+    using Outcome = SettingsStore::LoadOutcome;
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<FailingFileCalls::Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<Outcome>("outcome");
+
+    using Step = FailingFileCalls::Step;
+    const QByteArray older = "[Default]\r\nLibraries=main,b\r\nCheckoutDate=2\r\n[Drives]\r\n"
+                             "N=/mnt/circ\r\n";
+    const QByteArray noOrder = "[Default]\r\nLogDrive=C:\\\r\nLibraries=MAIN\r\n";
+    QTest::newRow("first start, full disk")
+        << QByteArray() << Step::Write << ENOSPC << Outcome::NotCreated;
+    QTest::newRow("first start, rename")
+        << QByteArray() << Step::Rename << EIO << Outcome::NotCreated;
+    QTest::newRow("conversion, full disk")
+        << older << Step::Write << ENOSPC << Outcome::NotConverted;
+    QTest::newRow("conversion, sync") << older << Step::Sync << EIO << Outcome::NotConverted;
+    QTest::newRow("order of a read file, full disk")
+        << noOrder << Step::Write << ENOSPC << Outcome::Read;
+    QTest::newRow("order of a read file, rename")
+        << noOrder << Step::Rename << EIO << Outcome::Read;
+}
+
+void TestSettingsStore::failedLoadWritesAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(FailingFileCalls::Step, step);
+    QFETCH(int, error);
+    QFETCH(SettingsStore::LoadOutcome, outcome);
+
+    if (!content.isEmpty()) {
+        QVERIFY(TestFiles::write(settingsPath(), content));
+    }
+    const QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    FailingFileCalls calls;
+    calls.failing = step;
+    calls.error = error;
+    auto store = newStore();
+    store->setFileCalls(calls);
+    QCOMPARE(store->loadSettings(), outcome);
+    QCOMPARE(store->loadWrite().failure, SettingsStore::SaveResult::Failure::System);
+    QCOMPARE(store->loadWrite().reason, qt_error_string(error));
+    // One write was tried, and it left the folder as it was.
+    QCOMPARE(calls.count(FailingFileCalls::Step::CreateTemporary), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), files);
+    if (!content.isEmpty()) {
+        QCOMPARE(TestFiles::read(settingsPath()), content);
+    }
+    // The run goes on with what the load made of the settings.
+    QCOMPARE(store->settings().text(StationSettings::Key::RecordDayFirst), u"0"_s);
+    if (outcome == SettingsStore::LoadOutcome::NotConverted) {
+        QCOMPARE(store->settings().text(StationSettings::Key::Libraries), u"main,b"_s);
+        QCOMPARE(store->settings().text(StationSettings::Key::CheckoutDate), u"2"_s);
+    }
+
+    // The same load on a disk that works again writes.
+    auto again = newStore();
+    QVERIFY(again->loadSettings() != outcome || outcome == SettingsStore::LoadOutcome::Read);
+    QVERIFY(again->loadWrite());
+    QVERIFY(TestFiles::read(settingsPath()).contains("RecordDayFirst=0\r\n"));
+}
+
 void TestSettingsStore::unwritableFolderKeepsMemory()
 {
     // A program folder below a regular file cannot be written, not even by root.
     QVERIFY(TestFiles::write(m_dir->filePath(u"plain"_s), "not a folder"));
     auto store = newStore(m_dir->filePath(u"plain/app"_s));
 
-    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
+    // Nothing was created, and the first start says why.
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::NotCreated);
+    QCOMPARE(store->loadWrite().failure, SettingsStore::SaveResult::Failure::System);
+    QVERIFY2(store->loadWrite().reason.contains(u"Not a directory"_s),
+             qPrintable(store->loadWrite().reason));
     compareValues(store->settings(), kStartupValues);
 
     store->settings().setText(StationSettings::Key::StationNumber, u"12"_s);

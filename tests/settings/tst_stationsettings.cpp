@@ -81,6 +81,7 @@ const QList<Key> kAllKeys = {
     Key::ReceiptHeader,     Key::FeedLines,       Key::ImmediatePrint,  Key::LogDrive,
     Key::DisplayProperties, Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt,
     Key::SelectedLibrary,   Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,
+    Key::RecordDayFirst,
 };
 
 } // namespace
@@ -103,6 +104,10 @@ private Q_SLOTS:
     void rememberedPositions_data();
     void rememberedPositions();
     void selectedProfileIsStoredAsDecimalText();
+
+    void recordOrder_data();
+    void recordOrder();
+    void codeListsAreCleanedForOffering();
 };
 
 void TestStationSettings::everyKeyKeepsItsOwnText()
@@ -309,6 +314,51 @@ void TestStationSettings::selectedProfileIsStoredAsDecimalText()
     s.setSelectedProfile(2);
     QCOMPARE(s.text(Key::SelectedProfile), u"2"_s);
     QCOMPARE(s.lowerSelectedProfile(), 2);
+}
+
+void TestStationSettings::recordOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dayFirst");
+    QTest::addColumn<bool>("decided");
+
+    QTest::newRow("1") << u"1"_s << true << true;
+    QTest::newRow("0") << u"0"_s << false << true;
+    QTest::newRow("empty: not decided") << QString() << false << false;
+    QTest::newRow("2") << u"2"_s << false << false;
+    QTest::newRow("1 with a blank") << u"1 "_s << false << false;
+}
+
+void TestStationSettings::recordOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, dayFirst);
+    QFETCH(bool, decided);
+
+    StationSettings s;
+    s.setText(Key::RecordDayFirst, text);
+    QCOMPARE(s.recordDayFirst(), dayFirst);
+    QCOMPARE(s.recordOrderDecided(), decided);
+    for (const bool order : {true, false}) {
+        s.setRecordDayFirst(order);
+        QCOMPARE(s.text(Key::RecordDayFirst), order ? u"1"_s : u"0"_s);
+        QVERIFY(s.recordOrderDecided());
+    }
+}
+
+void TestStationSettings::codeListsAreCleanedForOffering()
+{
+    StationSettings s;
+    s.setLibraryList({u"main"_s, u"ßß"_s});
+    s.setProfileList({u"ßß"_s, QString()});
+    s.cleanLibraryList();
+    s.cleanProfileList();
+    QCOMPARE(s.libraryList(), QStringList{u"MAIN"_s});
+    // Nothing left: the key's read default, as for an empty value.
+    QCOMPARE(s.profileList(), QStringList{u"PUBLIC"_s});
+    s.setLibraryList({u"ßß"_s});
+    s.cleanLibraryList();
+    QCOMPARE(s.libraryList(), QStringList{u"ORMIK"_s});
 }
 
 QTEST_GUILESS_MAIN(TestStationSettings)

@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void cleanPolicyCode_data();
     void cleanPolicyCode();
+    void cleanPolicyCodes_data();
+    void cleanPolicyCodes();
 };
 
 void TestTextLists::cleanup()
@@ -204,6 +206,32 @@ void TestTextLists::cleanPolicyCode()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(::cleanPolicyCode(text), expected);
+}
+
+void TestTextLists::cleanPolicyCodes_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("cleaned in their order")
+        << QStringList{u"main branch"_s, u"b"_s} << QStringList{u"MAINBRANCH"_s, u"B"_s};
+    // Letters whose capitals no code keeps, an empty code: never an empty code in the list.
+    QTest::newRow("one cleans to nothing")
+        << QStringList{u"MAIN"_s, u"ßß"_s, u"B"_s} << QStringList{u"MAIN"_s, u"B"_s};
+    QTest::newRow("empty entries")
+        << QStringList{QString(), u"A"_s, QString()} << QStringList{u"A"_s};
+    QTest::newRow("all clean to nothing")
+        << QStringList{u"ßß"_s, u"..."_s, QString()} << QStringList{u"NONE LEFT"_s};
+    QTest::newRow("never filled") << QStringList() << QStringList{u"NONE LEFT"_s};
+    QTest::newRow("the same code twice stays twice")
+        << QStringList{u"a"_s, u"A"_s} << QStringList{u"A"_s, u"A"_s};
+}
+
+void TestTextLists::cleanPolicyCodes()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(::cleanPolicyCodes(codes, u"NONE LEFT"_s), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTextLists)

@@ -3,10 +3,7 @@
 #include "RecordKind.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Cp1252.h"
-#include "core/platform/DateForms.h"
 #include "core/settings/StationSettings.h"
-
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -93,29 +90,12 @@ QString buildAddPatronRecord(const StationSettings& settings, const Clock& clock
                     field(u"PE"_s, userProfile) + u"UTCHECKEDOUT^"_s);
 }
 
-bool recordDatesDayFirst()
-{
-    // The short date form belongs to the locale, which is the same for the whole run; it is
-    // looked at again only when the locale changes (a test sets another default locale).
-    static QLocale decidedFor = QLocale::c();
-    static bool dayFirst = false;
-    static bool decided = false;
-    const QLocale locale;
-    if (!decided || locale != decidedFor) {
-        const QString text = DateForms::shortDate(QDate(2001, 3, 14));
-        dayFirst = text.startsWith(u"14"_s) && text.mid(3, 1) == u"3"_s;
-        decidedFor = locale;
-        decided = true;
-    }
-    return dayFirst;
-}
-
-QString formatRecordDate(QDate date)
+QString formatRecordDate(const StationSettings& settings, QDate date)
 {
     if (!date.isValid()) {
         return QString();
     }
-    const bool dayFirst = recordDatesDayFirst();
+    const bool dayFirst = settings.recordDayFirst();
     const int first = dayFirst ? date.day() : date.month();
     const int second = dayFirst ? date.month() : date.day();
     return lastTwo(first) + u'/' + lastTwo(second) + u'/' + QString::number(date.year());

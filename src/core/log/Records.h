@@ -33,16 +33,10 @@ QString buildAddPatronRecord(const StationSettings& settings, const Clock& clock
                              const QString& library, const QString& patronBarcode,
                              const QString& patronName, const QString& userProfile);
 
-// The order of every record date of this station, decided once from the text the system's
-// short date form gives for 14 March: day first when that text begins with the day (14) and
-// goes on, one character later, with the month without leading zero (3), as "14/3/2001" does;
-// month first otherwise ("3/14/2001", "14/03/2001", "14.03.2001", "2001-03-14").
-bool recordDatesDayFirst();
-
 // A date in record form: two digits, "/", two digits, "/", the year, in the station's order
-// (recordDatesDayFirst). The screens hand the date itself, never a text read back. An empty text
-// for an invalid date, which no screen passes.
-QString formatRecordDate(QDate date);
+// (StationSettings::recordDayFirst), whatever the locale of the run. The screens hand the date
+// itself, never a text read back. An empty text for an invalid date, which no screen passes.
+QString formatRecordDate(const StationSettings& settings, QDate date);
 
 // Whether a value can stand in a record line unchanged and be written to the log: no "^" (which
 // would split its field), no control character (below 32, 127, or the C1 controls 128 to 159,

@@ -110,7 +110,7 @@ public:
     // A line is written whole and made durable, or not at all. An unfinished last line found in
     // the log is first moved to the side file TORN and cut off; a whole last record that only
     // lacks its line end gets it.
-    LogOutcome appendLogRecord(const RecordBuilder& builder);
+    [[nodiscard]] LogOutcome appendLogRecord(const RecordBuilder& builder);
 
     // The base archive name for a last-modification date: LogDrive + "LOG" + yyyyMMdd.
     QString archiveBaseName(const QDate& modified) const;

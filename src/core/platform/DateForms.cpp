@@ -82,4 +82,10 @@ QString generalDate(const QDateTime& moment)
     return date + u' ' + longTime(time);
 }
 
+bool recordDayFirstByLocale()
+{
+    const QString text = shortDate(QDate(2001, 3, 14));
+    return text.startsWith(u"14"_s) && text.mid(3, 1) == u"3"_s;
+}
+
 } // namespace DateForms

@@ -19,4 +19,10 @@ QString longTime(QTime time);
 // Short date, a blank and the long time; the time is left out at exactly midnight.
 QString generalDate(const QDateTime& moment);
 
+// The order a station's record dates take when it is first decided, from the text the short
+// date form gives for 14 March: day first when that text begins with the day (14) and goes on,
+// one character later, with the month without leading zero (3), as "14/3/2001" does; month
+// first otherwise ("3/14/2001", "14/03/2001", "14.03.2001", "2001-03-14").
+bool recordDayFirstByLocale();
+
 } // namespace DateForms

@@ -4,17 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -30,57 +26,44 @@ bool pathTaken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// The file's bytes on the disk, not only in the system's cache.
-bool syncToDisk(QFile& file, QString* reason)
+// Every byte of the open file, read from its start.
+bool readWhole(FileCalls& calls, int fd, QByteArray* bytes, QString* reason)
 {
-#ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    if (!FlushFileBuffers(handle)) {
-        *reason = qt_error_string(static_cast<int>(GetLastError()));
-        return false;
+    bytes->clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = calls.readAt(fd, bytes->size(), buffer, sizeof buffer, reason);
+        if (read < 0) {
+            return false;
+        }
+        if (read == 0) {
+            return true;
+        }
+        bytes->append(buffer, read);
     }
-#else
-    if (::fsync(file.handle()) != 0) {
-        *reason = qt_error_string(errno);
-        return false;
-    }
-#endif
-    return true;
 }
 
-// Writes what the system takes of the bytes; -1 with errno set on failure.
-qint64 writeSome(int fd, const char* bytes, std::size_t size)
+// All of the bytes at offset; a write that takes only part goes on with the rest.
+bool writeWhole(FileCalls& calls, int fd, qint64 offset, QByteArrayView bytes, QString* reason)
 {
-#ifdef Q_OS_WIN
-    return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
-#else
-    return ::write(fd, bytes, size);
-#endif
-}
-
-bool replaceWith(const QString& from, const QString& to, QString* reason)
-{
-#ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        *reason = qt_error_string(static_cast<int>(GetLastError()));
-        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 wrote =
+            calls.writeAt(fd, offset + done, bytes.data() + done, bytes.size() - done, reason);
+        if (wrote <= 0) {
+            return false;
+        }
+        done += wrote;
     }
-#else
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        *reason = qt_error_string(errno);
-        return false;
-    }
-#endif
     return true;
 }
 
 } // namespace
 
-DurableFile::DurableFile(QString path, Mode mode)
+DurableFile::DurableFile(QString path, Mode mode, FileCalls& calls)
     : m_path(std::move(path))
     , m_mode(mode)
+    , m_calls(calls)
 {
 }
 
@@ -95,8 +78,9 @@ DurableFile::Outcome DurableFile::open()
     const QFileInfo target(m_path);
     m_temporary = std::make_unique<QTemporaryFile>(
         target.absoluteDir().filePath(u"."_s + target.fileName() + u".XXXXXX"_s));
-    if (!m_temporary->open()) {
-        m_failure = {Failure::Open, m_temporary->errorString()};
+    QString reason;
+    if (!m_calls.createTemporary(*m_temporary, &reason)) {
+        m_failure = {Failure::Open, reason};
         m_temporary.reset();
         return m_failure;
     }
@@ -124,18 +108,17 @@ bool DurableFile::flushBuffer()
         return false;
     }
     // Straight to the system, past Qt's own buffer: a full disk shows at once, with its reason.
-    std::size_t done = 0;
-    while (done < m_buffer.size()) {
-        const auto wrote =
-            writeSome(m_temporary->handle(), m_buffer.data() + done, m_buffer.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
+    const auto size = static_cast<qint64>(m_buffer.size());
+    qint64 done = 0;
+    while (done < size) {
+        QString reason;
+        const qint64 wrote =
+            m_calls.write(m_temporary->handle(), m_buffer.data() + done, size - done, &reason);
         if (wrote <= 0) {
-            m_failure = {Failure::Write, qt_error_string(wrote < 0 ? errno : EIO)};
+            m_failure = {Failure::Write, reason};
             return false;
         }
-        done += static_cast<std::size_t>(wrote);
+        done += wrote;
     }
     m_buffer.clear();
     return true;
@@ -160,15 +143,13 @@ DurableFile::Outcome DurableFile::publish()
         return m_failure;
     }
     QString reason;
-    if (!syncToDisk(*m_temporary, &reason)) {
+    if (!m_calls.sync(m_temporary->handle(), &reason)) {
         m_temporary.reset();
         return m_failure = {Failure::Sync, reason};
     }
     const QString temporaryPath = m_temporary->fileName();
     m_temporary->close();
-    const bool renamed = m_mode == Mode::NewOnly
-                             ? renameWithoutReplacing(temporaryPath, m_path, &reason)
-                             : replaceWith(temporaryPath, m_path, &reason);
+    const bool renamed = m_calls.rename(temporaryPath, m_path, m_mode == Mode::Replace, &reason);
     if (!renamed) {
         // Another writer took the name meanwhile: that file is theirs and stays.
         const bool taken = m_mode == Mode::NewOnly && pathTaken(m_path);
@@ -182,4 +163,58 @@ DurableFile::Outcome DurableFile::publish()
     // journals its entries by itself.
     makeFolderDurable(QFileInfo(m_path).absolutePath());
     return {};
+}
+
+DurableFile::Outcome DurableFile::rewriteInPlace(const QString& path, QByteArrayView bytes,
+                                                 FileCalls& calls)
+{
+    QString reason;
+    const int fd = calls.openExisting(path, FileCalls::Access::ReadWrite, &reason);
+    if (fd < 0) {
+        return {Failure::Open, reason};
+    }
+    const auto closeFile = qScopeGuard([&] { calls.close(fd); });
+    QByteArray old;
+    if (!readWhole(calls, fd, &old, &reason)) {
+        return {Failure::Read, reason};
+    }
+
+    const qint64 oldSize = old.size();
+    const qint64 newSize = bytes.size();
+    Outcome failed;
+    bool oldBytesWritten = false;
+    // Grown first: the new bytes past the old end take the room the file needs, and are made
+    // durable, before any old byte changes.
+    if (newSize > oldSize) {
+        if (!writeWhole(calls, fd, oldSize, bytes.sliced(oldSize), &reason)) {
+            failed = {Failure::Write, reason};
+        } else if (!calls.sync(fd, &reason)) {
+            failed = {Failure::Sync, reason};
+        }
+    }
+    if (failed.failure == Failure::None) {
+        oldBytesWritten = true;
+        if (!writeWhole(calls, fd, 0, bytes.first(std::min(oldSize, newSize)), &reason)) {
+            failed = {Failure::Write, reason};
+        } else if (newSize < oldSize && !calls.resize(fd, newSize, &reason)) {
+            failed = {Failure::Resize, reason};
+        } else if (!calls.sync(fd, &reason)) {
+            failed = {Failure::Sync, reason};
+        }
+    }
+    if (failed.failure == Failure::None) {
+        return {};
+    }
+
+    // The old bytes back, as far as the disk lets them; what the file holds then is read back.
+    // It is whole only when that is the old bytes and the disk has made it durable.
+    QString ignored;
+    if (oldBytesWritten) {
+        writeWhole(calls, fd, 0, old, &ignored);
+    }
+    calls.resize(fd, oldSize, &ignored);
+    const bool synced = calls.sync(fd, &ignored);
+    QByteArray now;
+    failed.targetMayBeDamaged = !synced || !readWhole(calls, fd, &now, &ignored) || now != old;
+    return failed;
 }

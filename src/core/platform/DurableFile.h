@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileCalls.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -20,31 +22,48 @@ class QTemporaryFile;
 // - NewOnly: the target must not exist; a file that appears there meanwhile is never replaced.
 // - Replace: an existing target is replaced, old or new and nothing between; the new file keeps
 //   the old one's permissions.
+//
+// Where no temporary file can be made beside the target (a folder that cannot be written, a file
+// that can), rewriteInPlace() writes the target itself, as carefully as that allows.
+//
+// Every system call goes through the given FileCalls, the system's own unless a test gives
+// others.
 class DurableFile {
 public:
     enum class Mode { NewOnly, Replace };
 
     // Which step failed: the caller words "exists already" apart from the system's reasons.
-    enum class Failure { None, TargetExists, Open, Write, Sync, Rename };
+    enum class Failure { None, TargetExists, Open, Read, Write, Sync, Rename, Resize };
     struct Outcome {
         Failure failure = Failure::None;
         QString reason; // the system's words; empty for TargetExists
+        // After a failure: whether the target may hold other bytes than before. Only a rewrite
+        // in place can leave it so, when its old bytes could not be put back and read back.
+        bool targetMayBeDamaged = false;
         explicit operator bool() const { return failure == Failure::None; }
     };
 
-    DurableFile(QString path, Mode mode);
+    DurableFile(QString path, Mode mode, FileCalls& calls = FileCalls::system());
     ~DurableFile();
     DurableFile(const DurableFile&) = delete;
     DurableFile& operator=(const DurableFile&) = delete;
 
     // Creates the temporary file. With NewOnly an existing target is refused here already, so
     // that nothing is written for a name that cannot be taken.
-    Outcome open();
+    [[nodiscard]] Outcome open();
     // Adds bytes; they reach the disk in large pieces. After the first failure nothing more is
-    // written and publish() reports it.
+    // written and publish() reports it, so a caller may leave the result to publish().
     bool write(QByteArrayView bytes);
     // Flushes, syncs, takes the target's name and syncs the folder.
-    Outcome publish();
+    [[nodiscard]] Outcome publish();
+
+    // Replaces the bytes of the existing regular file at path by the given ones, writing the
+    // file itself. It first grows to the new length by writing the new bytes past its old end,
+    // so that a full disk fails before any old byte changes; then the new bytes go over the old
+    // ones, the rest is cut off and the file is synced. After a failure the old bytes are put
+    // back, and read back: targetMayBeDamaged unless they are found whole.
+    [[nodiscard]] static Outcome rewriteInPlace(const QString& path, QByteArrayView bytes,
+                                                FileCalls& calls = FileCalls::system());
 
     const QString& path() const { return m_path; }
 
@@ -53,6 +72,7 @@ private:
 
     QString m_path;
     Mode m_mode;
+    FileCalls& m_calls;
     std::unique_ptr<QTemporaryFile> m_temporary;
     std::vector<char> m_buffer;
     Outcome m_failure;

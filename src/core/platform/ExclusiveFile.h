@@ -59,7 +59,7 @@ public:
     // On any failure, a short write included, the file is cut back to its size before the call,
     // so no partial line is left behind, and the system's reason is put in *error; should that
     // cut-back fail too, the result says so.
-    Appended append(const QByteArray& bytes, QString* error);
+    [[nodiscard]] Appended append(const QByteArray& bytes, QString* error);
 
     // The file's size in bytes; -1, with the reason, when it cannot be had.
     qint64 size(QString* error) const;

@@ -1,21 +1,16 @@
 #include "IniFile.h"
 
 #include "Cp1252.h"
+#include "DurableFile.h"
 #include "MessageTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -25,14 +20,25 @@ const QString kLineBreak = u"\r\n"_s;
 // What an editor puts at the start of a file it saves as UTF-8.
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// Makes what was written to the file durable, as QSaveFile does before it replaces a file.
-bool syncToDisk(QFile& file)
+// Whether bytes without a byte-order mark are UTF-16 text in the given byte order: an even
+// count, no code unit that is 0, and at least half of the units with a high byte of 0 (the
+// blanks, letters, digits, brackets and line ends every settings text is mostly made of). A
+// Windows-1252 text with a stray NUL byte is not.
+bool looksLikeUtf16(QByteArrayView bytes, bool littleEndian)
 {
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    if (bytes.isEmpty() || bytes.size() % 2 != 0) {
+        return false;
+    }
+    qsizetype latin = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const char low = bytes[littleEndian ? i : i + 1];
+        const char high = bytes[littleEndian ? i + 1 : i];
+        if (low == '\0' && high == '\0') {
+            return false;
+        }
+        latin += high == '\0' ? 1 : 0;
+    }
+    return latin * 2 >= bytes.size() / 2;
 }
 
 bool isBlank(QChar c)
@@ -158,6 +164,11 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     return std::nullopt;
 }
 
+bool IniDocument::hasSection(const QString& section) const
+{
+    return findSection(section).has_value();
+}
+
 IniEntries IniDocument::entries(const QString& section) const
 {
     IniEntries result;
@@ -243,6 +254,12 @@ QString IniFile::describe(const Status& status)
     switch (status.problem) {
     case Problem::Folder:
         return MessageTexts::settingsFileIsFolder();
+    case Problem::NotRegular:
+        return MessageTexts::settingsFileNotRegular();
+    case Problem::DanglingLink:
+        return MessageTexts::settingsFileDanglingLink().arg(status.systemReason);
+    case Problem::NoSettings:
+        return MessageTexts::settingsFileNoSettings();
     case Problem::TooLarge:
         return MessageTexts::settingsFileTooLarge();
     case Problem::NulByte:
@@ -258,8 +275,9 @@ QString IniFile::describe(const Status& status)
     return status.systemReason;
 }
 
-IniFile::IniFile(QString path)
+IniFile::IniFile(QString path, FileCalls& calls)
     : m_path(std::move(path))
+    , m_calls(&calls)
 {
 }
 
@@ -276,28 +294,45 @@ std::optional<IniDocument> IniFile::load(Status* status) const
         status->problem = Problem::Folder;
         return std::nullopt;
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        status->problem = Problem::CannotRead;
-        status->systemReason = file.errorString();
+    QString reason;
+    FileCalls::OpenFailure failure = FileCalls::OpenFailure::System;
+    const int fd = m_calls->openExisting(m_path, FileCalls::Access::Read, &reason, &failure);
+    if (fd < 0) {
+        if (failure == FileCalls::OpenFailure::NotRegular) {
+            status->problem = Problem::NotRegular;
+        } else if (failure == FileCalls::OpenFailure::Missing && info.isSymLink()) {
+            status->problem = Problem::DanglingLink;
+            status->systemReason = QDir::toNativeSeparators(info.symLinkTarget());
+        } else {
+            status->problem = Problem::CannotRead;
+            status->systemReason = reason;
+        }
         return std::nullopt;
     }
-    if (file.size() > kMaxSize) {
-        status->problem = Problem::TooLarge;
-        return std::nullopt;
+    const auto closeFile = qScopeGuard([&] { m_calls->close(fd); });
+    // At most one byte more than a settings file may hold.
+    QByteArray bytes(kMaxSize + 1, Qt::Uninitialized);
+    qint64 size = 0;
+    while (size < bytes.size()) {
+        const qint64 read =
+            m_calls->readAt(fd, size, bytes.data() + size, bytes.size() - size, &reason);
+        if (read < 0) {
+            status->problem = Problem::CannotRead;
+            status->systemReason = reason;
+            return std::nullopt;
+        }
+        if (read == 0) {
+            break;
+        }
+        size += read;
     }
-    // At most one byte more than the file claims: enough to notice a file still growing.
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError) {
-        status->problem = Problem::CannotRead;
-        status->systemReason = file.errorString();
-        return std::nullopt;
-    }
+    bytes.truncate(size);
     if (bytes.size() > kMaxSize) {
         status->problem = Problem::TooLarge;
         return std::nullopt;
     }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        looksLikeUtf16(bytes, true) || looksLikeUtf16(bytes, false)) {
         status->problem = Problem::Utf16;
         return std::nullopt;
     }
@@ -313,6 +348,7 @@ std::optional<IniDocument> IniFile::load(Status* status) const
             status->problem = Problem::BadUtf8;
             return std::nullopt;
         }
+        status->encoding = Encoding::Utf8WithMark;
     } else {
         text = Cp1252::decode(bytes);
     }
@@ -367,6 +403,33 @@ IniEntries IniFile::entries(const QString& section) const
     return document ? document->entries(section) : IniEntries();
 }
 
+bool IniFile::hasSection(const QString& section) const
+{
+    Status status;
+    const auto document = load(&status);
+    return document && document->hasSection(section);
+}
+
+std::optional<QByteArray> IniFile::encodeForSaving(const QString& text, WriteResult& result) const
+{
+    if (auto bytes = Cp1252::encode(text)) {
+        return bytes;
+    }
+    // A file an editor saved as UTF-8 with text of another script (a comment, say) is saved as
+    // it came, so that no save fails for a character the program does not use.
+    if (result.status.encoding == Encoding::Utf8WithMark) {
+        return kUtf8Mark + text.toUtf8();
+    }
+    result.failure = WriteResult::Failure::NotEncodable;
+    for (const QChar c : text) {
+        if (!Cp1252::canEncode(c)) {
+            result.reason = c;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& change)
 {
     using Failure = WriteResult::Failure;
@@ -377,62 +440,43 @@ IniFile::WriteResult IniFile::edit(const std::function<void(IniDocument&)>& chan
         return result;
     }
     change(*document);
-    const QString text = document->toText();
-    const auto bytes = Cp1252::encode(text);
+    const auto bytes = encodeForSaving(document->toText(), result);
     if (!bytes) {
-        result.failure = Failure::NotEncodable;
-        for (const QChar c : text) {
-            if (!Cp1252::canEncode(c)) {
-                result.reason = c;
-                break;
-            }
-        }
         return result;
     }
-    const auto systemFailure = [&result](const QString& reason) {
+    const auto systemFailure = [&result](const DurableFile::Outcome& outcome) {
         result.failure = Failure::System;
-        result.reason = reason;
+        result.reason = outcome.reason;
+        result.mayBeDamaged = outcome.targetMayBeDamaged;
         return result;
     };
 
+    // A link is followed: the file it points to is the one replaced.
+    QString target = m_path;
     if (result.status.state == State::Readable) {
+        target = QFileInfo(m_path).canonicalFilePath();
         // A file that cannot be written is refused before anything else is tried.
-        QFile existing(m_path);
+        QFile existing(target);
         if (!existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-            return systemFailure(existing.errorString());
+            return systemFailure({DurableFile::Failure::Open, existing.errorString()});
         }
-        const QFileInfo target(QFileInfo(m_path).canonicalFilePath());
-        if (!QFileInfo(target.absolutePath()).isWritable()) {
-            // No temporary file can be made beside it: write the file itself, as Windows
-            // does. The new text goes over the old one and the rest is cut off afterwards, so
-            // the file is never empty in between; a write that fails puts the old text back.
-            const QByteArray original = existing.readAll();
-            existing.seek(0);
-            if (existing.write(*bytes) != bytes->size() || !existing.resize(bytes->size()) ||
-                !existing.flush() || !syncToDisk(existing)) {
-                const QString reason = existing.errorString();
-                existing.seek(0);
-                existing.write(original);
-                existing.resize(original.size());
-                return systemFailure(reason);
-            }
-            return result;
+        existing.close();
+        if (!QFileInfo(QFileInfo(target).absolutePath()).isWritable()) {
+            // No temporary file can be made beside it: write the file itself, as Windows does.
+            const DurableFile::Outcome outcome =
+                DurableFile::rewriteInPlace(target, *bytes, *m_calls);
+            return outcome ? result : systemFailure(outcome);
         }
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return systemFailure(file.errorString());
+    DurableFile file(target, DurableFile::Mode::Replace, *m_calls);
+    if (const DurableFile::Outcome opened = file.open(); !opened) {
+        return systemFailure(opened);
     }
-    if (file.write(*bytes) != bytes->size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return systemFailure(reason);
-    }
-    if (!file.commit()) {
-        return systemFailure(file.errorString());
-    }
-    return result;
+    // A failed write is reported by publish(), which then leaves the file as it was.
+    file.write(*bytes);
+    const DurableFile::Outcome published = file.publish();
+    return published ? result : systemFailure(published);
 }
 
 IniFile::WriteResult IniFile::write(const QString& section, const QString& key,

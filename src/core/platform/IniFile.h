@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileCalls.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,6 +26,7 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     // Every key of a section in file order (the first of two equal keys only).
     IniEntries entries(const QString& section) const;
+    bool hasSection(const QString& section) const;
 
     // Replaces an existing key's value in place, or adds the key after the last key of its
     // section, or adds the section at the end of the text.
@@ -51,9 +54,10 @@ private:
 
 // The settings file on disk: read in Windows-1252 each time it is asked (or in UTF-8 when it
 // starts with a UTF-8 byte-order mark, as an editor saves it), written back whole in
-// Windows-1252 without a mark, through a temporary file so that a failure or a power cut leaves
-// the old file in place. Where the folder cannot be written but the file can, the file is
-// written in place instead, as Windows' own functions do.
+// Windows-1252 without a mark (or, for a file that came as UTF-8 with its mark and holds text
+// Windows-1252 cannot, as it came), through a temporary file (DurableFile) so that a failure at
+// any step or a power cut leaves the old file in place. Where the folder cannot be written but
+// the file can, the file is written in place instead, as Windows' own functions do.
 class IniFile {
 public:
     enum class State {
@@ -67,18 +71,27 @@ public:
     // Why a present file is unreadable.
     enum class Problem {
         None,
-        Folder,     // a folder stands at the file's path
-        TooLarge,   // larger than kMaxSize
-        NulByte,    // holds a NUL byte: not a text
-        Utf16,      // starts with a UTF-16 byte-order mark
-        BadUtf8,    // starts with a UTF-8 byte-order mark but is no UTF-8 text
-        CannotRead, // the system refused to open or read it (systemReason says why)
+        Folder,       // a folder stands at the file's path
+        NotRegular,   // a pipe, a device or a socket stands at the file's path
+        DanglingLink, // a link to a file that does not exist (systemReason: where it points)
+        TooLarge,     // larger than kMaxSize
+        NulByte,      // holds a NUL byte: not a text
+        Utf16,        // UTF-16 text, with or without its byte-order mark
+        BadUtf8,      // starts with a UTF-8 byte-order mark but is no UTF-8 text
+        CannotRead,   // the system refused to open or read it (systemReason says why)
+        // A text that holds none of the sections a caller looks for (found by the caller, which
+        // knows them: the settings store for a file without [Default]).
+        NoSettings,
     };
+
+    // How a readable file's text is encoded.
+    enum class Encoding { Windows1252, Utf8WithMark };
 
     struct Status {
         State state = State::Missing;
         Problem problem = Problem::None;
         QString systemReason; // the system's words, for CannotRead
+        Encoding encoding = Encoding::Windows1252;
     };
 
     // What a write did.
@@ -93,6 +106,9 @@ public:
         Failure failure = Failure::None;
         QString reason;
         Status status;
+        // After a System failure: whether the file may hold other bytes than before (a write in
+        // place whose old bytes could not be put back whole). Otherwise the file is as it was.
+        bool mayBeDamaged = false;
 
         explicit operator bool() const { return failure == Failure::None; }
     };
@@ -109,7 +125,8 @@ public:
     // Why a present file is unreadable, in the words the operator reads.
     static QString describe(const Status& status);
 
-    explicit IniFile(QString path);
+    // The file's writes go through the given calls, the system's own unless a test gives others.
+    explicit IniFile(QString path, FileCalls& calls = FileCalls::system());
 
     const QString& path() const { return m_path; }
     State state() const { return status().state; }
@@ -120,20 +137,26 @@ public:
     QString read(const QString& section, const QString& key, const QString& defaultValue,
                  int bufferSize = 255) const;
     IniEntries entries(const QString& section) const;
+    bool hasSection(const QString& section) const;
 
     // Each fails, and leaves the file as it was, when the file cannot be written (a missing or
     // read-only folder with no file to write in place, a read-only or unreadable file, a value
-    // that Windows-1252 cannot hold).
-    WriteResult write(const QString& section, const QString& key, const QString& value);
-    WriteResult replaceSection(const QString& section, const IniEntries& entries);
+    // that Windows-1252 cannot hold, a disk that fails at any step of the write).
+    [[nodiscard]] WriteResult write(const QString& section, const QString& key,
+                                    const QString& value);
+    [[nodiscard]] WriteResult replaceSection(const QString& section, const IniEntries& entries);
     // Several changes in one rewrite of the file.
-    WriteResult edit(const std::function<void(IniDocument&)>& change);
+    [[nodiscard]] WriteResult edit(const std::function<void(IniDocument&)>& change);
 
     // Files larger than this are not settings files.
     static constexpr qint64 kMaxSize = 1024 * 1024;
 
 private:
     std::optional<IniDocument> load(Status* status) const;
+    // The text in bytes as the file is saved: Windows-1252, or as it came when that cannot
+    // hold it. Nothing, with the result's failure set, when it cannot be saved.
+    std::optional<QByteArray> encodeForSaving(const QString& text, WriteResult& result) const;
 
     QString m_path;
+    FileCalls* m_calls;
 };

@@ -68,6 +68,9 @@
                           u"The file will be left untouched: this run neither reads nor writes "   \
                           u"it.\n\nStart on default settings?")                                    \
     X(settingsFileIsFolder, u"a folder stands in its place")                                       \
+    X(settingsFileNotRegular, u"it is not a regular file but a pipe, a device or a socket")        \
+    X(settingsFileDanglingLink, u"it is a link that points to a file that does not exist (%1)")    \
+    X(settingsFileNoSettings, u"it holds no [Default] section, so no settings")                    \
     X(settingsFileTooLarge, u"it is larger than 1 MiB, too large for a settings file")             \
     X(settingsFileHasNul, u"it holds a NUL byte, so it is not a settings text")                    \
     X(settingsFileUtf16, u"it is saved as UTF-16 text; settings files are Windows-1252 or "        \
@@ -75,6 +78,11 @@
     X(settingsFileBadUtf8, u"it is marked as UTF-8 text but is not UTF-8")                         \
     X(settingsNotSaved, u"The settings could not be saved in the settings file %1: %2.\n\n"        \
                         u"The file keeps the settings it held before.")                            \
+    X(settingsNotCreated, u"The settings file %1 could not be created: %2.\n\n"                    \
+                          u"The settings of this run will not be there at the next start.")        \
+    X(settingsMayBeDamaged, u"The settings could not be saved in the settings file %1: %2.\n\n"    \
+                            u"The file may be damaged. Please check %1 before the program is "     \
+                            u"started again.")                                                     \
     X(settingsCharacterNotWritable, u"the character \"%1\" cannot be written in Windows-1252")     \
     X(listTooLong, u"%1 cannot be added: the list would be longer than the %2 characters that "    \
                    u"the settings file keeps.\n\nRemove a code that is no longer used first.")     \
@@ -98,6 +106,9 @@
     X(exitWithoutSavingQuestion, u"Do you want to exit the Brenlowick program without saving "     \
                                  u"any changed settings?")                                         \
     X(listNeedsEntry, u"The list must contain at least one policy.")                               \
+    X(listEntryNotACode, u"\"%1\" is not a code: a code keeps only the letters A to Z, digits, "   \
+                         u"\"-\" and \"_\", and this one has none of them.\n\n"                    \
+                         u"Remove it from the list.")                                              \
     /* The desk: scanning screens */                                                               \
     X(invalidBarcode, u"%1 is not a valid barcode.")                                               \
     X(checkOutAgainQuestion, u"You have already checked that item out to this patron.  Check "     \

@@ -34,6 +34,7 @@ enum class SettingsKey {
     SelectedProfile,
     CheckoutDate,
     RenewDate,
+    RecordDayFirst,
 };
 
 // The limits of the numeric settings, for the reading of the file, the typed accessors and the
@@ -74,6 +75,9 @@ enum class SettingsReading {
     DueOption,
     // A position in a list: its whole number, 0 when negative.
     ListPosition,
+    // "1" or "0" as read; any other value leaves the setting empty, for the loading of the file
+    // to decide (the record-date order, SettingsStore::loadSettings).
+    DecidedFlag,
 };
 
 // Sections of the settings file that hold keys.
@@ -128,6 +132,9 @@ inline constexpr auto kRows = std::to_array<SettingsKeyRow>({
     {SelectedProfile, u"SelectedProfile", kInternal, u"1", u"0", ListPosition, kConverted},
     {CheckoutDate, u"CheckoutDate", kInternal, u"4", u"4", DueOption, kConverted},
     {RenewDate, u"RenewDate", kInternal, u"4", u"4", DueOption, kConverted},
+    // Decided once for the station from the short date of the locale, then kept: empty until
+    // the loading of the file decides it.
+    {RecordDayFirst, u"RecordDayFirst", kInternal, u"", u"", DecidedFlag, kNotConverted},
 });
 } // namespace SettingsKeyRows
 

@@ -2,6 +2,7 @@
 
 #include "TextLists.h"
 #include "core/platform/Cp1252.h"
+#include "core/platform/DateForms.h"
 
 #include <QDir>
 
@@ -136,6 +137,8 @@ QString normalised(const SettingsKeyRow& row, const QString& value)
         return clampedNumber(firstCharacter(value, row), 1, kSpecialDueOption);
     case SettingsReading::ListPosition:
         return normalisedIndex(value);
+    case SettingsReading::DecidedFlag:
+        return value == u"1"_s || value == u"0"_s ? value : QString();
     }
     Q_UNREACHABLE();
     return value;
@@ -150,7 +153,26 @@ QString SettingsStore::settingsFile() const
 
 IniFile SettingsStore::file() const
 {
-    return IniFile(settingsFile());
+    return IniFile(settingsFile(), *m_fileCalls);
+}
+
+IniFile::Status SettingsStore::settingsFileStatus(const IniFile& file)
+{
+    IniFile::Status status = file.status();
+    if (status.state == IniFile::State::Readable && !file.hasSection(asQString(kDefaultSection))) {
+        status.state = IniFile::State::Unreadable;
+        status.problem = IniFile::Problem::NoSettings;
+    }
+    return status;
+}
+
+bool SettingsStore::decideRecordOrder()
+{
+    if (m_settings.recordOrderDecided()) {
+        return false;
+    }
+    m_settings.setRecordDayFirst(DateForms::recordDayFirstByLocale());
+    return true;
 }
 
 QString SettingsStore::readIni(const QString& section, const QString& key,
@@ -226,21 +248,29 @@ QStringList SettingsStore::codesDroppedBy(Key key, const QString& newValue) cons
 
 SettingsStore::LoadOutcome SettingsStore::loadSettings()
 {
-    m_fileStatus = file().status();
+    m_loadWrite = SaveResult{};
+    m_fileStatus = settingsFileStatus(file());
     if (m_fileStatus.state == IniFile::State::Unreadable) {
+        decideRecordOrder();
         return LoadOutcome::Unreadable;
     }
     if (m_fileStatus.state == IniFile::State::Missing) {
-        saveSettings();
-        return LoadOutcome::Created;
+        decideRecordOrder();
+        m_loadWrite = saveSettings();
+        return m_loadWrite ? LoadOutcome::Created : LoadOutcome::NotCreated;
     }
     // The older layout has no LogDrive.
     const SettingsKeyRow& logDrive = settingsKeyRow(Key::LogDrive);
     if (readIni(sectionName(logDrive), keyName(logDrive), kAbsent).startsWith(kAbsent)) {
         migrateSettings();
-        return LoadOutcome::Converted;
+        return m_loadWrite ? LoadOutcome::Converted : LoadOutcome::NotConverted;
     }
     readSettings();
+    // A file without an order gets the one decided now, so that every later run keeps it.
+    if (decideRecordOrder()) {
+        const SettingsKeyRow& order = settingsKeyRow(Key::RecordDayFirst);
+        m_loadWrite = writeIni(sectionName(order), keyName(order), m_settings.text(order.key));
+    }
     return LoadOutcome::Read;
 }
 
@@ -277,10 +307,15 @@ void SettingsStore::migrateSettings()
         }
         s.setText(row.key, value);
     }
+    // The record-date order is no key of the older layout: one that the file holds in its own
+    // section is kept, as every save keeps it; otherwise it is decided now.
+    const SettingsKeyRow& order = settingsKeyRow(Key::RecordDayFirst);
+    s.setText(order.key, normalised(order, readIni(sectionName(order), keyName(order), {})));
+    decideRecordOrder();
 
     rememberKeptCodes();
 
-    // Each section of saved keys is written whole, in the order of the rows.
+    // Each section of saved keys is written whole, in the order of the rows, in one write.
     QList<std::pair<QString, IniEntries>> sections;
     for (const SettingsKeyRow& row : kSettingsKeys) {
         if (!row.saved) {
@@ -291,9 +326,11 @@ void SettingsStore::migrateSettings()
         }
         sections.last().second.append({keyName(row), valueToSave(row)});
     }
-    for (const auto& [section, entries] : sections) {
-        file().replaceSection(section, entries);
-    }
+    m_loadWrite = file().edit([&sections](IniDocument& document) {
+        for (const auto& [section, entries] : sections) {
+            document.replaceSection(section, entries);
+        }
+    });
 }
 
 SettingsStore::SaveResult SettingsStore::saveSettings()

@@ -10,9 +10,11 @@
 // orderly exit writes all settings back.
 class SettingsStore {
 public:
-    // Unreadable: a file is there that is no settings text (see fileStatus()); the settings
-    // keep their start-up defaults and the file is left untouched for the whole run.
-    enum class LoadOutcome { Created, Converted, Read, Unreadable };
+    // Created, Converted: the file was written as a first start or a conversion writes it;
+    // NotCreated, NotConverted: that write failed (loadWrite() says why), the settings in memory
+    // are the same. Unreadable: a file is there that is no settings text (see fileStatus()); the
+    // settings keep their start-up defaults and the file is left untouched for the whole run.
+    enum class LoadOutcome { Created, NotCreated, Converted, NotConverted, Read, Unreadable };
     using SaveResult = IniFile::WriteResult;
 
     // The most characters a value keeps when it is read back.
@@ -28,14 +30,22 @@ public:
     QString readIni(const QString& section, const QString& key, const QString& defaultValue) const;
     // Writes one key; fails when the file could not be written, or without trying when the
     // file is left untouched.
-    SaveResult writeIni(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] SaveResult writeIni(const QString& section, const QString& key,
+                                      const QString& value);
 
     // Run once at start-up, after AppPath and the start-up defaults are set: creates the file
     // (first start), converts the older one-section layout, reads the file, or finds a file
-    // that is not a settings text and leaves it untouched from then on.
+    // that is not a settings text and leaves it untouched from then on. The record-date order
+    // is decided from the locale where the file holds none, and written into it at once.
     LoadOutcome loadSettings();
+    // What the write of loadSettings did (the first-start file, the conversion, or the order a
+    // file lacked); a result without failure when it wrote nothing.
+    const SaveResult& loadWrite() const { return m_loadWrite; }
     // Why the file was found unreadable by loadSettings.
     const IniFile::Status& fileStatus() const { return m_fileStatus; }
+    // The file's state as the station takes it: a text without a [Default] section (no bytes,
+    // only a byte-order mark, only comments) holds no settings and counts as unreadable.
+    static IniFile::Status settingsFileStatus(const IniFile& file);
     // True after loadSettings found the file unreadable: nothing is ever written to it.
     bool leavesFileUntouched() const { return m_fileStatus.state == IniFile::State::Unreadable; }
     void readSettings();
@@ -43,7 +53,7 @@ public:
     // Writes every saved key; fails when the file could not be written (memory keeps them).
     // A code list that the file held longer than a value can be read back is written back as
     // the file held it, as long as its codes are still the ones that were read.
-    SaveResult saveSettings();
+    [[nodiscard]] SaveResult saveSettings();
 
     // The codes a code list (Libraries or Profiles) that the file held longer than
     // kMaxValueLength keeps in the file past what was read, and that changing the list to
@@ -52,10 +62,13 @@ public:
     QStringList codesDroppedBy(StationSettings::Key key, const QString& newValue) const;
 
     // What every orderly exit does: rebuild Libraries and Profiles from their lists, then save.
-    SaveResult saveAllSettings();
+    [[nodiscard]] SaveResult saveAllSettings();
 
     // The [Drives] section, which the program reads and never writes.
     IniEntries drivesSection() const;
+
+    // How the settings file is written: the system's calls unless a test gives its own.
+    void setFileCalls(FileCalls& calls) { m_fileCalls = &calls; }
 
 private:
     // A code list the file held longer than kMaxValueLength: the file's value and the whole
@@ -72,9 +85,14 @@ private:
     // Notes the codes kept of each long list, as the settings now hold them.
     void rememberKeptCodes();
     QString valueToSave(const SettingsKeyRow& row) const;
+    // Decides the record-date order from the locale when the settings hold none; true when it
+    // did, so that the file is to take it.
+    bool decideRecordOrder();
 
     StationSettings m_settings;
     IniFile::Status m_fileStatus;
+    SaveResult m_loadWrite;
+    FileCalls* m_fileCalls = &FileCalls::system();
     // The code lists the file held longer than kMaxValueLength, by key.
     std::map<StationSettings::Key, LongList> m_longLists;
 };

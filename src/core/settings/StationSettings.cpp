@@ -40,6 +40,18 @@ void StationSettings::setStartupDefaults()
     m_fcValue = u"NONE"_s;
 }
 
+void StationSettings::cleanLibraryList()
+{
+    m_libraryList = cleanPolicyCodes(
+        m_libraryList, QStringView(settingsKeyRow(Key::Libraries).readDefault).toString());
+}
+
+void StationSettings::cleanProfileList()
+{
+    m_profileList = cleanPolicyCodes(
+        m_profileList, QStringView(settingsKeyRow(Key::Profiles).readDefault).toString());
+}
+
 int StationSettings::patronCodeDigit() const
 {
     return codeDigit(text(Key::PatronCode));
@@ -138,4 +150,20 @@ int StationSettings::renewDueOption() const
 void StationSettings::setRenewDueOption(int option)
 {
     setText(Key::RenewDate, QString::number(option));
+}
+
+bool StationSettings::recordDayFirst() const
+{
+    return isOneFlag(text(Key::RecordDayFirst));
+}
+
+void StationSettings::setRecordDayFirst(bool dayFirst)
+{
+    setText(Key::RecordDayFirst, oneFlag(dayFirst));
+}
+
+bool StationSettings::recordOrderDecided() const
+{
+    const QString& order = text(Key::RecordDayFirst);
+    return order == u"1"_s || order == u"0"_s;
 }

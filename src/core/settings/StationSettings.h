@@ -39,6 +39,11 @@ public:
     void setLibraryList(const QStringList& list) { m_libraryList = list; }
     const QStringList& profileList() const { return m_profileList; }
     void setProfileList(const QStringList& list) { m_profileList = list; }
+    // Each list in the form the library chooser and the add-patron screen offer it: every code
+    // cleaned (cleanPolicyCodes), none that cleans to nothing, and the read default of its key
+    // ("ORMIK", "PUBLIC") when none is left.
+    void cleanLibraryList();
+    void cleanProfileList();
 
     // Settings used as texts.
     const QString& stationNumber() const { return text(Key::StationNumber); }
@@ -93,6 +98,15 @@ public:
     void setCheckoutDueOption(int option);
     int renewDueOption() const;
     void setRenewDueOption(int option);
+
+    // The order of every record date the station writes: day first ("1") or month first ("0").
+    // Decided once from the locale when the settings file holds no order, then kept in the file,
+    // so that every account and language of the station writes the same order
+    // (SettingsStore::loadSettings).
+    bool recordDayFirst() const;
+    void setRecordDayFirst(bool dayFirst);
+    // Whether the setting holds an order, "1" or "0".
+    bool recordOrderDecided() const;
 
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }

@@ -97,3 +97,14 @@ QString cleanPolicyCode(const QString& text)
     }
     return code;
 }
+
+QStringList cleanPolicyCodes(const QStringList& codes, const QString& whenNone)
+{
+    QStringList cleaned;
+    for (const QString& code : codes) {
+        if (QString clean = cleanPolicyCode(code); !clean.isEmpty()) {
+            cleaned.append(clean);
+        }
+    }
+    return cleaned.isEmpty() ? QStringList{whenNone} : cleaned;
+}

@@ -27,3 +27,7 @@ int lowerRememberedIndex(QString& remembered, qsizetype count);
 QString cleanPolicyCode(const QString& text);
 // Whether a character may stand in such a code (already upper case).
 bool isPolicyCodeCharacter(QChar c);
+// Each code of the list in its cleanPolicyCode form, without those that clean to nothing (an
+// empty one, or one of characters a code does not keep, such as "ßß"), which would give records
+// an empty code; whenNone alone when no code is left.
+QStringList cleanPolicyCodes(const QStringList& codes, const QString& whenNone);

@@ -96,12 +96,15 @@ bool DeskApplication::start()
     StationSettings& settings = m_station.settings();
     settings.setStartupDefaults();
     // A file that is there but cannot be read is told before any window; No ends the run
-    // without writing anything.
-    if (m_station.store().loadSettings() == SettingsStore::LoadOutcome::Unreadable &&
-        !SettingsMessages::askStartOnDefaults(m_station.store())) {
+    // without writing anything. A first start, a conversion or the record-date order that
+    // could not be written is told too.
+    SettingsStore& store = m_station.store();
+    if (store.loadSettings() == SettingsStore::LoadOutcome::Unreadable &&
+        !SettingsMessages::askStartOnDefaults(store)) {
         m_ended = true;
         return false;
     }
+    SettingsMessages::tellSaveFailure(store, store.loadWrite());
     m_station.loadDrives();
     settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
     settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));

@@ -2,7 +2,6 @@
 
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
-#include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/platform/Forms.h"
 #include "gui/settings/ListEditorRunner.h"
@@ -20,13 +19,10 @@ LibChooser::LibChooser(Station& station, ListEditorRunner& listEditorRunner, QWi
     m_ui->setupUi(this);
     Forms::prepare(this, Forms::Frame::FixedSingle);
 
+    // The cleaned codes stay in the list, and the next save writes them in that form.
     StationSettings& s = m_station.settings();
-    QStringList libraries = s.libraryList();
-    for (QString& library : libraries) {
-        library = cleanPolicyCode(library);
-        m_ui->LibList->addItem(library);
-    }
-    s.setLibraryList(libraries);
+    s.cleanLibraryList();
+    m_ui->LibList->addItems(s.libraryList());
     m_ui->LibList->setCurrentIndex(s.lowerSelectedLibrary());
     listEditorRunner.attachButton(m_ui->EditLibraries, s, StationSettings::Key::Libraries,
                                   m_ui->LibList);

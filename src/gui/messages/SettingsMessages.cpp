@@ -38,10 +38,19 @@ void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult
         reason = result.reason;
         break;
     }
+    // What the file holds now: its old bytes, unless a write in place could not put them back;
+    // a file that was not there is still not there.
+    const QString path = QDir::toNativeSeparators(store.settingsFile());
+    QString text;
+    if (result.mayBeDamaged) {
+        text = MessageTexts::settingsMayBeDamaged().arg(path, reason);
+    } else if (result.status.state == IniFile::State::Missing) {
+        text = MessageTexts::settingsNotCreated().arg(path, reason);
+    } else {
+        text = MessageTexts::settingsNotSaved().arg(path, reason);
+    }
     // The same failure (same file, same reason) is told once per run: the header written when
     // the main menu first shows and the save at Exit would otherwise tell it twice.
-    const QString text = MessageTexts::settingsNotSaved().arg(
-        QDir::toNativeSeparators(store.settingsFile()), reason);
     static QSet<QString> told;
     if (told.contains(text)) {
         return;

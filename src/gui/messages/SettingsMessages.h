@@ -10,9 +10,10 @@ namespace SettingsMessages {
 // default. True for Yes.
 bool askStartOnDefaults(const SettingsStore& store);
 
-// Tells a failed save, with the system's reason, once per run: the same file failing for the
-// same reason again is not told again. A save that worked, or that was not tried because the
-// file is left untouched, is not told.
+// Tells a failed save, with the system's reason and what the file holds now (its old settings,
+// no file at all, or possibly damaged), once per run: the same file failing for the same reason
+// again is not told again. A save that worked, or that was not tried because the file is left
+// untouched, is not told.
 void tellSaveFailure(const SettingsStore& store, const SettingsStore::SaveResult& result);
 
 // Asks, No the default, before a change of a code list to newValue drops codes that the

@@ -5,7 +5,6 @@
 #include "core/platform/Cp1252.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
-#include "core/settings/TextLists.h"
 #include "core/station/Station.h"
 #include "gui/messages/BlockedPatron.h"
 #include "gui/messages/LogMessages.h"
@@ -60,12 +59,8 @@ CreateUser::CreateUser(Station& station, ListEditorRunner& listEditorRunner, QWi
     Forms::prepare(this, Forms::Frame::Sizable);
 
     StationSettings& s = m_station.settings();
-    QStringList profiles = s.profileList();
-    for (QString& profile : profiles) {
-        profile = cleanPolicyCode(profile);
-        m_ui->Profile->addItem(profile);
-    }
-    s.setProfileList(profiles);
+    s.cleanProfileList();
+    m_ui->Profile->addItems(s.profileList());
     m_ui->Profile->model()->sort(0);
     selectRememberedProfile();
     listEditorRunner.attachButton(m_ui->EditProfiles, s, StationSettings::Key::Profiles,

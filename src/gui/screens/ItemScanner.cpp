@@ -65,7 +65,7 @@ bool ItemScanner::process()
     // The date the screen shows and the record's date come from one date, so that they agree.
     const QDate scanDate = m_setup.date ? m_setup.date() : QDate();
     const QString date = m_setup.date ? DateForms::shortDate(scanDate) : QString();
-    const QString recordDate = m_setup.date ? formatRecordDate(scanDate) : QString();
+    const QString recordDate = m_setup.date ? formatRecordDate(settings, scanDate) : QString();
 
     if (!LogMessages::tell(m_station.log().appendLogRecord(m_setup.record(barcode, recordDate)))) {
         // Kept for a retry with Enter, selected so that a new scan takes its place.

@@ -83,12 +83,26 @@ bool EditList::finish()
     if (!hasEntry) {
         MessageBox::inform(MessageTexts::listNeedsEntry());
     }
+    // An entry that cleans to nothing would be offered as an empty code (the settings file may
+    // hold one): it is shown selected, for Remove.
+    QListWidgetItem* notACode = nullptr;
+    for (int i = 0; hasEntry && !notACode && i < m_ui->CurrentElements->count(); ++i) {
+        if (cleanPolicyCode(m_ui->CurrentElements->item(i)->text()).isEmpty()) {
+            notACode = m_ui->CurrentElements->item(i);
+        }
+    }
+    if (notACode) {
+        MessageBox::inform(MessageTexts::listEntryNotACode().arg(notACode->text()),
+                           MessageBox::Icon::Exclamation);
+        m_ui->CurrentElements->setCurrentItem(notACode);
+    }
     m_ui->AddElement->clear();
     m_ui->AddElement->setFocus();
-    if (hasEntry) {
+    const bool accepted = hasEntry && !notACode;
+    if (accepted) {
         accept();
     }
-    return hasEntry;
+    return accepted;
 }
 
 void EditList::closeEvent(QCloseEvent* event)
