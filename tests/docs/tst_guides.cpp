@@ -59,6 +59,7 @@ const QHash<QString, int> kReaders = {
     {u"logExistingQuestion"_s, Desk},
     {u"logNotArchived"_s, Desk},
     {u"logArchiveNamesTaken"_s, Desk},
+    {u"logStationLogHoldsRecords"_s, Both},
     {u"receiptNotPrinted"_s, Desk},
     {u"alreadyRunning"_s, Desk},
     {u"instanceNotChecked"_s, Both},

@@ -55,6 +55,10 @@
     X(logNotArchived, u"The log file could not be archived: %1.\n\n"                               \
                       u"New records will be added to the existing log file.")                      \
     X(logArchiveNamesTaken, u"every archive name for %1 is taken")                                 \
+    X(logStationLogHoldsRecords, u"This station's own log %1 on drive C: holds records, the "      \
+                                 u"last written %2. This run writes to the log drive as set.\n\n"  \
+                                 u"Tell the system librarian, so that the records on drive C: "    \
+                                 u"are collected at the end of the outage.")                       \
     /* Receipts and start-up */                                                                    \
     X(receiptNotPrinted, u"The receipt could not be printed: %1\n\nEvery transaction is still "    \
                          u"recorded in the log. Later receipts are printed as soon as the "        \
