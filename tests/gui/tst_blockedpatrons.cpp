@@ -298,6 +298,9 @@ void TestBlockedPatrons::toldOnceAtStartup_data()
     QTest::newRow("no list") << false << QByteArray() << QString() << QStringList{};
     QTest::newRow("a clean list") << false << kList << QString()
                                   << QStringList{kBlocked, kNoReason};
+    QTest::newRow("a clean list in UTF-8 without a mark")
+        << false << QByteArray("20000987654320,Geb\xc3\xbchr \xe2\x82\xac 50\r\n") << QString()
+        << QStringList{kBlocked};
     QTest::newRow("bad lines")
         << false
         << QByteArray("# exported\r\n20000987654320,Lost card\r\n20000987654321,typo\r\n"

@@ -114,6 +114,22 @@ void TestBlockList::listFiles_data()
         << QByteArray("\xEF\xBB\xBF"
                       "1\xc3\xa9\n")
         << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0 << none << QString();
+    QTest::newRow("UTF-8 without a mark")
+        << "Barcode,Reason\n" + kB1 + ",Geb\xc3\xbchr \xe2\x82\xac 12\n"
+        << true << QStringList{s(kB1) + u"=Gebühr € 12"_s} << QStringList{} << 0 << 0 << none
+        << QString();
+    QTest::newRow("UTF-8 barcode without a mark, checks off")
+        << QByteArray("1\xc3\xa9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0
+        << 0 << none << QString();
+    // One byte that is no UTF-8 makes the whole list Windows-1252, the earlier lines too.
+    QTest::newRow("UTF-8 at first, then a byte UTF-8 has not: Windows-1252")
+        << kB1 + ",\xc3\xbc\n" + kB2 + ",\xfc\n"
+        << true << QStringList{s(kB1) + u"=Ã¼"_s, s(kB2) + u"=ü"_s} << QStringList{} << 0 << 0
+        << none << QString();
+    QTest::newRow("UTF-8 C1 control without a mark")
+        << kB1 + "\n1\xc2\x85\n"
+        << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
+        << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
     QTest::newRow("Windows-1252 barcode beyond ASCII, checks off")
         << QByteArray("1\xe9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0
         << none << QString();

@@ -11,7 +11,8 @@
 // central system while it could still be reached, so that the desk can warn before lending to
 // a barred patron. One patron a line: the barcode, then optionally a tab, comma or semicolon and
 // a reason. Blank lines and lines starting with "#" are skipped, and so is a first line whose
-// barcode holds no digit (a column header). Windows-1252, or UTF-8 after a byte-order mark.
+// barcode holds no digit (a column header). UTF-8 after a byte-order mark, or without one when
+// the bytes are valid UTF-8 and not plain ASCII; Windows-1252 otherwise.
 //
 // A library system's export can hold a million patrons, so the list keeps the file's bytes as
 // they were read and one hash table of small entries pointing into them; nothing is decoded
