@@ -57,6 +57,8 @@ public:
     // not. Blanks around the barcode are ignored.
     std::optional<QString> reasonFor(const QString& barcode) const;
     qsizetype size() const { return static_cast<qsizetype>(m_table.entries.size()); }
+    // The file's bytes as last read (empty while none was read), for a copy of the list.
+    const QByteArray& bytes() const { return m_table.bytes; }
 
     // Writing a list that read() gives back exactly, patron for patron and reason for reason.
     struct Patron {

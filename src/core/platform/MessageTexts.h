@@ -22,6 +22,14 @@
     X(blockListLinesSkipped, u"The list of blocked patrons %1 has lines that cannot be used. "     \
                              u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"           \
                              u"The rest of the list is in use.")                                   \
+    X(blockListNoLineUsable, u"The list of blocked patrons %1 has no line that can be used. "      \
+                             u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"           \
+                             u"No patron is checked against it.")                                  \
+    X(blockListEmpty, u"The list of blocked patrons %1 holds no patron.\n\n"                       \
+                      u"No patron is checked against it.")                                         \
+    X(blockListCopyInUse, u"The list of blocked patrons on the log drive %1 cannot be reached. "   \
+                          u"Patrons are checked against this station's copy of it, %2, made "      \
+                          u"%3.\n\nA patron blocked since then is not on it.")                     \
     X(blockListEmptyBarcode, u"no barcode")                                                        \
     X(blockListControlCharacter, u"a control character in the barcode")                            \
     X(blockListInvalidBarcode, u"not a valid patron barcode")                                      \
