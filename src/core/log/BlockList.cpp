@@ -204,7 +204,10 @@ QByteArray BlockList::write(const QList<Patron>& patrons)
         }
         text += u"\r\n"_s;
     }
-    if (const std::optional<QByteArray> cp1252 = Cp1252::encode(text)) {
+    // Windows-1252 bytes that happen to be valid UTF-8 ("MÃ¼ller" is "Müller" in UTF-8) would be
+    // read back as UTF-8: such a list is written in UTF-8 after a mark instead.
+    if (const std::optional<QByteArray> cp1252 = Cp1252::encode(text);
+        cp1252 && !isUtf8WithoutMark(*cp1252)) {
         return *cp1252;
     }
     return "\xEF\xBB\xBF" + text.toUtf8();

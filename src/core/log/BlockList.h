@@ -79,7 +79,8 @@ public:
     // blanks and double quotes at either end go, as reading drops them.
     static QString writtenReason(const QString& reason);
     // The list's bytes: a header line, then one patron a line (barcode, tab, reason), CR LF;
-    // Windows-1252 when it can hold every text, otherwise UTF-8 after a byte-order mark. Every
+    // Windows-1252 when it can hold every text and would not be read as UTF-8, otherwise UTF-8
+    // after a byte-order mark. Every
     // barcode must be writable and the reasons as writtenReason gives them.
     static QByteArray write(const QList<Patron>& patrons);
 
