@@ -66,6 +66,13 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
               ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenlowick)
+# Both guides with the pictures they show, as they stand in docs/ (the librarian guide links the
+# desk guide and the pictures by relative paths).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/desk-guide.md ${PROJECT_SOURCE_DIR}/docs/librarian-guide.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenlowick)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenlowick
+        FILES_MATCHING PATTERN "*.png")
 
 # The Debian package. lintian reports no error and no warning on it; it leaves two tags of
 # its lowest level, information: binary-has-unneeded-section (.comment, the compiler's version

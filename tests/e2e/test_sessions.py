@@ -5,7 +5,7 @@ checks read what comes out: the settings file, every line of the log, the log ar
 receipt PDFs.
 
     tests/e2e/test_sessions.py --program PATH/TO/brenlowick --loghelper PATH/TO/loghelper
-        [unittest arguments, e.g. -k held]
+        --logtool PATH/TO/brenlowick-log [unittest arguments, e.g. -k held]
 
 (CTest runs it as the test e2e_sessions, label e2e.)
 
@@ -22,13 +22,18 @@ Sessions:
   5. a desk under en_GB (dates dd/MM/yyyy on the screens and the receipt): checkout, check-in
      (also back-dated) and renewal, whose records all carry month-first dates;
   6. a list of blocked patrons on the shared drive, made from a patron export: the start-up
-     message, the question at checkout and add-patron, a new export taking effect at once.
+     message, the question at checkout and add-patron, a new export taking effect at once;
   7. the station folder on a tmpfs that fills up after start-up: the save at Exit fails, is told,
-     and the settings file keeps exactly its bytes; with room again the next Exit saves.
+     and the settings file keeps exactly its bytes; with room again the next Exit saves;
+  8. the librarian's guide followed literally: an empty shared folder set up for a group, two
+     stations under two accounts of it, a block list imported from a CSV export with quoted
+     names, an outage (one station on its own C: with its copy of the list), the share back,
+     and the end-of-outage steps with the log tool (check, summary --blocks, merge, check).
 
 Each station is the executable copied alone into a fresh folder, run with its own
 XDG_RUNTIME_DIR, LANG=en_US.UTF-8 (dates M/d/yyyy; en_GB.UTF-8 for session 5) and
-QT_QPA_PLATFORM=xcb. The test starts its own Xvfb and its own cupsd with a cups-pdf default
+QT_QPA_PLATFORM=xcb; session 8's two stations run under two accounts of one group (made-up
+ids, setpriv, umask 022). The test starts its own Xvfb and its own cupsd with a cups-pdf default
 printer, and stops them and every program it started, also when a session fails. Another
 writer's hold on the log is the project's lock helper, loghelper hold.
 
@@ -36,8 +41,8 @@ Screenshots of every window the sessions pass through go to E2E_ARTIFACTS (defau
 build/e2e-artifacts), with the logs and receipts; on a failure also the screen at that moment
 and the stations' files (failure-<session>-*).
 
-Needs root (cupsd, lpadmin) and: xvfb, xdotool, imagemagick (import), cups,
-printer-driver-cups-pdf, poppler-utils (pdftotext). Without them it fails, saying what is
+Needs root (cupsd, lpadmin, setpriv to other accounts) and: xvfb, xdotool, imagemagick
+(import), cups, printer-driver-cups-pdf, poppler-utils (pdftotext), util-linux (setpriv). Without them it fails, saying what is
 missing.
 """
 
@@ -59,6 +64,7 @@ from desk import read_bytes, settle, wait_log, wait_until  # noqa: E402
 
 PROGRAM = None  # from the command line
 LOGHELPER = None
+LOGTOOL = None
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ARTIFACTS = os.path.abspath(os.environ.get("E2E_ARTIFACTS")
                             or os.path.join(REPO, "build", "e2e-artifacts"))
@@ -151,6 +157,47 @@ SHARED_DRIVE_SETTINGS = dict(NO_RECEIPT_SETTINGS, LogDrive="N:\\")
 EN_GB_SETTINGS = dict(DESK_BASE, ImmediatePrint=0, RenewDate=1)
 
 
+# Session 8's operator accounts and their group: ids no account of this machine has, so the
+# test adds nothing to the system's account files.
+CIRCULATION_GROUP = 3_950_300
+ALICE = 3_950_301
+BOB = 3_950_302
+
+
+def edit_settings(path, drives=None, **values):
+    """What a librarian does in an editor: the values given by key replaced in the settings
+    file (each key must be there), and a [Drives] section added at its end."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("cp1252").split("\r\n")[:-1]
+    for key, value in values.items():
+        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
+        if len(found) != 1:
+            raise KeyError(f"{path} holds no key {key}")
+        lines[found[0]] = f"{key}={value}"
+    if drives:
+        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    with open(path, "wb") as file:
+        file.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
+
+
+def said(station, text):
+    """Whether a window of the station showed the text (in its title or a message box's
+    text; see desk.Station.showed), also as part of a longer one."""
+    station.output.flush()
+    return text.encode() in read_bytes(station.output_path)
+
+
+def log_tool(*arguments, status=0):
+    """brenlowick-log with the arguments, as the librarian runs it; its exit status must be
+    status. Its standard output."""
+    result = subprocess.run([LOGTOOL, *arguments], capture_output=True, text=True)
+    if result.returncode != status:
+        raise AssertionError(f"brenlowick-log {' '.join(arguments)} ended with "
+                             f"{result.returncode}, {status} expected:\n"
+                             f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
 def record(kind, fields, library="MAIN"):
     """The part of a record line after the stamp and its blank, for the station user
     BRENLOWICK."""
@@ -183,11 +230,12 @@ class DeskSessions(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         desk.require(["Xvfb", "xdotool", "import", "pdftotext", "lpstat", "awk", "timeout",
-                      "/usr/sbin/lpadmin", "/usr/sbin/cupsd"],
+                      "setpriv", "/usr/sbin/lpadmin", "/usr/sbin/cupsd"],
                      ["xvfb", "xdotool", "imagemagick", "poppler-utils", "cups",
-                      "printer-driver-cups-pdf"], files=[desk.CUPS_PDF_PPD],
+                      "printer-driver-cups-pdf", "util-linux"], files=[desk.CUPS_PDF_PPD],
                      root_for="starts cupsd and adds a printer")
-        for path, what in ((PROGRAM, "the program"), (LOGHELPER, "the lock helper")):
+        for path, what in ((PROGRAM, "the program"), (LOGHELPER, "the lock helper"),
+                           (LOGTOOL, "the log tool")):
             if not (path and os.path.isfile(path) and os.access(path, os.X_OK)):
                 raise AssertionError(f"{what} {path} is not an executable file")
         os.makedirs(ARTIFACTS, exist_ok=True)
@@ -218,6 +266,7 @@ class DeskSessions(unittest.TestCase):
         os.mkdir(self.folder)
         self.stations = {}
         self.langs = {}
+        self.accounts = {}  # station name: the user id it runs under (none: this process's)
         self.shared_folders = []
 
     def tearDown(self):
@@ -249,10 +298,13 @@ class DeskSessions(unittest.TestCase):
     # -----------------------------------------------------------------------------------------
     # Stations.
 
-    def start_station(self, name, settings=None, lang="en_US.UTF-8", tmpfs_room=None):
+    def start_station(self, name, settings=None, lang="en_US.UTF-8", account=None,
+                      tmpfs_room=None):
         """Copies the program alone into the fresh folder NAME, puts the settings file there
-        when given, and starts it there under the locale lang. With tmpfs_room (bytes) the
-        folder is a tmpfs of that much room beside the program, unmounted at the end."""
+        when given, and starts it there under the locale lang; with account (a user id), as
+        that account, whose own folder NAME then is (see restart_station). With tmpfs_room
+        (bytes) the folder is a tmpfs of that much room beside the program, unmounted at the
+        end."""
         folder = os.path.join(self.folder, name)
         os.mkdir(folder)
         if tmpfs_room is not None:
@@ -266,6 +318,10 @@ class DeskSessions(unittest.TestCase):
         if settings is not None:
             with open(os.path.join(folder, "brenlowk.ini"), "wb") as file:
                 file.write(settings)
+        if account is not None:
+            for path in (folder, folder + ".runtime"):
+                os.chown(path, account, account)
+            self.accounts[name] = account
         self.langs[name] = lang
         return self.restart_station(name)
 
@@ -275,8 +331,20 @@ class DeskSessions(unittest.TestCase):
         env = {key: value for key, value in os.environ.items()
                if key not in ("LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE",
                               "LANGUAGE")}
-        env.update(LANG=self.langs[name], XDG_RUNTIME_DIR=folder + ".runtime")
-        station = desk.Station(self.screen, name, ["./brenlowick"], env, folder,
+        env.update(LANG=self.langs[name], XDG_RUNTIME_DIR=folder + ".runtime",
+                   # What a message box says, in the program's output (desk.Station.showed).
+                   QT_LOGGING_RULES="qt.accessibility.cache.debug=true")
+        command = ["./brenlowick"]
+        account = self.accounts.get(name)
+        if account is not None:
+            # An operator's account: its own user and group, a member of the circulation
+            # group, with the usual umask that leaves new files writable by their owner alone.
+            # setpriv and sh exec, so the program keeps the pid the windows are found by.
+            env.update(HOME=folder, USER=str(account), LOGNAME=str(account))
+            command = ["setpriv", f"--reuid={account}", f"--regid={account}",
+                       f"--groups={CIRCULATION_GROUP}", "sh", "-c",
+                       "umask 022 && exec ./brenlowick"]
+        station = desk.Station(self.screen, name, command, env, folder,
                                os.path.join(self.folder, name + ".out"))
         self.stations[name] = station
         self.addCleanup(station.stop)
@@ -1012,15 +1080,202 @@ class DeskSessions(unittest.TestCase):
         self.assertNothingElseIn(folder, ["brenlowick", "brenlowk.ini", ".brenlowick.lock"],
                                  "the save left a file behind")
 
+    def test_8_librarian_outage(self):
+        """The librarian's guide followed literally on an empty shared folder: the folder given
+        to the circulation group with a block list imported from the library system's CSV
+        export in it, two stations set up under two operators' accounts (first start, Exit,
+        [Drives] added by hand, start again), a checkout at each; an outage that puts one
+        station on its own C: (its copy of the list still asks about the blocked patron, its
+        settings keep the share), the share back (the desk is told of the records on C:), and
+        the end-of-outage steps: check, summary --blocks, merge into a file not named LOG*,
+        check again, loaded files moved out with a file left in the folder."""
+        # The stations' folders lie in the test's folder: the accounts must reach them.
+        for folder in (self.work, self.folder):
+            os.chmod(folder, 0o711)
+        shared = os.path.join(self.folder, "circulation")
+        os.mkdir(shared)
+        self.shared_folders.append(shared)
+        log = os.path.join(shared, "LOG")
+        blocks = os.path.join(shared, "BLOCKS")
+        today = datetime.date.today()
+        due = today + days(30)
+
+        # 1. The folder belongs to the group and is writable by it.
+        os.chown(shared, 0, CIRCULATION_GROUP)
+        os.chmod(shared, 0o775)
+        # 2. Its first file: the block list, from an export with quoted names holding commas
+        #    and a note with a comma (the awk recipe of old left such a list empty).
+        export = os.path.join(self.folder, "patrons.csv")
+        with open(export, "wb") as file:
+            file.write(b'"Barcode","Name","Status","Note"\r\n'
+                       b'"20000987654320","Smith, John","BLOCKED","Lost card, reported"\r\n'
+                       b'"20000555566666","M\xc3\xbcller, Zo\xc3\xab","BLOCKED","Fines"\r\n')
+        self.assertEqual(log_tool("blocks", "--from-csv", export, "--barcode-column", "Barcode",
+                                  "--reason-column", "Note", "-o", blocks + ".new"),
+                         f"{blocks}.new: 2 patrons from 2 rows of {export}; 0 rows skipped\n")
+        os.rename(blocks + ".new", blocks)
+
+        # 3. to 5. Each station: a first start (settings editor, Accept, Exit in the library
+        #    chooser, Yes), then [Drives], its number and the log drive added by hand, then a
+        #    start that goes to the library chooser.
+        for number, (name, account) in enumerate((("alice", ALICE), ("bob", BOB)), start=1):
+            station = self.start_station(name, account=account)
+            editor = station.wait_window("^Brenlowick - Edit Settings$", "the settings editor")
+            station.press(editor, "alt+a")
+            chooser = station.wait_window("^Library Chooser$", "the library chooser")
+            station.press(chooser, "alt+x")
+            question = station.wait_window("^Brenlowick$", "the question about exiting")
+            station.press(question, "Return")
+            station.wait_ended()
+            # No receipts: this session has no printer to spare for them.
+            edit_settings(self.station_path(name, "brenlowk.ini"), drives={"N": shared},
+                          StationNumber=number, LogDrive="N:\\", DisplayProperties=0,
+                          Libraries="MAIN", CheckoutReceipt=0)
+
+        # Alice's station creates the log; Bob's, under another account, appends to it.
+        expected = []
+        start = int(time.time())
+        alice = self.restart_station("alice")
+        menu = self.choose_library(alice)
+        self.checkout(alice, menu, P2, I1)
+        expected.append(("001", record("CV", f"NQ{I1}^CF{record_date(due)}^UO{P2}^")))
+        wait_log(log, len(expected), "Alice's checkout")
+        status = os.stat(log)
+        self.assertEqual((status.st_uid, status.st_gid, status.st_mode & 0o777),
+                         (ALICE, CIRCULATION_GROUP, 0o664),
+                         "the log is not the circulation group's to write")
+        bob = self.restart_station("bob")
+        question = bob.wait_window("^Brenlowick$", "the question about the existing log")
+        bob.press(question, "Return")  # Yes: append
+        bob.wait_gone(question, "the question about the existing log")
+        bob_menu = self.choose_library(bob)
+        self.checkout(bob, bob_menu, P1, I2, blocked=True)
+        expected.append(("002", record("CV", f"NQ{I2}^CF{record_date(due)}^UO{P1}^")))
+        wait_log(log, len(expected), "Bob's checkout to the blocked patron")
+        for station, station_menu in ((alice, menu), (bob, bob_menu)):
+            station.press(station_menu, "alt+x")
+            station.wait_ended()
+        bob_copy = self.station_path("bob", "BLOCKS.copy")
+        self.assertFileBytes(bob_copy, read_bytes(blocks), "Bob's copy of the list")
+
+        # The outage: the share is away (its mount point empty). Bob's station falls back to
+        # its own C: and checks the blocked patron against its copy of the list.
+        away = shared + ".mounted"
+        os.rename(shared, away)
+        os.mkdir(shared)
+        bob = self.restart_station("bob")
+        question = bob.wait_window("^Brenlowick$", "the question about the log drive")
+        wait_until(lambda: said(bob, "could not be accessed."),
+                   lambda: f"the question was not about the log drive: {bob.output_tail()}")
+        bob.press(question, "Return")  # Yes: C:
+        bob.wait_gone(question, "the question about the log drive")
+        told = bob.wait_window("^Brenlowick$", "the message about the list's copy")
+        wait_until(lambda: said(bob, "A patron blocked since then is not on it."),
+                   lambda: f"the message about the copy was not the one expected: "
+                           f"{bob.output_tail()}")
+        self.shot("librarian-copy-of-the-list")
+        bob.press(told, "Return")
+        menu = self.choose_library(bob)
+        self.checkout(bob, menu, P1, I3, blocked=True)
+        bob_log = self.station_path("bob", "LOG")
+        expected.append(("002", record("CV", f"NQ{I3}^CF{record_date(due)}^UO{P1}^")))
+        wait_log(bob_log, 1, "Bob's checkout on C: to the blocked patron")
+        bob.press(menu, "alt+x")
+        bob.wait_ended()
+        with open(self.station_path("bob", "brenlowk.ini"), "rb") as file:
+            self.assertIn(b"\r\nLogDrive=N:\\\r\n", file.read(),
+                          "the fallback to C: was saved in the settings")
+
+        # The share is back: Bob's station writes there again and tells of its C: log.
+        os.rmdir(shared)
+        os.rename(away, shared)
+        bob = self.restart_station("bob")
+        told = bob.wait_window("^Brenlowick$", "the message about the records on C:")
+        wait_until(lambda: said(bob, "Tell the system librarian, so that the records on drive "
+                                     "C: are collected at the end of the outage."),
+                   lambda: f"the message about C: was not the one expected: {bob.output_tail()}")
+        self.shot("librarian-records-on-c")
+        bob.press(told, "Return")
+        bob.wait_gone(told, "the message about the records on C:")
+        question = bob.wait_window("^Brenlowick$", "the question about the existing log")
+        bob.press(question, "Return")
+        chooser = bob.wait_window("^Library Chooser$", "the library chooser")
+        bob.press(chooser, "alt+x")
+        bob.press(bob.wait_window("^Brenlowick$", "the question about exiting"), "Return")
+        bob.wait_ended()
+        end = int(time.time())
+        self.assertSameDay(today)
+
+        # At the end of the outage: check every log, the summary with the list, the merge
+        # into a file whose name does not begin with LOG, and a check of that file.
+        station7 = os.path.join(self.folder, "collected-bob")
+        os.mkdir(station7)
+        shutil.copy2(bob_log, station7)
+        bob_log = os.path.join(station7, "LOG")
+        log_tool("check", log, bob_log)
+        summary = log_tool("summary", "--blocks", blocks, log, bob_log)
+        with open(self.artifacts.path("log-librarian-summary.txt"), "w") as file:
+            file.write(summary)
+        self.assertIn("Checkouts to patrons on the list. A desk asks before each one only while "
+                      "it has the list; check these with the patron's record.", summary)
+        self.assertEqual(summary.count(P1), 2, summary)
+        merged = os.path.join(self.folder, "outage.log")
+        self.assertEqual(log_tool("merge", "-o", merged, log, bob_log),
+                         f"{merged}: 3 lines from 2 inputs; 0 lines found in more than one "
+                         f"input kept once\n")
+        log_tool("check", merged)
+        self.keep(merged, "log-librarian-merged.txt")
+        data = read_bytes(merged)
+        lines = data.split(b"\n")[:-1]
+        stamps = [line[1:15] for line in lines]
+        self.assertEqual(stamps, sorted(stamps), "the merged lines are not in their stamps' order")
+        for number in ("001", "002"):
+            own = b"".join(line + b"\n" for line in lines
+                           if re.match(rb"D[0-9]{14}%sR " % number.encode(), line))
+            with self.subTest(station=number):
+                self.assertLog(own, number, start, end,
+                               [tail for station, tail in expected if station == number])
+
+        # Loaded: the logs move out, the list stays, and the next start asks nothing.
+        loaded = os.path.join(self.folder, "loaded")
+        os.mkdir(loaded)
+        os.rename(log, os.path.join(loaded, "LOG"))
+        os.rename(self.station_path("bob", "LOG"), os.path.join(loaded, "LOG-bob"))
+        alice = self.restart_station("alice")
+        alice.wait_window("^Library Chooser$", "the library chooser after the load")
+        alice.expect_no_window("^Brenlowick$", "a message box after the load")
+        alice.press(alice.wait_window("^Library Chooser$"), "alt+x")
+        alice.press(alice.wait_window("^Brenlowick$", "the question about exiting"), "Return")
+        alice.wait_ended()
+
+    def checkout(self, station, menu, patron, item, blocked=False):
+        """At the checkout screen: the patron (with Yes to the question about a blocked one),
+        the item; back to the main menu."""
+        station.press(menu, "alt+o")
+        screen = station.wait_window("^Brenlowick - Checkout$", "the checkout screen")
+        station.scan(screen, patron)
+        if blocked:
+            question = station.wait_window("^Brenlowick$",
+                                           f"the question about the blocked patron {patron}",
+                                           excluded=(menu,))
+            station.press(question, "alt+y")
+            station.wait_gone(question, "the question about the blocked patron")
+        station.scan(screen, item)
+        settle()
+        return self.back_to_menu(station, screen, "the checkout screen")
+
+
 def main():
-    global PROGRAM, LOGHELPER
+    global PROGRAM, LOGHELPER, LOGTOOL
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True, help="the brenlowick executable")
     parser.add_argument("--loghelper", required=True, help="the loghelper executable")
+    parser.add_argument("--logtool", required=True, help="the brenlowick-log executable")
     arguments, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(arguments.program)
     LOGHELPER = os.path.abspath(arguments.loghelper)
+    LOGTOOL = os.path.abspath(arguments.logtool)
     desk.stop_on_signals()
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void scanEnterOnTheRealBoxSaysNo();
     void toldOnceAtStartup_data();
     void toldOnceAtStartup();
+    void copyOnDriveC();
 };
 
 void TestBlockedPatrons::checkoutQuestion_data()
@@ -292,22 +294,37 @@ void TestBlockedPatrons::toldOnceAtStartup_data()
 {
     QTest::addColumn<bool>("folder"); // BLOCKS is a folder: there, but unreadable
     QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("told"); // the start of the message; empty for none
+    // The start of the message, the list named as %1; empty for none.
+    QTest::addColumn<QString>("told");
     QTest::addColumn<QStringList>("blocked");
 
     QTest::newRow("no list") << false << QByteArray() << QString() << QStringList{};
     QTest::newRow("a clean list") << false << kList << QString()
                                   << QStringList{kBlocked, kNoReason};
+    QTest::newRow("a clean list in UTF-8 without a mark")
+        << false << QByteArray("20000987654320,Geb\xc3\xbchr \xe2\x82\xac 50\r\n") << QString()
+        << QStringList{kBlocked};
     QTest::newRow("bad lines")
         << false
         << QByteArray("# exported\r\n20000987654320,Lost card\r\n20000987654321,typo\r\n"
                       ",no barcode\r\n20000987654338\r\n")
-        << u"The list of blocked patrons C:\\BLOCKS has lines that cannot be used. Lines skipped: "
+        << u"The list of blocked patrons %1 has lines that cannot be used. Lines skipped: "
            u"2.\n\nThe first is line 3 (not a valid patron barcode):\n20000987654321,typo\n\n"
            u"The rest of the list is in use."_s
         << QStringList{kBlocked, kNoReason};
+    QTest::newRow("no line usable")
+        << false << QByteArray("Barcode,Reason\r\n20000987654321,typo\r\n,no barcode\r\n")
+        << u"The list of blocked patrons %1 has no line that can be used. Lines skipped: 2.\n\n"
+           u"The first is line 2 (not a valid patron barcode):\n20000987654321,typo\n\n"
+           u"No patron is checked against it."_s
+        << QStringList{};
+    QTest::newRow("no patron on it")
+        << false << QByteArray("Barcode,Reason\r\n# nobody is blocked today\r\n")
+        << u"The list of blocked patrons %1 holds no patron.\n\nNo patron is checked against "
+           u"it."_s
+        << QStringList{};
     QTest::newRow("unreadable") << true << QByteArray()
-                                << u"The list of blocked patrons C:\\BLOCKS could not be read: "_s
+                                << u"The list of blocked patrons %1 could not be read: "_s
                                 << QStringList{};
 }
 
@@ -342,12 +359,50 @@ void TestBlockedPatrons::toldOnceAtStartup()
         QCOMPARE(request.title, u"Brenlowick"_s);
         QCOMPARE(request.buttons, MessageBox::Buttons::Ok);
         QCOMPARE(request.icon, MessageBox::Icon::Exclamation);
-        QVERIFY2(request.text.startsWith(told), qPrintable(request.text));
+        // The list by the path it was read from.
+        const QString start = told.arg(QDir::toNativeSeparators(run.t.path(u"BLOCKS"_s)));
+        QVERIFY2(request.text.startsWith(start), qPrintable(request.text));
     }
     QCOMPARE(run.t.station.blocks().size(), blocked.size());
     for (const QString& barcode : blocked) {
         QVERIFY(run.t.station.blocks().reasonFor(barcode));
     }
+}
+
+// A station whose shared log drive cannot be reached runs on C: and checks patrons against its
+// copy of the drive's list, and says so; the settings file keeps the shared drive.
+void TestBlockedPatrons::copyOnDriveC()
+{
+    QTemporaryDir share;
+    DeskRun run;
+    const QByteArray settings = "[Default]\r\nLogDrive=N:\\\r\nDisplayProperties=0\r\n"
+                                "PatronCode=2\r\nUseCheckDigits=1\r\n[Internal]\r\n[Drives]\r\nN=" +
+                                QFile::encodeName(share.filePath(u"mnt"_s)) + "\r\n";
+    QVERIFY(TestFiles::write(run.settingsFile(), settings));
+    const QString copy = run.t.path(u"BLOCKS.copy"_s);
+    QVERIFY(TestFiles::write(copy, kList));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QVERIFY(TestFiles::touch(copy, QDateTime(QDate(2026, 12, 12), QTime(17, 30, 5))));
+
+    MessageScript script;
+    script.answerYes().answerOk();
+    QVERIFY(run.desk.start());
+    QVERIFY(run.desk.libChooser() && run.desk.libChooser()->isVisible());
+    QCOMPARE(script.asked.size(), 2);
+    QCOMPARE(script.asked.at(1).text,
+             u"The list of blocked patrons on the log drive N:\\ cannot be reached. Patrons are "
+             u"checked against this station's copy of it, %1, made 12/12/2026 5:30:05 PM.\n\n"
+             u"A patron blocked since then is not on it."_s.arg(QDir::toNativeSeparators(copy)));
+    QCOMPARE(*run.t.station.blocks().reasonFor(kBlocked), u"Lost card"_s);
+
+    // The fallback is this run's only: the exit saves the drive the librarian chose.
+    script.answerYes();
+    control<QPushButton>(run.desk.libChooser(), u"Exit"_s)->click();
+    QVERIFY(run.desk.hasEnded());
+    QVERIFY2(TestFiles::read(run.settingsFile()).contains("\r\nLogDrive=N:\\\r\n"),
+             TestFiles::read(run.settingsFile()).constData());
+    QCOMPARE(TestFiles::read(copy), kList);
 }
 
 QTEST_MAIN(TestBlockedPatrons)

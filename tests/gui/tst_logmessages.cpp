@@ -47,6 +47,7 @@ private Q_SLOTS:
     void existingLogAnswer_data();
     void existingLogAnswer();
     void notArchived();
+    void stationLogHoldsRecords();
 };
 
 void TestLogMessages::outcomeIsTold_data()
@@ -219,6 +220,21 @@ void TestLogMessages::notArchived()
     compareBox(script.asked.first(), u"Brenlowick"_s,
                u"The log file could not be archived: File exists.\n\nNew records will be added "
                u"to the existing log file."_s,
+               Buttons::Ok);
+}
+
+void TestLogMessages::stationLogHoldsRecords()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    MessageScript script;
+    script.answerOk();
+    LogMessages::Questions().stationLogHoldsRecords(u"/home/desk/brenlowick/LOG"_s, kMarch14);
+    QCOMPARE(script.asked.size(), 1);
+    compareBox(script.asked.first(), u"Brenlowick"_s,
+               u"This station's own log /home/desk/brenlowick/LOG on drive C: holds records, the "
+               u"last written 3/14/2001 2:05:33 PM. This run writes to the log drive as set.\n\n"
+               u"Tell the system librarian, so that the records on drive C: are collected at the "
+               u"end of the outage."_s,
                Buttons::Ok);
 }
 

@@ -24,13 +24,16 @@ public:
     QList<QDateTime> clockWarnings;
     QList<QDateTime> existingLogsAsked;
     QStringList notArchivedReasons;
+    // The station's own log on C: each time it was told to hold records.
+    QStringList stationLogsTold;
     // Runs at each question, before it is noted and answered.
     std::function<void()> onAsked;
 
     int asked() const
     {
         return static_cast<int>(drivesAsked.size() + clockWarnings.size() +
-                                existingLogsAsked.size() + notArchivedReasons.size());
+                                existingLogsAsked.size() + notArchivedReasons.size() +
+                                stationLogsTold.size());
     }
 
     bool useDriveCInstead(const QString& logDrive) override
@@ -38,6 +41,11 @@ public:
         noteAsked();
         drivesAsked.append(logDrive);
         return useDriveC;
+    }
+    void stationLogHoldsRecords(const QString& stationLog, const QDateTime&) override
+    {
+        noteAsked();
+        stationLogsTold.append(stationLog);
     }
     void clockBehindLog(const QDateTime& now, const NewestRecord&) override
     {

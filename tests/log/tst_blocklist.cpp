@@ -1,8 +1,12 @@
+#include "ScriptedQuestions.h"
+#include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "common/TestStation.h"
 #include "core/log/BlockList.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +54,9 @@ private Q_SLOTS:
     void readAgainWhenChanged();
     void vanishedOrUnreadableKeepsTheList();
     void listArrivingLater();
+    void emptyList_data();
+    void emptyList();
+    void copyForARunOnDriveC();
 };
 
 void TestBlockList::listFiles_data()
@@ -114,6 +121,22 @@ void TestBlockList::listFiles_data()
         << QByteArray("\xEF\xBB\xBF"
                       "1\xc3\xa9\n")
         << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0 << none << QString();
+    QTest::newRow("UTF-8 without a mark")
+        << "Barcode,Reason\n" + kB1 + ",Geb\xc3\xbchr \xe2\x82\xac 12\n"
+        << true << QStringList{s(kB1) + u"=Gebühr € 12"_s} << QStringList{} << 0 << 0 << none
+        << QString();
+    QTest::newRow("UTF-8 barcode without a mark, checks off")
+        << QByteArray("1\xc3\xa9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0
+        << 0 << none << QString();
+    // One byte that is no UTF-8 makes the whole list Windows-1252, the earlier lines too.
+    QTest::newRow("UTF-8 at first, then a byte UTF-8 has not: Windows-1252")
+        << kB1 + ",\xc3\xbc\n" + kB2 + ",\xfc\n"
+        << true << QStringList{s(kB1) + u"=Ã¼"_s, s(kB2) + u"=ü"_s} << QStringList{} << 0 << 0
+        << none << QString();
+    QTest::newRow("UTF-8 C1 control without a mark")
+        << kB1 + "\n1\xc2\x85\n"
+        << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1 << 2
+        << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
     QTest::newRow("Windows-1252 barcode beyond ASCII, checks off")
         << QByteArray("1\xe9\n") << false << QStringList{u"1é="_s} << QStringList{u"1"_s} << 0 << 0
         << none << QString();
@@ -173,6 +196,8 @@ void TestBlockList::listFiles()
     QVERIFY(s.write(file));
     const BlockList::ReadOutcome outcome = s.t.station.readBlockList();
     QCOMPARE(s.list().path(), s.listPath());
+    // A list in the station's own folder is not copied there again.
+    QVERIFY(!QFileInfo::exists(s.t.station.blockListCopyPath()));
     QVERIFY(outcome.found);
     QVERIFY(outcome.readable);
     QCOMPARE(outcome.skipped, skipped);
@@ -285,6 +310,108 @@ void TestBlockList::vanishedOrUnreadableKeepsTheList()
     QVERIFY(s.list().refresh());
     QVERIFY(!s.list().reasonFor(QString::fromLatin1(kB1)));
     QVERIFY(s.list().reasonFor(QString::fromLatin1(kB2)));
+}
+
+void TestBlockList::emptyList_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("a header and comments") << QByteArray("# export\r\nBarcode,Reason\r\n\r\n");
+}
+
+// There, read, and no patron on it: the desk tells it (tests/gui/tst_blockedpatrons.cpp).
+void TestBlockList::emptyList()
+{
+    QFETCH(QByteArray, file);
+    ListStation s;
+    QVERIFY(s.write(file));
+    const BlockList::ReadOutcome outcome = s.t.station.readBlockList();
+    QVERIFY(outcome.found);
+    QVERIFY(outcome.readable);
+    QCOMPARE(outcome.patrons, 0);
+    QCOMPARE(outcome.skipped, 0);
+}
+
+// A station whose log is on a shared drive N: keeps a copy of the drive's list in its own
+// folder, and checks patrons against it in a run that fell back to C:.
+void TestBlockList::copyForARunOnDriveC()
+{
+    QTemporaryDir share;
+    ListStation s;
+    Station& station = s.t.station;
+    QVERIFY(TestFiles::write(s.t.path(u"brenlowk.ini"_s),
+                             "[Default]\r\nLogDrive=N:\\\r\nUseCheckDigits=1\r\n[Drives]\r\nN=" +
+                                 QFile::encodeName(share.path()) + "\r\n"));
+    station.settings().setStartupDefaults();
+    QCOMPARE(station.store().loadSettings(), SettingsStore::LoadOutcome::Read);
+    station.loadDrives();
+    QCOMPARE(station.settings().logDrive(), u"N:\\"_s);
+    const QString shared = share.filePath(u"BLOCKS"_s);
+    const QString copy = station.blockListCopyPath();
+    QCOMPARE(copy, s.t.path(u"BLOCKS.copy"_s));
+    const auto prepare = [&](bool expectQuestion) {
+        MessageScript script;
+        ScriptedQuestions questions;
+        QCOMPARE(station.log().prepareLogFile(questions), TransactionLog::Preparation::Continue);
+        QCOMPARE(questions.drivesAsked.size(), expectQuestion ? 1 : 0);
+    };
+
+    // The share holds the list: it is read there and copied byte for byte.
+    const QByteArray first = kB1 + ",Geb\xc3\xbchr\r\n";
+    QVERIFY(TestFiles::write(shared, first));
+    prepare(false);
+    Station::BlockListOutcome outcome = station.readBlockList();
+    QCOMPARE(s.list().path(), shared);
+    QVERIFY(!outcome.copyMade.isValid());
+    QCOMPARE(TestFiles::read(copy), first);
+
+    // A new export read at a patron's scan: the copy follows it.
+    const QByteArray second = kB2 + ";Stolen\r\n" + kB3 + "\r\n";
+    QVERIFY(TestFiles::write(shared, second));
+    QVERIFY(station.refreshBlockList());
+    QCOMPARE(TestFiles::read(copy), second);
+    QVERIFY(!station.refreshBlockList());
+
+    // A list on the share that cannot be read leaves the copy alone.
+    QVERIFY(QFile::remove(shared));
+    QVERIFY(QDir(share.path()).mkdir(u"BLOCKS"_s));
+    QVERIFY(TestFiles::write(share.filePath(u"note.txt"_s), "the shared log's folder"));
+    prepare(false);
+    outcome = station.readBlockList();
+    QVERIFY(outcome.found && !outcome.readable);
+    QCOMPARE(TestFiles::read(copy), second);
+
+    // The share cannot be reached (nothing but a folder in it): the run on C: checks
+    // patrons against the copy, says when it was made, and leaves it as it is.
+    QVERIFY(QFile::remove(share.filePath(u"note.txt"_s)));
+    const QDateTime made = QDateTime(QDate(2026, 12, 12), QTime(17, 30), Qt::UTC);
+    QVERIFY(TestFiles::touch(copy, made));
+    prepare(true);
+    outcome = station.readBlockList();
+    QCOMPARE(s.list().path(), copy);
+    QCOMPARE(outcome.copyMade, made);
+    QCOMPARE(outcome.patrons, 2);
+    QCOMPARE(s.reason(kB2), u"Stolen"_s);
+    QVERIFY(TestFiles::write(copy, kB1 + "\r\n"));
+    QVERIFY(station.refreshBlockList());
+    QCOMPARE(TestFiles::read(copy), kB1 + "\r\n");
+
+    // Back on the share, which now holds no list: the copy goes too.
+    QVERIFY(QDir(share.path()).rmdir(u"BLOCKS"_s));
+    QVERIFY(TestFiles::write(share.filePath(u"note.txt"_s), "the shared log's folder"));
+    prepare(false);
+    QVERIFY(!station.readBlockList().found);
+    QVERIFY(!QFileInfo::exists(copy));
+
+    // A run on C: without a copy reads C:'s own BLOCKS, as a station whose log is there does.
+    QVERIFY(QFile::remove(share.filePath(u"note.txt"_s)));
+    QVERIFY(s.write(kB3 + "\r\n"));
+    prepare(true);
+    outcome = station.readBlockList();
+    QCOMPARE(s.list().path(), s.listPath());
+    QVERIFY(!outcome.copyMade.isValid());
+    QCOMPARE(s.reason(kB3), QString());
+    QVERIFY(!QFileInfo::exists(copy));
 }
 
 void TestBlockList::listArrivingLater()

@@ -108,6 +108,9 @@ private Q_SLOTS:
     void driveQuestion_data();
     void driveQuestion();
     void driveFallbackThenFirstAppendCreatesLog();
+    void fallbackHoldsForThisRunOnly();
+    void stationLogTold_data();
+    void stationLogTold();
 
     void linesEndWithCrLf_data();
     void linesEndWithCrLf();
@@ -439,7 +442,74 @@ void TestTransactionLog::driveQuestion()
     QCOMPARE(desk.log.prepareLogFile(questions), result);
     QCOMPARE(questions.drivesAsked, asked.isEmpty() ? QStringList() : QStringList{asked});
     QVERIFY(questions.existingLogsAsked.isEmpty());
-    QCOMPARE(desk.settings.logDrive(), logDriveAfter);
+    QCOMPARE(desk.log.logDrive(), logDriveAfter);
+    QCOMPARE(desk.log.fellBackToDriveC(), !asked.isEmpty() && useDriveC);
+    QCOMPARE(desk.log.logFile(), logDriveAfter + u"LOG"_s);
+    // The fallback holds for this run only: the setting, saved at the end, keeps the drive the
+    // librarian chose, so that the next start asks again.
+    QCOMPARE(desk.settings.logDrive(), logDrive);
+}
+
+void TestTransactionLog::fallbackHoldsForThisRunOnly()
+{
+    QTemporaryDir share;
+    Desk desk({{u"N"_s, share.filePath(u"mnt"_s)}});
+    desk.settings.setLogDrive(u"N:\\"_s);
+    MessageScript script;
+    ScriptedQuestions questions;
+    QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+    QCOMPARE(questions.drivesAsked, QStringList{u"N:\\"_s});
+    QVERIFY(append(desk.log, [] { return u"on C:"_s; }));
+    QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("on C:\r\n"));
+
+    // The share is back at the next start: no question, the log goes there again, and the
+    // records left on C: are told.
+    QVERIFY(QDir(share.path()).mkdir(u"mnt"_s));
+    QVERIFY(TestFiles::write(share.filePath(u"mnt/BLOCKS"_s), "20000987654320\r\n"));
+    ScriptedQuestions next;
+    QCOMPARE(desk.log.prepareLogFile(next), Preparation::Continue);
+    QVERIFY(next.drivesAsked.isEmpty());
+    QVERIFY(!desk.log.fellBackToDriveC());
+    QCOMPARE(next.stationLogsTold, QStringList{desk.logPath()});
+    QCOMPARE(next.asked(), 1);
+    QVERIFY(append(desk.log, [] { return u"on N:"_s; }));
+    QCOMPARE(TestFiles::read(share.filePath(u"mnt/LOG"_s)), QByteArray("on N:\r\n"));
+    QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("on C:\r\n"));
+}
+
+void TestTransactionLog::stationLogTold_data()
+{
+    QTest::addColumn<QString>("logDrive");
+    QTest::addColumn<QByteArray>("stationLog"); // C:'s LOG; none when null
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("log on N:, C: log with records") << u"N:\\"_s << QByteArray("x\r\n") << true;
+    QTest::newRow("log on N:, C: log empty") << u"N:\\"_s << QByteArray("") << false;
+    QTest::newRow("log on N:, no C: log") << u"N:\\"_s << QByteArray() << false;
+    QTest::newRow("log on C: itself") << u"C:\\"_s << QByteArray("x\r\n") << false;
+    QTest::newRow("N: is C:'s folder") << u"S:\\"_s << QByteArray("x\r\n") << false;
+}
+
+void TestTransactionLog::stationLogTold()
+{
+    QFETCH(QString, logDrive);
+    QFETCH(QByteArray, stationLog);
+    QFETCH(bool, told);
+
+    QTemporaryDir share;
+    QVERIFY(TestFiles::write(share.filePath(u"note.txt"_s), "the shared log's folder"));
+    Desk desk;
+    desk.drives = DriveMap(desk.dir.path(), {{u"N"_s, share.path()}, {u"S"_s, desk.dir.path()}});
+    desk.settings.setLogDrive(logDrive);
+    if (!stationLog.isNull()) {
+        QVERIFY(makeFile(desk.logPath(), stationLog));
+    }
+    MessageScript script;
+    ScriptedQuestions questions;
+    questions.existingLogAnswer = ExistingLog::Append;
+    QCOMPARE(desk.log.prepareLogFile(questions), Preparation::Continue);
+    QVERIFY(questions.drivesAsked.isEmpty());
+    QCOMPARE(questions.stationLogsTold, told ? QStringList{desk.logPath()} : QStringList());
 }
 
 void TestTransactionLog::driveFallbackThenFirstAppendCreatesLog()

@@ -670,12 +670,17 @@ void TestLogTool::blocksFromCsv_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<bool>("utf8Out");
+    QTest::addColumn<QString>("firstReason");
+    QTest::addColumn<QString>("secondReason");
+    const QString lost = u"lost card"_s;
+    const QString fines = u"fines over 50 \u20ac"_s;
     const QStringList named{u"--barcode-column"_s, u"barcode"_s, u"--reason-column"_s, u"Note"_s};
     const QStringList numbered{u"--barcode-column"_s, u"1"_s, u"--reason-column"_s, u"4"_s};
     const QString polish = QString(kExport).replace(u"Smith"_s, u"\u0141\u00f3d\u017a"_s);
-    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + kExport.toUtf8() << named << false;
-    QTest::newRow("UTF-8 without a mark") << kExport.toUtf8() << named << false;
-    QTest::newRow("Windows-1252") << *Cp1252::encode(kExport) << numbered << false;
+    QTest::newRow("UTF-8 with a mark")
+        << "\xEF\xBB\xBF" + kExport.toUtf8() << named << false << lost << fines;
+    QTest::newRow("UTF-8 without a mark") << kExport.toUtf8() << named << false << lost << fines;
+    QTest::newRow("Windows-1252") << *Cp1252::encode(kExport) << numbered << false << lost << fines;
     QTest::newRow("semicolons") << QString(kExport)
                                        .replace(u",BLOCKED,"_s, u";BLOCKED;"_s)
                                        .replace(u"Barcode,Name,Status,Note"_s,
@@ -684,7 +689,7 @@ void TestLogTool::blocksFromCsv_data()
                                        .replace(u"027,"_s, u"027;"_s)
                                        .replace(u"035,"_s, u"035;"_s)
                                        .toUtf8()
-                                << named << false;
+                                << named << false << lost << fines;
     QTest::newRow("tabs") << QString(kExport)
                                  .replace(u",BLOCKED,"_s, u"\tBLOCKED\t"_s)
                                  .replace(u"Barcode,Name,Status,Note"_s,
@@ -693,10 +698,20 @@ void TestLogTool::blocksFromCsv_data()
                                  .replace(u"027,"_s, u"027\t"_s)
                                  .replace(u"035,"_s, u"035\t"_s)
                                  .toUtf8()
-                          << numbered << false;
+                          << numbered << false << lost << fines;
     QTest::newRow("a reason Windows-1252 cannot hold")
         << QString(polish).replace(u"lost card"_s, u"\u0141\u00f3d\u017a branch"_s).toUtf8()
-        << named << true;
+        << named << true << u"\u0141\u00f3d\u017a branch"_s << fines;
+    // Every text fits Windows-1252, but those bytes would read as UTF-8 ("M\u00c3\u00bc" is
+    // "M\u00fc" there): written in UTF-8 after a mark.
+    const QString misread = u"M\u00c3\u00bcller card"_s;
+    QTest::newRow("Windows-1252 bytes that are valid UTF-8")
+        << QString(kExport)
+               .replace(u"lost card"_s, misread)
+               .replace(u"fines over 50 \u20ac"_s, u"fines over 50 EUR"_s)
+               .replace(u"M\u00fcller, Zo\u00eb"_s, u"Miller, Zoe"_s)
+               .toUtf8()
+        << named << true << misread << u"fines over 50 EUR"_s;
 }
 
 void TestLogTool::blocksFromCsv()
@@ -704,6 +719,8 @@ void TestLogTool::blocksFromCsv()
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, columns);
     QFETCH(bool, utf8Out);
+    QFETCH(QString, firstReason);
+    QFETCH(QString, secondReason);
     Workspace workspace;
     QVERIFY(TestFiles::write(workspace.path(u"export.csv"_s), csv));
     const Run run = workspace.run(
@@ -721,11 +738,8 @@ void TestLogTool::blocksFromCsv()
     QVERIFY(read.readable);
     QCOMPARE(read.patrons, 3);
     QCOMPARE(read.skipped, 0);
-    const bool polish = utf8Out;
-    QCOMPARE(list.reasonFor(u"21000000000019"_s),
-             std::optional<QString>(polish ? u"\u0141\u00f3d\u017a branch"_s : u"lost card"_s));
-    QCOMPARE(list.reasonFor(u"21000000000027"_s),
-             std::optional<QString>(u"fines over 50 \u20ac"_s));
+    QCOMPARE(list.reasonFor(u"21000000000019"_s), std::optional<QString>(firstReason));
+    QCOMPARE(list.reasonFor(u"21000000000027"_s), std::optional<QString>(secondReason));
     QCOMPARE(list.reasonFor(u"21000000000035"_s), std::optional<QString>(u"said \"no\" twice"_s));
 }
 

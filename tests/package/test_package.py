@@ -19,6 +19,7 @@ test made itself (it refuses to run where a station folder of a real station exi
 import grp
 import os
 import pwd
+import re
 import shutil
 import sys
 import tempfile
@@ -184,6 +185,17 @@ class PackageTest(unittest.TestCase):
                      "/usr/share/man/man1/brenlowick.1.gz",
                      "/usr/share/doc/brenlowick/copyright"):
             self.assertTrue(os.path.exists(path), f"the package did not install {path}")
+        # Both guides, each with every picture and guide it links to beside it.
+        docs = "/usr/share/doc/brenlowick"
+        for guide in ("desk-guide.md", "librarian-guide.md"):
+            path = os.path.join(docs, guide)
+            self.assertTrue(os.path.isfile(path), f"the package did not install {path}")
+            with open(path, encoding="utf-8") as text:
+                links = re.findall(r"\]\(([^)#:]+)(?:#[^)]*)?\)", text.read())
+            self.assertTrue(any(link.endswith(".png") for link in links), f"{guide} shows no picture")
+            for link in links:
+                self.assertTrue(os.path.isfile(os.path.join(docs, link)),
+                                f"{guide} links {link}, which the package did not install")
         run("desktop-file-validate", f"/usr/share/applications/{APP_ID}.desktop")
         run("appstreamcli", "validate", "--no-net", "--pedantic",
             f"/usr/share/metainfo/{APP_ID}.metainfo.xml")

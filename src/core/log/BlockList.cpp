@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -71,6 +72,16 @@ bool holdsControl(QByteArrayView text, bool utf8)
         }
     }
     return false;
+}
+
+// Without a byte-order mark, a list that holds more than ASCII and is valid UTF-8 throughout is
+// taken for UTF-8, as spreadsheets and library systems save their exports; anything else is
+// Windows-1252. Before its first byte past ASCII a list is the same in both.
+bool isUtf8WithoutMark(QByteArrayView bytes)
+{
+    const auto* beyondAscii = std::find_if(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii != bytes.end() && bytes.sliced(beyondAscii - bytes.begin()).isValidUtf8();
 }
 
 QString decode(QByteArrayView bytes, bool utf8)
@@ -193,7 +204,10 @@ QByteArray BlockList::write(const QList<Patron>& patrons)
         }
         text += u"\r\n"_s;
     }
-    if (const std::optional<QByteArray> cp1252 = Cp1252::encode(text)) {
+    // Windows-1252 bytes that happen to be valid UTF-8 ("MÃ¼ller" is "Müller" in UTF-8) would be
+    // read back as UTF-8: such a list is written in UTF-8 after a mark instead.
+    if (const std::optional<QByteArray> cp1252 = Cp1252::encode(text);
+        cp1252 && !isUtf8WithoutMark(*cp1252)) {
         return *cp1252;
     }
     return "\xEF\xBB\xBF" + text.toUtf8();
@@ -298,6 +312,8 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
         table.utf8 = true;
         pos = 3;
+    } else {
+        table.utf8 = isUtf8WithoutMark(table.bytes);
     }
 
     qsizetype lines = 0;

@@ -11,7 +11,8 @@
 // central system while it could still be reached, so that the desk can warn before lending to
 // a barred patron. One patron a line: the barcode, then optionally a tab, comma or semicolon and
 // a reason. Blank lines and lines starting with "#" are skipped, and so is a first line whose
-// barcode holds no digit (a column header). Windows-1252, or UTF-8 after a byte-order mark.
+// barcode holds no digit (a column header). UTF-8 after a byte-order mark, or without one when
+// the bytes are valid UTF-8 and not plain ASCII; Windows-1252 otherwise.
 //
 // A library system's export can hold a million patrons, so the list keeps the file's bytes as
 // they were read and one hash table of small entries pointing into them; nothing is decoded
@@ -56,6 +57,8 @@ public:
     // not. Blanks around the barcode are ignored.
     std::optional<QString> reasonFor(const QString& barcode) const;
     qsizetype size() const { return static_cast<qsizetype>(m_table.entries.size()); }
+    // The file's bytes as last read (empty while none was read), for a copy of the list.
+    const QByteArray& bytes() const { return m_table.bytes; }
 
     // Writing a list that read() gives back exactly, patron for patron and reason for reason.
     struct Patron {
@@ -76,7 +79,8 @@ public:
     // blanks and double quotes at either end go, as reading drops them.
     static QString writtenReason(const QString& reason);
     // The list's bytes: a header line, then one patron a line (barcode, tab, reason), CR LF;
-    // Windows-1252 when it can hold every text, otherwise UTF-8 after a byte-order mark. Every
+    // Windows-1252 when it can hold every text and would not be read as UTF-8, otherwise UTF-8
+    // after a byte-order mark. Every
     // barcode must be writable and the reasons as writtenReason gives them.
     static QByteArray write(const QList<Patron>& patrons);
 

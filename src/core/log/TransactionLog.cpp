@@ -26,6 +26,7 @@ constexpr int kOpenAttempts = 6;
 // of them standing still for the full second between attempts.
 constexpr std::chrono::milliseconds kLockPatience{100};
 constexpr int kHighestArchiveNumber = 999;
+const QString kDriveC = u"C:\\"_s;
 
 QString threeDigits(int number)
 {
@@ -66,9 +67,14 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
 {
 }
 
+QString TransactionLog::logDrive() const
+{
+    return m_fellBackToDriveC ? kDriveC : m_settings.logDrive();
+}
+
 QString TransactionLog::logFile() const
 {
-    return m_settings.logDrive() + u"LOG"_s;
+    return logDrive() + u"LOG"_s;
 }
 
 QString TransactionLog::logPath() const
@@ -91,7 +97,7 @@ QStringList TransactionLog::logFolders() const
         return folders;
     }
     folders.append(QFileInfo(path).absolutePath());
-    const QString drive = m_drives.resolve(m_settings.logDrive().left(2));
+    const QString drive = m_drives.resolve(logDrive().left(2));
     if (!drive.isEmpty() && QDir::cleanPath(drive) != folders.first()) {
         folders.append(QDir::cleanPath(drive));
     }
@@ -110,6 +116,7 @@ QString TransactionLog::vanishedDrive() const
 
 TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestions& questions)
 {
+    m_fellBackToDriveC = false;
     // The log itself is such a file; only without it is the folder listed, which for a folder
     // of many archives costs more than everything else here.
     bool reachable = DriveMap::isOrdinaryFile(QFileInfo(logPath())) ||
@@ -126,7 +133,13 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
         if (!questions.useDriveCInstead(m_settings.logDrive())) {
             return Preparation::EndProgram;
         }
-        m_settings.setLogDrive(u"C:\\"_s);
+        // For this run only: the station goes back to the librarian's drive at its next start.
+        m_fellBackToDriveC = true;
+    } else if (const QFileInfo stationLog(m_drives.resolve(kDriveC + u"LOG"_s));
+               stationLog.isFile() && stationLog.size() > 0 && stationLog != QFileInfo(logPath())) {
+        // Records left on C: by a run that fell back are told at every start until the
+        // librarian has collected them.
+        questions.stationLogHoldsRecords(stationLog.filePath(), stationLog.lastModified());
     }
 
     m_mountedAtPreparation.clear();
@@ -205,7 +218,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
         path = logPath();
         if (path.isEmpty()) {
             refused = {LogOutcome::Kind::Unreachable, logFile(),
-                       MessageTexts::logReasonNoDrive().arg(m_settings.logDrive().left(2))};
+                       MessageTexts::logReasonNoDrive().arg(logDrive().left(2))};
         } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
             // Opening now would create a log in the bare folder left behind.
             refused = {LogOutcome::Kind::DriveGone, gone, QString()};

@@ -56,8 +56,14 @@ public:
     enum class ExistingLog { Append, Archive, EndProgram };
 
     virtual ~LogPreparationQuestions() = default;
-    // The log drive cannot be accessed: true to use C:\ instead, false to end the program.
+    // The log drive cannot be accessed: true to use C:\ instead, for this run only; false to
+    // end the program.
     virtual bool useDriveCInstead(const QString& logDrive) = 0;
+    // The log is on another drive than C:, and the station's own log on C: (the given file,
+    // last modified at the given time) holds records: written while the log drive could not be
+    // reached, they wait to be collected at the end of the outage.
+    virtual void stationLogHoldsRecords(const QString& stationLog,
+                                        const QDateTime& lastModified) = 0;
     // The log's newest record is dated well after the station's clock (now).
     virtual void clockBehindLog(const QDateTime& now, const NewestRecord& newest) = 0;
     // A log exists, last modified at the given time: append to it, archive it, or end.
@@ -81,7 +87,12 @@ public:
 
     TransactionLog(StationSettings& settings, const DriveMap& drives, Clock& clock);
 
-    // LogDrive followed by "LOG", as the settings name it ("C:\LOG").
+    // The drive of the log in this run: the setting LogDrive, or "C:\" once the drive question
+    // was answered Yes. The setting itself is never changed here, so the next start asks again.
+    QString logDrive() const;
+    // Whether this run writes to C: because the log drive could not be accessed at start-up.
+    bool fellBackToDriveC() const { return m_fellBackToDriveC; }
+    // The log drive followed by "LOG", as the settings name it ("C:\LOG").
     QString logFile() const;
     // That file as a path of this machine; empty when its drive cannot be reached.
     QString logPath() const;
@@ -93,10 +104,11 @@ public:
     void setFileCalls(ExclusiveFileCalls& calls) { m_fileCalls = &calls; }
 
     // Run once per run, before the library chooser: the drive question (Yes falls back to
-    // "C:\"), the clock warning when the log's newest record is dated well after the station's
-    // clock (told before the log can be archived away), and the existing-log question (Append,
-    // Archive). A log drive that the system's file-system table lists as a mount point but that
-    // is not mounted counts as a drive that cannot be accessed. Remembers which of the log's
+    // "C:\" for this run), the note that the station's own log on C: holds records when the
+    // log is elsewhere, the clock warning when the log's newest record is dated well after the
+    // station's clock (told before the log can be archived away), and the existing-log question
+    // (Append, Archive). A log drive that the system's file-system table lists as a mount point but
+    // that is not mounted counts as a drive that cannot be accessed. Remembers which of the log's
     // folders are mounted drives, so that an append refuses the bare folder left when one goes
     // away. EndProgram when the operator chose to end the program; the caller then saves all
     // settings and ends.
@@ -130,4 +142,5 @@ private:
     QString m_fileSystemTable;
     ExclusiveFileCalls* m_fileCalls;
     QStringList m_mountedAtPreparation;
+    bool m_fellBackToDriveC = false;
 };

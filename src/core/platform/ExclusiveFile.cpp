@@ -1,5 +1,6 @@
 #include "ExclusiveFile.h"
 
+#include "FolderGroup.h"
 #include "MessageTexts.h"
 
 #include <QDir>
@@ -319,6 +320,31 @@ bool lockWithin(ExclusiveFile::Handle& file, ExclusiveFileCalls& calls,
     }
 }
 
+// Opens the file with the given flags; with create, a missing file is created (O_EXCL), and
+// *created says so: a file this station makes in a folder shared with other stations' accounts
+// is given to the folder's group (FolderGroup). -1 with errno set when it cannot be opened.
+int openOrCreate(const QByteArray& name, int flags, bool create, bool* created)
+{
+    *created = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(name.constData(), flags);
+        if (fd >= 0 || errno != ENOENT || !create) {
+            return fd;
+        }
+        const int made = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+        if (made >= 0) {
+            *created = true;
+            return made;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+        // Another station created it between the two opens: open that one.
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 bool makeDurable(int fd)
 {
 #if defined(Q_OS_MACOS)
@@ -371,8 +397,7 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a named pipe put in the log's place from hanging the open; it changes
     // nothing for a regular file. Read access is for the look at the file's last line.
-    const int flags =
-        O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK | (mode == Mode::CreateIfMissing ? O_CREAT : 0);
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK;
     const auto fail = [error](int errorNumber) {
         error->heldByAnother = false;
         error->reason = reasonFor(errorNumber);
@@ -383,9 +408,13 @@ std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const QString& path, Mode mod
     for (int round = 0; round < 4; ++round) {
         auto handle = std::make_unique<Handle>();
         handle->path = path;
-        handle->fd = ::open(name.constData(), flags, 0666);
+        bool created = false;
+        handle->fd = openOrCreate(name, flags, mode == Mode::CreateIfMissing, &created);
         if (handle->fd < 0) {
             return fail(errno);
+        }
+        if (created) {
+            FolderGroup::shareNewFile(handle->fd, QFileInfo(path).absolutePath());
         }
         ::fcntl(handle->fd, F_SETFL, ::fcntl(handle->fd, F_GETFL) & ~O_NONBLOCK);
         bool held = false;

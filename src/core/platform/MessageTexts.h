@@ -22,6 +22,14 @@
     X(blockListLinesSkipped, u"The list of blocked patrons %1 has lines that cannot be used. "     \
                              u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"           \
                              u"The rest of the list is in use.")                                   \
+    X(blockListNoLineUsable, u"The list of blocked patrons %1 has no line that can be used. "      \
+                             u"Lines skipped: %2.\n\nThe first is line %3 (%4):\n%5\n\n"           \
+                             u"No patron is checked against it.")                                  \
+    X(blockListEmpty, u"The list of blocked patrons %1 holds no patron.\n\n"                       \
+                      u"No patron is checked against it.")                                         \
+    X(blockListCopyInUse, u"The list of blocked patrons on the log drive %1 cannot be reached. "   \
+                          u"Patrons are checked against this station's copy of it, %2, made "      \
+                          u"%3.\n\nA patron blocked since then is not on it.")                     \
     X(blockListEmptyBarcode, u"no barcode")                                                        \
     X(blockListControlCharacter, u"a control character in the barcode")                            \
     X(blockListInvalidBarcode, u"not a valid patron barcode")                                      \
@@ -55,6 +63,10 @@
     X(logNotArchived, u"The log file could not be archived: %1.\n\n"                               \
                       u"New records will be added to the existing log file.")                      \
     X(logArchiveNamesTaken, u"every archive name for %1 is taken")                                 \
+    X(logStationLogHoldsRecords, u"This station's own log %1 on drive C: holds records, the "      \
+                                 u"last written %2. This run writes to the log drive as set.\n\n"  \
+                                 u"Tell the system librarian, so that the records on drive C: "    \
+                                 u"are collected at the end of the outage.")                       \
     /* Receipts and start-up */                                                                    \
     X(receiptNotPrinted, u"The receipt could not be printed: %1\n\nEvery transaction is still "    \
                          u"recorded in the log. Later receipts are printed as soon as the "        \

@@ -1,9 +1,11 @@
 #include "SingleInstance.h"
 
+#include "FolderGroup.h"
 #include "MessageTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -79,7 +81,12 @@ int openLockFile(const QByteArray& path)
             return fd;
         }
         fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        if (fd >= 0) {
+            // Another account of the folder's group may be the next to start here.
+            FolderGroup::shareNewFile(fd, QFileInfo(QFile::decodeName(path)).absolutePath());
+            return fd;
+        }
+        if (errno != EEXIST) {
             return fd;
         }
         // Another copy created it between the two opens: open the existing file.

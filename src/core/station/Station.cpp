@@ -1,8 +1,10 @@
 #include "Station.h"
 
 #include "core/barcode/Barcode.h"
+#include "core/platform/DurableFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
@@ -19,17 +21,81 @@ void Station::loadDrives()
     m_drives = DriveMap(settings().appPath(), m_store.drivesSection());
 }
 
-BlockList::ReadOutcome Station::readBlockList()
+QString Station::blockListCopyPath() const
 {
-    const QString logPath = m_log.logPath();
+    return QDir(m_store.settings().appPath()).filePath(kBlockListCopyName);
+}
+
+Station::BlockListOutcome Station::readBlockList()
+{
     BlockList::BarcodeCheck check;
     if (settings().checkDigitsOn()) {
         check = [this](const QString& barcode) {
             return isValidBarcode(barcode, settings().patronCode(), settings());
         };
     }
-    m_blocks.setFile(
-        logPath.isEmpty() ? QString() : QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS")),
-        std::move(check));
-    return m_blocks.read();
+    const QString copy = blockListCopyPath();
+    m_blockListIsCopy = m_log.fellBackToDriveC() && QFileInfo(copy).isFile();
+    const QString logPath = m_log.logPath();
+    QString list;
+    if (m_blockListIsCopy) {
+        list = copy;
+    } else if (!logPath.isEmpty()) {
+        list = QFileInfo(logPath).dir().filePath(QStringLiteral("BLOCKS"));
+    }
+    m_blocks.setFile(list, std::move(check));
+    BlockListOutcome outcome{m_blocks.read(), {}};
+    if (m_blockListIsCopy) {
+        outcome.copyMade = QFileInfo(copy).lastModified();
+    } else if (!m_log.fellBackToDriveC()) {
+        keepBlockListCopy(outcome);
+    }
+    return outcome;
+}
+
+bool Station::refreshBlockList()
+{
+    if (!m_blocks.refresh()) {
+        return false;
+    }
+    if (!m_blockListIsCopy && !m_log.fellBackToDriveC()) {
+        BlockList::ReadOutcome read;
+        read.found = true;
+        read.readable = true;
+        keepBlockListCopy(read);
+    }
+    return true;
+}
+
+void Station::keepBlockListCopy(const BlockList::ReadOutcome& read)
+{
+    const QString list = m_blocks.path();
+    const QFileInfo station(settings().appPath());
+    // A list in the station's folder is there whatever drive the log is on.
+    if (list.isEmpty() || QFileInfo(QFileInfo(list).absolutePath()).canonicalFilePath() ==
+                              station.canonicalFilePath()) {
+        return;
+    }
+    const QString copy = blockListCopyPath();
+    if (!read.found) {
+        QFile::remove(copy);
+        return;
+    }
+    // A list that could not be read leaves the copy as it was.
+    if (!read.readable) {
+        return;
+    }
+    QFile kept(copy);
+    if (kept.size() == m_blocks.bytes().size() && kept.open(QIODevice::ReadOnly) &&
+        kept.readAll() == m_blocks.bytes()) {
+        return;
+    }
+    kept.close();
+    // The copy is a convenience: should it fail (a full disk), the list in force is unchanged
+    // and the old copy, if any, stays whole.
+    DurableFile file(copy, DurableFile::Mode::Replace);
+    if (file.open()) {
+        file.write(m_blocks.bytes());
+        file.publish();
+    }
 }

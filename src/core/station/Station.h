@@ -7,6 +7,7 @@
 #include "core/settings/SettingsStore.h"
 
 #include <QDate>
+#include <QDateTime>
 
 class Clock;
 class ReceiptPrinter;
@@ -31,9 +32,27 @@ public:
 
     // Reads the [Drives] section of the settings file; done once the settings are loaded.
     void loadDrives();
+    // The station's copy of the last list of blocked patrons read from its log drive, in the
+    // station's folder. Not named BLOCKS: that folder is drive C:, whose BLOCKS a run that fell
+    // back to C: reads beside its log.
+    static inline const QString kBlockListCopyName = QStringLiteral("BLOCKS.copy");
+    QString blockListCopyPath() const;
+
+    // What reading the list of blocked patrons found, and whether the list read is the
+    // station's copy.
+    struct BlockListOutcome : BlockList::ReadOutcome {
+        // When the copy was made, if the list read is the copy; invalid otherwise.
+        QDateTime copyMade;
+    };
     // Reads the list of blocked patrons, BLOCKS beside the log; done once the log is prepared.
-    // With check digits on, a listed barcode must be a valid patron barcode.
-    BlockList::ReadOutcome readBlockList();
+    // With check digits on, a listed barcode must be a valid patron barcode. A run that fell
+    // back to C: because its log drive could not be reached reads the station's copy of the
+    // drive's list instead, when there is one. A list read from the log drive is copied, old or
+    // new, into the station's folder; when the log drive holds no list, the copy goes too.
+    BlockListOutcome readBlockList();
+    // Reads the list again when its file has changed, and keeps the copy up to date; true when
+    // the list was read again.
+    bool refreshBlockList();
 
     // The library policy the operator confirmed in the library chooser; every screen copies it
     // when it loads.
@@ -44,6 +63,10 @@ public:
     void setSpecialDate(QDate date) { m_specialDate = date; }
 
 private:
+    // Copies the list just read from the log drive into the station's folder, old or new, or
+    // removes the copy when the log drive holds no list.
+    void keepBlockListCopy(const BlockList::ReadOutcome& read);
+
     // Before the receipts, which keep a reference to the library policy.
     QString m_library;
     QDate m_specialDate;
@@ -53,4 +76,6 @@ private:
     TransactionLog m_log;
     ReceiptPrinting m_receipts;
     BlockList m_blocks;
+    // Whether the list in force is the station's copy.
+    bool m_blockListIsCopy = false;
 };

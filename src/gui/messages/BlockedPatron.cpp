@@ -1,24 +1,33 @@
 #include "BlockedPatron.h"
 
+#include "core/platform/DateForms.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/MessageTexts.h"
 #include "core/station/Station.h"
+
+#include <QDir>
 
 namespace BlockedPatron {
 
 namespace {
 
-// The list as the operator knows the log: on the log drive.
+// The list by the path it was read from, as the log's messages name the log.
 QString listName(Station& station)
 {
-    return station.settings().logDrive() + QStringLiteral("BLOCKS");
+    return QDir::toNativeSeparators(station.blocks().path());
 }
 
 } // namespace
 
 void readAtStartup(Station& station)
 {
-    const BlockList::ReadOutcome outcome = station.readBlockList();
+    const Station::BlockListOutcome outcome = station.readBlockList();
+    if (outcome.copyMade.isValid()) {
+        MessageBox::inform(
+            MessageTexts::blockListCopyInUse().arg(station.settings().logDrive(), listName(station),
+                                                   DateForms::generalDate(outcome.copyMade)),
+            MessageBox::Icon::Exclamation);
+    }
     if (!outcome.found) {
         return;
     }
@@ -27,20 +36,24 @@ void readAtStartup(Station& station)
             MessageTexts::blockListUnreadable().arg(listName(station), outcome.error),
             MessageBox::Icon::Exclamation);
     } else if (outcome.skipped > 0) {
-        MessageBox::inform(MessageTexts::blockListLinesSkipped().arg(
-                               listName(station), QString::number(outcome.skipped),
-                               QString::number(outcome.firstSkippedLine),
-                               BlockList::problemText(outcome.firstProblem),
-                               outcome.firstSkippedText),
+        // Without a single usable line, "the rest of the list" would be nothing.
+        const QString text = outcome.patrons > 0 ? MessageTexts::blockListLinesSkipped()
+                                                 : MessageTexts::blockListNoLineUsable();
+        MessageBox::inform(text.arg(listName(station), QString::number(outcome.skipped),
+                                    QString::number(outcome.firstSkippedLine),
+                                    BlockList::problemText(outcome.firstProblem),
+                                    outcome.firstSkippedText),
+                           MessageBox::Icon::Exclamation);
+    } else if (outcome.patrons == 0) {
+        MessageBox::inform(MessageTexts::blockListEmpty().arg(listName(station)),
                            MessageBox::Icon::Exclamation);
     }
 }
 
 bool confirm(Station& station, const QString& barcode, Step step)
 {
-    BlockList& list = station.blocks();
-    list.refresh();
-    const std::optional<QString> reason = list.reasonFor(barcode);
+    station.refreshBlockList();
+    const std::optional<QString> reason = station.blocks().reasonFor(barcode);
     if (!reason) {
         return true;
     }

@@ -11,8 +11,9 @@ namespace BlockedPatron {
 // Where the barcode was scanned: the patron step of the checkout screens, or add-patron.
 enum class Step { Checkout, Registration };
 
-// Reads the list beside the log and tells the operator, once, when it cannot be read or lines
-// of it had to be skipped. No list: nothing is said.
+// Reads the list beside the log (or the station's copy of it, on a run that fell back to C:)
+// and tells the operator, once, when the copy is read instead, when the list cannot be read,
+// when lines of it had to be skipped, or when it holds no patron. No list: nothing is said.
 void readAtStartup(Station& station);
 
 // Reads the list again when its file has changed, then, when the barcode is on it, asks whether

@@ -5,6 +5,8 @@
 #include "core/platform/MessageTexts.h"
 #include "core/receipt/ReceiptPrinting.h"
 
+#include <QDir>
+
 namespace LogMessages {
 
 using MessageBox::Answer;
@@ -60,6 +62,14 @@ bool Questions::useDriveCInstead(const QString& logDrive)
 {
     return MessageBox::show({MessageBox::kTitle, MessageTexts::logDriveQuestion().arg(logDrive),
                              Buttons::YesNo, Answer::Yes, Icon::Exclamation}) == Answer::Yes;
+}
+
+void Questions::stationLogHoldsRecords(const QString& stationLog, const QDateTime& lastModified)
+{
+    MessageBox::inform(
+        MessageTexts::logStationLogHoldsRecords().arg(QDir::toNativeSeparators(stationLog),
+                                                      DateForms::generalDate(lastModified)),
+        Icon::Exclamation);
 }
 
 void Questions::clockBehindLog(const QDateTime& now, const NewestRecord& newest)

@@ -23,6 +23,7 @@ void tellPrintFailure(ReceiptPrinting& receipts);
 class Questions final : public LogPreparationQuestions {
 public:
     bool useDriveCInstead(const QString& logDrive) override;
+    void stationLogHoldsRecords(const QString& stationLog, const QDateTime& lastModified) override;
     void clockBehindLog(const QDateTime& now, const NewestRecord& newest) override;
     ExistingLog existingLog(const QDateTime& lastModified) override;
     void notArchived(const QString& reason) override;
