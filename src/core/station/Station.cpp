@@ -92,10 +92,10 @@ void Station::keepBlockListCopy(const BlockList::ReadOutcome& read)
     }
     kept.close();
     // The copy is a convenience: should it fail (a full disk), the list in force is unchanged
-    // and the old copy, if any, stays whole.
+    // and the old copy, if any, stays whole, so the outcome needs no answer.
     DurableFile file(copy, DurableFile::Mode::Replace);
     if (file.open()) {
         file.write(m_blocks.bytes());
-        file.publish();
+        static_cast<void>(file.publish());
     }
 }
