@@ -272,26 +272,42 @@ void TestTransactionLogDisk::failedCutBack()
     QVERIFY(TestFiles::read(dir.filePath(u"TORN"_s)).endsWith("LOG 14 5\r\n01234\r\n"));
 }
 
-// A torn tail set aside in TORN whose cut-back fails: damage, nothing written after it.
+// A torn tail set aside in TORN whose cut-back fails: nothing is written after it, and the
+// operator is told the log ends in an unfinished line. Retried while the cut-back keeps failing,
+// TORN keeps one entry of it; once the cut-back works, the line is written.
 void TestTransactionLogDisk::failedCutBackOfTornTail()
 {
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"LOG"_s);
+    const QString tornPath = dir.filePath(u"TORN"_s);
+    QVERIFY(TestFiles::write(tornPath, "# 2010-06-01 08:00:00 LOG 0 3\r\nold\r\n"));
     QVERIFY(TestFiles::write(logPath, "earlier line\r\ntorn"));
     Desk desk(dir.path());
     WatchedFileCalls calls;
     calls.failCutBacks = true;
     desk.log.setFileCalls(calls);
     int builderCalls = 0;
-    const LogOutcome outcome = desk.log.appendLogRecord([&] {
-        ++builderCalls;
-        return kLine;
-    });
-    QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
-    QCOMPARE(outcome.reason,
-             u"its unfinished last line could not be cut off: Input/output error"_s);
+    for (int retry = 0; retry < 3; ++retry) {
+        desk.clock.set(desk.clock.now().addSecs(60));
+        const LogOutcome outcome = desk.log.appendLogRecord([&] {
+            ++builderCalls;
+            return kLine;
+        });
+        QCOMPARE(outcome.kind, LogOutcome::Kind::UnfinishedLine);
+        QCOMPARE(outcome.path, logPath);
+        QCOMPARE(outcome.reason,
+                 u"it was copied to TORN but could not be cut off: Input/output error"_s);
+    }
     QCOMPARE(builderCalls, 0);
     QCOMPARE(TestFiles::read(logPath), QByteArray("earlier line\r\ntorn"));
+    const QByteArray torn = TestFiles::read(tornPath);
+    QVERIFY(torn.startsWith("# 2010-06-01 08:00:00 LOG 0 3\r\nold\r\n# "));
+    QVERIFY2(torn.endsWith(" LOG 14 4\r\ntorn\r\n") && torn.count("torn") == 1, torn.constData());
+
+    calls.failCutBacks = false;
+    QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
+    QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
+    QCOMPARE(TestFiles::read(tornPath), torn);
 }
 
 void TestTransactionLogDisk::fileSystemTable_data()

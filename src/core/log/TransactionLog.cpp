@@ -278,7 +278,7 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
         return {};
     }
     if (lastLf < 0 && from > 0) {
-        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNoLineEnd()};
+        return {LogOutcome::Kind::UnfinishedLine, path, MessageTexts::logReasonNoLineEnd()};
     }
     const QByteArray tail = end.mid(lastLf + 1);
     const qint64 tailStart = from + lastLf + 1;
@@ -295,24 +295,41 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
     }
 
     // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
+    const QString logName = QFileInfo(path).fileName();
     const QString folder = QFileInfo(path).absolutePath();
     const QString tornPath = QDir(folder).filePath(kTornName);
-    const QByteArray entry =
-        TornEntry::write(m_clock.now(), QFileInfo(path).fileName(), tailStart, tail);
+    const auto notSetAside = [&](const QString& reason) {
+        return LogOutcome{LogOutcome::Kind::UnfinishedLine, path,
+                          MessageTexts::logReasonTornNotSetAside().arg(kTornName, reason)};
+    };
     ExclusiveFile::OpenError openError;
     const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
                                           &openError, kLockPatience, *m_fileCalls);
     if (!torn) {
-        return {LogOutcome::Kind::NotWritten, path,
-                MessageTexts::logReasonTornNotSetAside().arg(kTornName, openError.reason)};
+        return notSetAside(openError.reason);
     }
-    if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
-        return {LogOutcome::Kind::NotWritten, path,
-                MessageTexts::logReasonTornNotSetAside().arg(kTornName, error)};
+    // A cut-back that failed before left the tail where it was, already set aside: it is not
+    // added again.
+    const qint64 tornSize = torn->size(&error);
+    if (tornSize < 0) {
+        return notSetAside(error);
     }
-    makeFolderDurable(folder);
+    const qint64 reach =
+        std::min(tornSize, TornEntry::lastEntryReach(logName, static_cast<qint64>(tail.size())));
+    QByteArray tornEnd;
+    if (!torn->readAt(tornSize - reach, reach, &tornEnd, &error)) {
+        return notSetAside(error);
+    }
+    if (!TornEntry::endsWithEntry(tornEnd, reach == tornSize, logName, tailStart, tail)) {
+        const QByteArray entry = TornEntry::write(m_clock.now(), logName, tailStart, tail);
+        if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
+            return notSetAside(error);
+        }
+        makeFolderDurable(folder);
+    }
     if (!log.cutBack(tailStart, &error)) {
-        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonTornNotCut().arg(error)};
+        return {LogOutcome::Kind::UnfinishedLine, path,
+                MessageTexts::logReasonTornNotCut().arg(kTornName, error)};
     }
     return {};
 }

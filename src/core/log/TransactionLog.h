@@ -35,7 +35,10 @@ struct LogOutcome {
         NotWritten,
         // The record holds characters the log's code page cannot write.
         RecordNotWritable,
-        // The log is damaged, or may be left with part of a line, for the reason given.
+        // The log ends in an unfinished line that could not be set aside and cut off, for the
+        // reason given; nothing was written after it.
+        UnfinishedLine,
+        // A failed write could not be taken back: part of the line may be left in the log.
         Damaged,
     };
 
