@@ -6,7 +6,6 @@
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
 #include "core/platform/MessageTexts.h"
-#include "core/platform/MountPoints.h"
 #include "core/settings/StationSettings.h"
 
 #include <QDir>
@@ -61,7 +60,7 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
     : m_settings(settings)
     , m_drives(drives)
     , m_clock(clock)
-    , m_fileSystemTable(MountPoints::systemTable())
+    , m_driveWatch(std::make_unique<DriveWatch>())
     , m_fileCalls(&ExclusiveFileCalls::system())
 {
 }
@@ -98,16 +97,6 @@ QStringList TransactionLog::logFolders() const
     return folders;
 }
 
-QString TransactionLog::vanishedDrive() const
-{
-    for (const QString& folder : m_mountedAtPreparation) {
-        if (logFolders().contains(folder) && !MountPoints::isMountPoint(folder)) {
-            return folder;
-        }
-    }
-    return QString();
-}
-
 TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestions& questions)
 {
     // The log itself is such a file; only without it is the folder listed, which for a folder
@@ -117,8 +106,7 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
     // A share or stick the system mounts there but that is not mounted now: the folder beneath
     // is not the drive, whatever it holds.
     for (const QString& folder : logFolders()) {
-        if (MountPoints::listedIn(m_fileSystemTable, folder) &&
-            !MountPoints::isMountPoint(folder)) {
+        if (m_driveWatch->listedButNotMounted(folder)) {
             reachable = false;
         }
     }
@@ -129,12 +117,7 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
         m_settings.setLogDrive(u"C:\\"_s);
     }
 
-    m_mountedAtPreparation.clear();
-    for (const QString& folder : logFolders()) {
-        if (MountPoints::isMountPoint(folder)) {
-            m_mountedAtPreparation.append(folder);
-        }
-    }
+    m_driveWatch->watch(logFolders());
 
     const QFileInfo log(logPath());
     if (logPath().isEmpty() || !log.isFile()) {
@@ -206,7 +189,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
         if (path.isEmpty()) {
             refused = {LogOutcome::Kind::Unreachable, logFile(),
                        MessageTexts::logReasonNoDrive().arg(m_settings.logDrive().left(2))};
-        } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
+        } else if (const QString gone = m_driveWatch->vanished(); !gone.isEmpty()) {
             // Opening now would create a log in the bare folder left behind.
             refused = {LogOutcome::Kind::DriveGone, gone, QString()};
         } else {
