@@ -1,7 +1,8 @@
 #pragma once
 
 // Disks that cannot take what is written, for tests of writes that must fail cleanly: a small
-// tmpfs (root only) and a lowered limit on the size of a file this process writes.
+// tmpfs (root only) and a lowered limit on the size of a file this process writes. And drives
+// that come and go: the tmpfs, and a folder bind-mounted over another (root only).
 
 #include <QByteArray>
 #include <QFile>
@@ -48,6 +49,39 @@ public:
 private:
     QByteArray m_folder;
     QByteArray m_options;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
+// A folder mounted over another with a bind mount, for the life of the object (root only): the
+// same device as the folder beneath, so only the mount table tells it is a drive of its own.
+class BindMount {
+public:
+    BindMount(const QString& from, const QString& onto)
+        : m_onto(QFile::encodeName(onto))
+    {
+        m_mounted = ::mount(QFile::encodeName(from).constData(), m_onto.constData(), nullptr,
+                            MS_BIND, nullptr) == 0;
+        m_error = m_mounted ? 0 : errno;
+    }
+    ~BindMount()
+    {
+        if (m_mounted) {
+            ::umount2(m_onto.constData(), MNT_DETACH);
+        }
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QByteArray skipReason() const
+    {
+        return "this case makes a bind mount, which needs root (mount failed: " +
+               QByteArray(std::strerror(m_error)) + ")";
+    }
+
+private:
+    QByteArray m_onto;
     bool m_mounted = false;
     int m_error = 0;
 };

@@ -81,8 +81,8 @@ void TestLogMessages::outcomeIsTold_data()
                                          kCheckDrive;
     QTest::newRow("not written") << Kind::NotWritten << path << u"No space left on device"_s
                                  << u"Brenlowick"_s
-                                 << u"Transaction could not be completed: the log file could not "
-                                    u"be written (No space left on device)."_s +
+                                 << u"Transaction could not be completed: the log file /desk/LOG "
+                                    u"could not be written (No space left on device)."_s +
                                         kCheckDrive;
     QTest::newRow("record not writable")
         << Kind::RecordNotWritable << path << QString() << u"Brenlowick"_s
@@ -95,13 +95,21 @@ void TestLogMessages::outcomeIsTold_data()
         << u"Transaction could not be completed: the log file /desk/LOG is damaged (a failed "
            u"write could not be taken back: Input/output error).\n\nThe record may not have been "
            u"written whole. Please check the log file before the next transaction."_s;
-    QTest::newRow("damaged, no line end")
-        << Kind::Damaged << path << u"no line end in its last 64 KiB"_s << u"Brenlowick"_s
-        << u"Transaction could not be completed: the log file "
-           u"/desk/LOG is damaged (no line end in its last 64 "
-           u"KiB).\n\nThe record may not have been written "
-           u"whole. Please check the log file before the next "
-           u"transaction."_s;
+    // Nothing was written after an unfinished last line: never "may not have been written".
+    const QString unfinished = u"\n\nNothing was written. The unfinished line needs the system "
+                               u"librarian: please call the librarian before the next "
+                               u"transaction."_s;
+    QTest::newRow("unfinished line, no line end")
+        << Kind::UnfinishedLine << path << u"no line end in its last 64 KiB"_s << u"Brenlowick"_s
+        << u"Transaction could not be completed: the log file /desk/LOG ends in an unfinished "
+           u"line (no line end in its last 64 KiB)."_s +
+               unfinished;
+    QTest::newRow("unfinished line, TORN not writable")
+        << Kind::UnfinishedLine << path << u"it could not be moved to TORN: Is a directory"_s
+        << u"Brenlowick"_s
+        << u"Transaction could not be completed: the log file /desk/LOG ends in an unfinished "
+           u"line (it could not be moved to TORN: Is a directory)."_s +
+               unfinished;
 }
 
 void TestLogMessages::outcomeIsTold()

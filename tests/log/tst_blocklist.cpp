@@ -155,9 +155,19 @@ void TestBlockList::listFiles_data()
     QTest::newRow("UTF-8 C1 control") << "\xEF\xBB\xBF" + kB1 + "\n1\xc2\x85\n"
                                       << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1
                                       << 2 << int(Problem::ControlCharacter) << u"1\uFFFD"_s;
-    QTest::newRow("CR inside a line") << kB1 + "\n1\r2\r\n"
-                                      << false << QStringList{s(kB1) + u"="_s} << QStringList{} << 1
-                                      << 2 << int(Problem::ControlCharacter) << u"1\uFFFD2"_s;
+    // CR alone ends a line as CR LF and LF do: the reason stops at it, the next patron is read.
+    QTest::newRow("CR alone ends a line")
+        << kB1 + "\tLost card\r" + kB2 + "\tStolen\r" << true
+        << QStringList{s(kB1) + u"=Lost card"_s, s(kB2) + u"=Stolen"_s} << QStringList{s(kB3)} << 0
+        << 0 << none << QString();
+    QTest::newRow("CR, LF and CR LF mixed, blank lines between")
+        << QByteArray("1\r2\n3\r\n\r\n\r\r4") << false
+        << QStringList{u"1="_s, u"2="_s, u"3="_s, u"4="_s} << QStringList{u"12"_s} << 0 << 0 << none
+        << QString();
+    QTest::newRow("a skipped line ended by CR alone")
+        << kB1 + "\r,no barcode\r" + kB2 + ",x\r" << true
+        << QStringList{s(kB1) + u"="_s, s(kB2) + u"=x"_s} << QStringList{} << 1 << 2
+        << int(Problem::EmptyBarcode) << u",no barcode"_s;
     QTest::newRow("invalid barcodes, check digits on")
         << kB1 + "\n" + kWrongDigit + "\twrong digit\n" + kItem + "\n"
         << true << QStringList{s(kB1) + u"="_s} << QStringList{s(kWrongDigit), s(kItem)} << 2 << 2

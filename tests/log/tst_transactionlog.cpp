@@ -5,6 +5,7 @@
 #include "common/MessageScript.h"
 #include "common/RecordingReceiptPrinter.h"
 #include "common/TestFiles.h"
+#include "core/log/TornEntry.h"
 #include "core/log/TransactionLog.h"
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +128,9 @@ private Q_SLOTS:
     void tail_data();
     void tail();
     void tornTailsCollectInTorn();
+    void tornNotWritable();
+    void tornEntryAlreadyLast_data();
+    void tornEntryAlreadyLast();
     void recordBuiltUnderTheLock();
 
     void stationLogFollowsDrivesSection();
@@ -811,7 +816,7 @@ void TestTransactionLog::tail_data()
         << a + longest << a + n << stamp + "6 65535\r\n" + longest + "\r\n"
         << Kind::Written;
     QTest::newRow("no line end in the last 64 KiB")
-        << a + longest + 'x' << a + longest + 'x' << QByteArray() << Kind::Damaged;
+        << a + longest + 'x' << a + longest + 'x' << QByteArray() << Kind::UnfinishedLine;
 }
 
 // Before a line is written, what follows the log's last LF is looked at: a whole record gets
@@ -839,11 +844,72 @@ void TestTransactionLog::tail()
     QCOMPARE(QFileInfo::exists(tornPath), !torn.isEmpty());
     QCOMPARE(TestFiles::read(tornPath), torn);
     QCOMPARE(desk.clock.waits, 0);
-    if (kind == LogOutcome::Kind::Damaged) {
+    if (kind == LogOutcome::Kind::UnfinishedLine) {
         QCOMPARE(builderCalls, 0);
         QCOMPARE(outcome.path, desk.logPath());
         QCOMPARE(outcome.reason, u"no line end in its last 64 KiB"_s);
     }
+}
+
+// A side file that cannot be written (a folder in its place): nothing is cut off the log and
+// nothing written after the unfinished line; the outcome names the log.
+void TestTransactionLog::tornNotWritable()
+{
+    Desk desk;
+    QVERIFY(TestFiles::write(desk.logPath(), "A^^O\r\ntorn"));
+    QVERIFY(QDir(desk.dir.path()).mkdir(u"TORN"_s));
+    int builderCalls = 0;
+    const LogOutcome outcome = desk.log.appendLogRecord([&] {
+        ++builderCalls;
+        return u"N^^O"_s;
+    });
+    QCOMPARE(outcome.kind, LogOutcome::Kind::UnfinishedLine);
+    QCOMPARE(outcome.path, desk.logPath());
+    QCOMPARE(outcome.reason, u"it could not be moved to TORN: Is a directory"_s);
+    QCOMPARE(builderCalls, 0);
+    QCOMPARE(TestFiles::read(desk.logPath()), QByteArray("A^^O\r\ntorn"));
+    QVERIFY(logLockIsFree(desk.logPath()));
+}
+
+void TestTransactionLog::tornEntryAlreadyLast_data()
+{
+    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<qint64>("offset"); // where the tail "D1 ^S01" was cut off the log
+    QTest::addColumn<bool>("already");
+
+    const QDateTime earlier(QDate(2010, 6, 1), QTime(9, 0));
+    const QByteArray tail = "D1 ^S01";
+    const QByteArray other = TornEntry::write(earlier, u"LOG"_s, 6, "other");
+    const QByteArray same = TornEntry::write(earlier, u"LOG"_s, 12, tail);
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("the same entry, written an hour earlier") << other + same << qint64(12) << true;
+    QTest::newRow("the whole file is the entry") << same << qint64(12) << true;
+    QTest::newRow("the largest offset, after another entry")
+        << other + TornEntry::write(earlier, u"LOG"_s, largest, tail) << largest << true;
+    QTest::newRow("another offset") << other + same << qint64(13) << false;
+    QTest::newRow("other bytes of that length")
+        << other + TornEntry::write(earlier, u"LOG"_s, 12, "D1 ^S02") << qint64(12) << false;
+    QTest::newRow("another log's")
+        << other + TornEntry::write(earlier, u"LOG2"_s, 12, tail) << qint64(12) << false;
+    QTest::newRow("not the last entry") << same + other << qint64(12) << false;
+    QTest::newRow("a header that does not begin its line")
+        << QByteArray(200, 'x') + same << qint64(12) << false;
+    QTest::newRow("an empty side file") << QByteArray() << qint64(12) << false;
+}
+
+// Before a tail is added to TORN, its last entry is read, as far back as lastEntryReach: the
+// same tail cut off the same log at the same offset is not added again, whenever it was moved
+// aside.
+void TestTransactionLog::tornEntryAlreadyLast()
+{
+    QFETCH(QByteArray, torn);
+    QFETCH(qint64, offset);
+    QFETCH(bool, already);
+
+    const QByteArray tail = "D1 ^S01";
+    const QByteArray end = torn.right(TornEntry::lastEntryReach(u"LOG"_s, tail.size()));
+    QCOMPARE(TornEntry::endsWithEntry(end, end.size() == torn.size(), u"LOG"_s, offset, tail),
+             already);
 }
 
 // TORN lies in the log's own folder and keeps every entry.

@@ -8,9 +8,9 @@
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "core/log/TransactionLog.h"
+#include "core/platform/DriveWatch.h"
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
-#include "core/platform/MountPoints.h"
 #include "core/settings/StationSettings.h"
 
 #include <QDir>
@@ -86,9 +86,9 @@ private Q_SLOTS:
     void readOnlyDrive();
     void failedCutBack();
     void failedCutBackOfTornTail();
-    void fileSystemTable_data();
-    void fileSystemTable();
+    void unmountedTableDriveAtStartup_data();
     void unmountedTableDriveAtStartup();
+    void vanishedDrive_data();
     void vanishedDrive();
 
 private:
@@ -272,141 +272,232 @@ void TestTransactionLogDisk::failedCutBack()
     QVERIFY(TestFiles::read(dir.filePath(u"TORN"_s)).endsWith("LOG 14 5\r\n01234\r\n"));
 }
 
-// A torn tail set aside in TORN whose cut-back fails: damage, nothing written after it.
+// A torn tail set aside in TORN whose cut-back fails: nothing is written after it, and the
+// operator is told the log ends in an unfinished line. Retried while the cut-back keeps failing,
+// TORN keeps one entry of it; once the cut-back works, the line is written.
 void TestTransactionLogDisk::failedCutBackOfTornTail()
 {
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"LOG"_s);
+    const QString tornPath = dir.filePath(u"TORN"_s);
+    QVERIFY(TestFiles::write(tornPath, "# 2010-06-01 08:00:00 LOG 0 3\r\nold\r\n"));
     QVERIFY(TestFiles::write(logPath, "earlier line\r\ntorn"));
     Desk desk(dir.path());
     WatchedFileCalls calls;
     calls.failCutBacks = true;
     desk.log.setFileCalls(calls);
     int builderCalls = 0;
-    const LogOutcome outcome = desk.log.appendLogRecord([&] {
-        ++builderCalls;
-        return kLine;
-    });
-    QCOMPARE(outcome.kind, LogOutcome::Kind::Damaged);
-    QCOMPARE(outcome.reason,
-             u"its unfinished last line could not be cut off: Input/output error"_s);
+    for (int retry = 0; retry < 3; ++retry) {
+        desk.clock.set(desk.clock.now().addSecs(60));
+        const LogOutcome outcome = desk.log.appendLogRecord([&] {
+            ++builderCalls;
+            return kLine;
+        });
+        QCOMPARE(outcome.kind, LogOutcome::Kind::UnfinishedLine);
+        QCOMPARE(outcome.path, logPath);
+        QCOMPARE(outcome.reason,
+                 u"it was copied to TORN but could not be cut off: Input/output error"_s);
+    }
     QCOMPARE(builderCalls, 0);
     QCOMPARE(TestFiles::read(logPath), QByteArray("earlier line\r\ntorn"));
+    const QByteArray torn = TestFiles::read(tornPath);
+    QVERIFY(torn.startsWith("# 2010-06-01 08:00:00 LOG 0 3\r\nold\r\n# "));
+    QVERIFY2(torn.endsWith(" LOG 14 4\r\ntorn\r\n") && torn.count("torn") == 1, torn.constData());
+
+    calls.failCutBacks = false;
+    QVERIFY(desk.log.appendLogRecord([] { return kLine; }).written());
+    QCOMPARE(TestFiles::read(logPath), "earlier line\r\n" + kLine.toLatin1() + "\r\n");
+    QCOMPARE(TestFiles::read(tornPath), torn);
 }
 
-void TestTransactionLogDisk::fileSystemTable_data()
-{
-    QTest::addColumn<QByteArray>("table");
-    QTest::addColumn<bool>("listed");
+namespace {
 
-    QTest::newRow("listed") << QByteArray("server:/desk FOLDER nfs4 defaults 0 0\n") << true;
-    QTest::newRow("listed with a trailing slash and tabs")
-        << QByteArray("/dev/sdb1\tFOLDER/\text4\tdefaults\n") << true;
-    QTest::newRow("commented out") << QByteArray("# /dev/sdb1 FOLDER ext4 defaults\n") << false;
-    QTest::newRow("another folder")
-        << QByteArray("/dev/sdb1 FOLDER-other ext4 defaults\n") << false;
-    QTest::newRow("a folder below it")
-        << QByteArray("/dev/sdb1 FOLDER/sub ext4 defaults\n") << false;
-    QTest::newRow("no table") << QByteArray() << false;
-}
-
-void TestTransactionLogDisk::fileSystemTable()
-{
-    QFETCH(QByteArray, table);
-    QFETCH(bool, listed);
-
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(u"with blank"_s);
-    QVERIFY(QDir().mkpath(folder));
-    const QString tablePath = dir.filePath(u"fstab"_s);
-    // The table writes a blank as \040.
-    const QByteArray escaped = QFile::encodeName(folder).replace(" ", "\\040");
-    if (!table.isEmpty()) {
-        QVERIFY(TestFiles::write(tablePath, QByteArray(table).replace("FOLDER", escaped)));
+// A drive mounted at a folder for the life of the object (root only): a small tmpfs, or a bind
+// mount of another folder.
+class TestDrive {
+public:
+    TestDrive(const QString& kind, const QString& at, const QString& boundFolder)
+    {
+        if (kind == u"tmpfs"_s) {
+            m_tmpfs = std::make_unique<TmpfsMount>(at, "size=64k,mode=0755");
+        } else {
+            m_bind = std::make_unique<BindMount>(boundFolder, at);
+        }
     }
-    QCOMPARE(MountPoints::listedIn(tablePath, folder), listed);
+    bool mounted() const { return m_tmpfs ? m_tmpfs->mounted() : m_bind->mounted(); }
+    QByteArray skipReason() const { return m_tmpfs ? m_tmpfs->skipReason() : m_bind->skipReason(); }
+
+private:
+    std::unique_ptr<TmpfsMount> m_tmpfs;
+    std::unique_ptr<BindMount> m_bind;
+};
+
+// The start-up's tables: a file-system table of the test's own, the system's mount table.
+DriveWatch::Tables withFileSystemTable(const QString& fstab)
+{
+    return {fstab, DriveWatch::systemTables().mounts};
 }
 
-// A log drive the file-system table lists, found unmounted at start-up, is a drive that cannot
-// be accessed, even with files in the bare folder; mounted, it is not asked about.
+} // namespace
+
+void TestTransactionLogDisk::unmountedTableDriveAtStartup_data()
+{
+    // Folders below the test's folder: the one the file-system table lists and the log drive.
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("logFolder");
+    // What is mounted at the listed folder: "none", "tmpfs" or "bind".
+    QTest::addColumn<QString>("mounted");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("listed, not mounted") << u"share"_s << u"share"_s << u"none"_s << true;
+    QTest::newRow("a parent listed (noauto), not mounted")
+        << u"share"_s << u"share/circ"_s << u"none"_s << true;
+    QTest::newRow("listed, mounted") << u"share"_s << u"share"_s << u"tmpfs"_s << false;
+    QTest::newRow("a parent listed, mounted")
+        << u"share"_s << u"share/circ"_s << u"tmpfs"_s << false;
+    QTest::newRow("a bind mount listed, mounted") << u"share"_s << u"share"_s << u"bind"_s << false;
+    QTest::newRow("only a folder below the log folder listed")
+        << u"share/circ/old"_s << u"share/circ"_s << u"none"_s << false;
+}
+
+// A log folder whose nearest mount point in the file-system table is not mounted is a drive
+// that cannot be accessed, even with a log in the bare folder; mounted (a bind mount too), it is
+// not asked about.
 void TestTransactionLogDisk::unmountedTableDriveAtStartup()
 {
+    QFETCH(QString, listed);
+    QFETCH(QString, logFolder);
+    QFETCH(QString, mounted);
+    QFETCH(bool, asked);
+
     QTemporaryDir dir;
-    const QString shared = dir.filePath(u"shared"_s);
-    QVERIFY(QDir().mkpath(shared));
-    QVERIFY(TestFiles::write(shared + u"/LOG"_s, "left on the local disk\r\n"));
+    const QString listedPath = dir.filePath(listed);
+    const QString logPath = dir.filePath(logFolder);
+    const QString bound = dir.filePath(u"bound"_s);
+    QVERIFY(QDir().mkpath(logPath));
+    QVERIFY(QDir().mkpath(listedPath));
+    QVERIFY(QDir().mkpath(bound));
+    QVERIFY(TestFiles::write(logPath + u"/LOG"_s, "left on the local disk\r\n"));
     const QString table = dir.filePath(u"fstab"_s);
-    QVERIFY(TestFiles::write(table,
-                             "server:/desk " + QFile::encodeName(shared) + " nfs4 defaults 0 0\n"));
+    QVERIFY(TestFiles::write(table, "server:/desk " + QFile::encodeName(listedPath) +
+                                        " nfs4 noauto,user 0 0\n"));
+
+    std::unique_ptr<TestDrive> drive;
+    if (mounted != u"none"_s) {
+        drive = std::make_unique<TestDrive>(mounted, listedPath, bound);
+        if (!drive->mounted()) {
+            QSKIP(drive->skipReason().constData());
+        }
+        QVERIFY(QDir().mkpath(logPath));
+        QVERIFY(TestFiles::write(logPath + u"/notes.txt"_s, "x"));
+    }
 
     StationSettings settings;
     settings.setLogDrive(u"N:\\"_s);
-    const DriveMap drives(dir.path(), {{u"N"_s, shared}});
+    const DriveMap drives(dir.path(), {{u"N"_s, logPath}});
     ManualClock clock;
     TransactionLog log(settings, drives, clock);
-    log.setFileSystemTable(table);
-    {
-        ScriptedQuestions questions;
-        questions.useDriveC = false;
-        QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::EndProgram);
-        QCOMPARE(questions.drivesAsked, QStringList{u"N:\\"_s});
-        QCOMPARE(questions.asked(), 1);
-    }
-
-    TmpfsMount mount(shared, "size=64k,mode=0755");
-    if (!mount.mounted()) {
-        QSKIP(mount.skipReason().constData());
-    }
-    QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
+    log.setMountTables(withFileSystemTable(table));
     ScriptedQuestions questions;
-    QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
-    QCOMPARE(questions.asked(), 0);
+    questions.useDriveC = false;
+    questions.existingLogAnswer = LogPreparationQuestions::ExistingLog::Append;
+    QCOMPARE(log.prepareLogFile(questions), asked ? TransactionLog::Preparation::EndProgram
+                                                  : TransactionLog::Preparation::Continue);
+    QCOMPARE(questions.drivesAsked, asked ? QStringList{u"N:\\"_s} : QStringList());
 }
 
-// A log drive that was mounted at start-up and is pulled: the bare folder beneath is refused,
-// the barcode stays; mounted again (with a new device number), the retry writes to it.
+void TestTransactionLogDisk::vanishedDrive_data()
+{
+    // How the drive is mounted at "shared": "tmpfs" or "bind" (of the folder "bound").
+    QTest::addColumn<QString>("kind");
+    // The log drive's letter N: maps to "shared"; the log lies there or in a folder inside it.
+    QTest::addColumn<QString>("logDrive");
+    // What comes back at "shared" after it was pulled: the same drive, or "other": a bind mount
+    // of another folder.
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("tmpfs pulled, mounted again") << u"tmpfs"_s << u"N:\\"_s << u"same"_s;
+    QTest::newRow("a folder inside a tmpfs, pulled and mounted again")
+        << u"tmpfs"_s << u"N:\\circ\\"_s << u"same"_s;
+    QTest::newRow("bind mount pulled, bound again") << u"bind"_s << u"N:\\"_s << u"same"_s;
+    QTest::newRow("a folder inside a bind mount, pulled and bound again")
+        << u"bind"_s << u"N:\\circ\\"_s << u"same"_s;
+    QTest::newRow("tmpfs pulled, another folder bound in its place")
+        << u"tmpfs"_s << u"N:\\circ\\"_s << u"other"_s;
+    QTest::newRow("bind mount pulled, another folder bound in its place")
+        << u"bind"_s << u"N:\\"_s << u"other"_s;
+}
+
+// A log drive that was mounted at start-up and is pulled: the bare folder beneath is refused
+// (it has the log's folder too, as a folder left under a share would), the barcode stays; the
+// same drive mounted again (with new mount numbers) takes the retry, another drive in its place
+// does not.
 void TestTransactionLogDisk::vanishedDrive()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, logDrive);
+    QFETCH(QString, after);
+
     QTemporaryDir dir;
     const QString shared = dir.filePath(u"shared"_s);
-    QVERIFY(QDir().mkpath(shared));
-    auto mount = std::make_unique<TmpfsMount>(shared, "size=64k,mode=0755");
-    if (!mount->mounted()) {
-        QSKIP(mount->skipReason().constData());
+    const QString inside = logDrive == u"N:\\"_s ? QString() : u"/circ"_s;
+    const QString bound = dir.filePath(u"bound"_s);
+    const QString other = dir.filePath(u"other"_s);
+    for (const QString& folder : {shared + inside, bound + inside, other + inside}) {
+        QVERIFY(QDir().mkpath(folder));
     }
-    QVERIFY(TestFiles::write(shared + u"/notes.txt"_s, "x"));
+    const QString logFolder = shared + inside;
+    const QString logPath = logFolder + u"/LOG"_s;
+
+    auto drive = std::make_unique<TestDrive>(kind, shared, bound);
+    if (!drive->mounted()) {
+        QSKIP(drive->skipReason().constData());
+    }
+    QVERIFY(QDir().mkpath(logFolder));
+    QVERIFY(TestFiles::write(logFolder + u"/notes.txt"_s, "x"));
 
     StationSettings settings;
-    settings.setLogDrive(u"N:\\"_s);
+    settings.setLogDrive(logDrive);
     const DriveMap drives(dir.path(), {{u"N"_s, shared}});
     ManualClock clock;
     TransactionLog log(settings, drives, clock);
-    log.setFileSystemTable(QString());
+    log.setMountTables(withFileSystemTable(QString()));
     {
         ScriptedQuestions questions;
         QCOMPARE(log.prepareLogFile(questions), TransactionLog::Preparation::Continue);
         QCOMPARE(questions.asked(), 0);
     }
+    QCOMPARE(log.logPath(), logPath);
     QVERIFY(log.appendLogRecord([] { return u"first"_s; }).written());
-    QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("first\r\n"));
+    QCOMPARE(TestFiles::read(logPath), QByteArray("first\r\n"));
 
-    mount.reset();
+    drive.reset();
+    QVERIFY(QFileInfo(logFolder).isDir());
     int builderCalls = 0;
-    const LogOutcome outcome = log.appendLogRecord([&] {
+    LogOutcome outcome = log.appendLogRecord([&] {
         ++builderCalls;
         return u"second"_s;
     });
     QCOMPARE(outcome.kind, LogOutcome::Kind::DriveGone);
+    QCOMPARE(outcome.path, shared);
     QCOMPARE(builderCalls, 0);
     QCOMPARE(clock.waits, 5);
-    QVERIFY(!QFileInfo::exists(shared + u"/LOG"_s));
-    QCOMPARE(outcome.path, shared);
+    QVERIFY(!QFileInfo::exists(logPath));
 
-    // The share comes back as a new file system: no false alarm.
-    TmpfsMount again(shared, "size=64k,mode=0755");
-    QVERIFY(again.mounted());
-    QVERIFY(log.appendLogRecord([] { return u"second"_s; }).written());
-    QCOMPARE(TestFiles::read(shared + u"/LOG"_s), QByteArray("second\r\n"));
+    drive = std::make_unique<TestDrive>(after == u"same"_s ? kind : u"bind"_s, shared,
+                                        after == u"same"_s ? bound : other);
+    QVERIFY(drive->mounted());
+    QVERIFY(QDir().mkpath(logFolder));
+    outcome = log.appendLogRecord([] { return u"second"_s; });
+    if (after == u"other"_s) {
+        QCOMPARE(outcome.kind, LogOutcome::Kind::DriveGone);
+        QVERIFY(!QFileInfo::exists(logPath));
+        return;
+    }
+    QVERIFY(outcome.written());
+    // A tmpfs comes back empty; a bound folder keeps what was written to it.
+    QCOMPARE(TestFiles::read(logPath),
+             QByteArray(kind == u"bind"_s ? "first\r\nsecond\r\n" : "second\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTransactionLogDisk)

@@ -329,12 +329,14 @@ void BlockList::parse(Table& table, const BarcodeCheck& check, ReadOutcome& outc
     QString barcode; // each barcode for the check, in one buffer used again and again
     while (pos < size) {
         ++lineNumber;
-        const auto* newline = static_cast<const char*>(
-            std::memchr(data + pos, '\n', static_cast<size_t>(size - pos)));
-        const qsizetype next = newline ? newline - data + 1 : size;
-        qsizetype lineEnd = newline ? newline - data : size;
-        if (lineEnd > pos && data[lineEnd - 1] == '\r') {
-            --lineEnd;
+        // CR LF, LF alone and CR alone each end a line, as in the settings file.
+        qsizetype lineEnd = pos;
+        while (lineEnd < size && data[lineEnd] != '\n' && data[lineEnd] != '\r') {
+            ++lineEnd;
+        }
+        qsizetype next = lineEnd;
+        if (next < size) {
+            next += data[next] == '\r' && next + 1 < size && data[next + 1] == '\n' ? 2 : 1;
         }
         const qsizetype lineStart = pos;
         pos = next;

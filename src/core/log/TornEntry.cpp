@@ -40,4 +40,29 @@ std::optional<Header> readHeader(QByteArrayView line)
     return header;
 }
 
+qint64 lastEntryReach(const QString& logName, qint64 tailLength)
+{
+    // "# ", the date and time (19), three blanks, two numbers of at most 19 digits, CR LF.
+    constexpr qint64 kHeaderBesidesName = 2 + 19 + 3 + 2 * 19 + 2;
+    // ... and the tail with its CR LF, and the LF that ends the entry before.
+    return kHeaderBesidesName + QFile::encodeName(logName).size() + tailLength + 2 + 1;
+}
+
+bool endsWithEntry(QByteArrayView end, bool wholeFile, const QString& logName, qint64 offset,
+                   QByteArrayView tail)
+{
+    const QByteArray lines = "\r\n" + tail.toByteArray() + "\r\n";
+    if (!end.endsWith(lines)) {
+        return false;
+    }
+    const QByteArrayView before = end.chopped(lines.size());
+    const qsizetype lastLf = before.lastIndexOf('\n');
+    if (lastLf < 0 && !wholeFile) {
+        return false;
+    }
+    const auto header = readHeader(before.sliced(lastLf + 1));
+    return header && header->logName == logName && header->offset == offset &&
+           header->length == tail.size();
+}
+
 } // namespace TornEntry

@@ -29,4 +29,14 @@ struct Header {
 // Reads a header line (without its line end); nothing when the line is not one.
 std::optional<Header> readHeader(QByteArrayView line);
 
+// How many bytes from the end of the side file hold its last entry, should that be the entry
+// of a tail of this length cut off the named log, together with the line end before it.
+qint64 lastEntryReach(const QString& logName, qint64 tailLength);
+// Whether the side file's end (its last lastEntryReach bytes; all of it, wholeFile, when it is
+// shorter) is already the entry of these bytes cut off the named log at offset, whenever they
+// were moved aside. A cut-back that fails leaves the tail in the log, and the next try must not
+// add it again.
+bool endsWithEntry(QByteArrayView end, bool wholeFile, const QString& logName, qint64 offset,
+                   QByteArrayView tail);
+
 } // namespace TornEntry

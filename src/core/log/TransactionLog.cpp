@@ -6,7 +6,6 @@
 #include "core/platform/Drives.h"
 #include "core/platform/ExclusiveFile.h"
 #include "core/platform/MessageTexts.h"
-#include "core/platform/MountPoints.h"
 #include "core/settings/StationSettings.h"
 
 #include <QDir>
@@ -62,7 +61,7 @@ TransactionLog::TransactionLog(StationSettings& settings, const DriveMap& drives
     : m_settings(settings)
     , m_drives(drives)
     , m_clock(clock)
-    , m_fileSystemTable(MountPoints::systemTable())
+    , m_driveWatch(std::make_unique<DriveWatch>())
     , m_fileCalls(&ExclusiveFileCalls::system())
 {
 }
@@ -104,16 +103,6 @@ QStringList TransactionLog::logFolders() const
     return folders;
 }
 
-QString TransactionLog::vanishedDrive() const
-{
-    for (const QString& folder : m_mountedAtPreparation) {
-        if (logFolders().contains(folder) && !MountPoints::isMountPoint(folder)) {
-            return folder;
-        }
-    }
-    return QString();
-}
-
 TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestions& questions)
 {
     m_fellBackToDriveC = false;
@@ -124,8 +113,7 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
     // A share or stick the system mounts there but that is not mounted now: the folder beneath
     // is not the drive, whatever it holds.
     for (const QString& folder : logFolders()) {
-        if (MountPoints::listedIn(m_fileSystemTable, folder) &&
-            !MountPoints::isMountPoint(folder)) {
+        if (m_driveWatch->listedButNotMounted(folder)) {
             reachable = false;
         }
     }
@@ -142,12 +130,7 @@ TransactionLog::Preparation TransactionLog::prepareLogFile(LogPreparationQuestio
         questions.stationLogHoldsRecords(stationLog.filePath(), stationLog.lastModified());
     }
 
-    m_mountedAtPreparation.clear();
-    for (const QString& folder : logFolders()) {
-        if (MountPoints::isMountPoint(folder)) {
-            m_mountedAtPreparation.append(folder);
-        }
-    }
+    m_driveWatch->watch(logFolders());
 
     const QFileInfo log(logPath());
     if (logPath().isEmpty() || !log.isFile()) {
@@ -219,7 +202,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
         if (path.isEmpty()) {
             refused = {LogOutcome::Kind::Unreachable, logFile(),
                        MessageTexts::logReasonNoDrive().arg(logDrive().left(2))};
-        } else if (const QString gone = vanishedDrive(); !gone.isEmpty()) {
+        } else if (const QString gone = m_driveWatch->vanished(); !gone.isEmpty()) {
             // Opening now would create a log in the bare folder left behind.
             refused = {LogOutcome::Kind::DriveGone, gone, QString()};
         } else {
@@ -291,7 +274,7 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
         return {};
     }
     if (lastLf < 0 && from > 0) {
-        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonNoLineEnd()};
+        return {LogOutcome::Kind::UnfinishedLine, path, MessageTexts::logReasonNoLineEnd()};
     }
     const QByteArray tail = end.mid(lastLf + 1);
     const qint64 tailStart = from + lastLf + 1;
@@ -308,24 +291,41 @@ LogOutcome TransactionLog::repairTail(ExclusiveFile& log, const QString& path, Q
     }
 
     // Anything else was never acknowledged: it is set aside, durably, before it is cut off.
+    const QString logName = QFileInfo(path).fileName();
     const QString folder = QFileInfo(path).absolutePath();
     const QString tornPath = QDir(folder).filePath(kTornName);
-    const QByteArray entry =
-        TornEntry::write(m_clock.now(), QFileInfo(path).fileName(), tailStart, tail);
+    const auto notSetAside = [&](const QString& reason) {
+        return LogOutcome{LogOutcome::Kind::UnfinishedLine, path,
+                          MessageTexts::logReasonTornNotSetAside().arg(kTornName, reason)};
+    };
     ExclusiveFile::OpenError openError;
     const auto torn = ExclusiveFile::open(tornPath, ExclusiveFile::Mode::CreateIfMissing,
                                           &openError, kLockPatience, *m_fileCalls);
     if (!torn) {
-        return {LogOutcome::Kind::NotWritten, path,
-                MessageTexts::logReasonTornNotSetAside().arg(kTornName, openError.reason)};
+        return notSetAside(openError.reason);
     }
-    if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
-        return {LogOutcome::Kind::NotWritten, path,
-                MessageTexts::logReasonTornNotSetAside().arg(kTornName, error)};
+    // A cut-back that failed before left the tail where it was, already set aside: it is not
+    // added again.
+    const qint64 tornSize = torn->size(&error);
+    if (tornSize < 0) {
+        return notSetAside(error);
     }
-    makeFolderDurable(folder);
+    const qint64 reach =
+        std::min(tornSize, TornEntry::lastEntryReach(logName, static_cast<qint64>(tail.size())));
+    QByteArray tornEnd;
+    if (!torn->readAt(tornSize - reach, reach, &tornEnd, &error)) {
+        return notSetAside(error);
+    }
+    if (!TornEntry::endsWithEntry(tornEnd, reach == tornSize, logName, tailStart, tail)) {
+        const QByteArray entry = TornEntry::write(m_clock.now(), logName, tailStart, tail);
+        if (torn->append(entry, &error) != ExclusiveFile::Appended::Written) {
+            return notSetAside(error);
+        }
+        makeFolderDurable(folder);
+    }
     if (!log.cutBack(tailStart, &error)) {
-        return {LogOutcome::Kind::Damaged, path, MessageTexts::logReasonTornNotCut().arg(error)};
+        return {LogOutcome::Kind::UnfinishedLine, path,
+                MessageTexts::logReasonTornNotCut().arg(kTornName, error)};
     }
     return {};
 }

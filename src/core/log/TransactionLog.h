@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TornEntry.h"
+#include "core/platform/DriveWatch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Clock;
 class DriveMap;
@@ -35,7 +37,10 @@ struct LogOutcome {
         NotWritten,
         // The record holds characters the log's code page cannot write.
         RecordNotWritable,
-        // The log is damaged, or may be left with part of a line, for the reason given.
+        // The log ends in an unfinished line that could not be set aside and cut off, for the
+        // reason given; nothing was written after it.
+        UnfinishedLine,
+        // A failed write could not be taken back: part of the line may be left in the log.
         Damaged,
     };
 
@@ -97,8 +102,12 @@ public:
     // That file as a path of this machine; empty when its drive cannot be reached.
     QString logPath() const;
 
-    // Where the system lists the file systems it mounts; tests give a table of their own.
-    void setFileSystemTable(const QString& path) { m_fileSystemTable = path; }
+    // Where the system lists the file systems it mounts and those mounted; tests give tables
+    // of their own. Takes effect at the next preparation.
+    void setMountTables(const DriveWatch::Tables& tables)
+    {
+        m_driveWatch = std::make_unique<DriveWatch>(tables);
+    }
     // How the log and its side file take their locks and are cut back: the system's calls
     // unless a test gives its own.
     void setFileCalls(ExclusiveFileCalls& calls) { m_fileCalls = &calls; }
@@ -107,11 +116,11 @@ public:
     // "C:\" for this run), the note that the station's own log on C: holds records when the
     // log is elsewhere, the clock warning when the log's newest record is dated well after the
     // station's clock (told before the log can be archived away), and the existing-log question
-    // (Append, Archive). A log drive that the system's file-system table lists as a mount point but
-    // that is not mounted counts as a drive that cannot be accessed. Remembers which of the log's
-    // folders are mounted drives, so that an append refuses the bare folder left when one goes
-    // away. EndProgram when the operator chose to end the program; the caller then saves all
-    // settings and ends.
+    // (Append, Archive). A log folder on a drive that the system's file-system table lists but
+    // that is not mounted counts as a drive that cannot be accessed. Remembers the drive the
+    // log's folders are on, so that an append refuses the bare folder left when it goes away.
+    // EndProgram when the operator chose to end the program; the caller then saves all settings
+    // and ends.
     Preparation prepareLogFile(LogPreparationQuestions& questions);
 
     // Renames the log to its dated archive name under the log's lock. False, with the reason
@@ -130,8 +139,6 @@ public:
 private:
     // The log's folder and the folder of its drive letter, when they can be named.
     QStringList logFolders() const;
-    // A remembered mounted drive that is no longer mounted; empty when none.
-    QString vanishedDrive() const;
     // Looks at the end of the held log; a failure outcome when the line must not be written.
     // *lineEnd gets the bytes that finish a whole last record lacking its line end.
     LogOutcome repairTail(ExclusiveFile& log, const QString& path, QByteArray* lineEnd);
@@ -139,8 +146,7 @@ private:
     StationSettings& m_settings;
     const DriveMap& m_drives;
     Clock& m_clock;
-    QString m_fileSystemTable;
+    std::unique_ptr<DriveWatch> m_driveWatch;
     ExclusiveFileCalls* m_fileCalls;
-    QStringList m_mountedAtPreparation;
     bool m_fellBackToDriveC = false;
 };

@@ -2,6 +2,7 @@
 
 #include "FolderGroup.h"
 #include "MessageTexts.h"
+#include "ReleaseWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,7 +57,9 @@ void leaveTimeForWaiters()
 // 100 microseconds and each next one twice as long, up to 10 milliseconds. A line is written in
 // well under a millisecond, so the first calls come soon; a station that waits longer polls the
 // file server no more than a hundred times a second. Each pause is drawn between its half and
-// its whole, so that stations that were refused together do not all come back together.
+// its whole, so that stations that were refused together do not all come back together. A pause
+// ends early when a holder on this machine lets go (ReleaseWait), so that the lock is not left
+// free while its waiters sleep.
 class LockBackOff {
 public:
     explicit LockBackOff(std::chrono::milliseconds patience)
@@ -67,6 +70,9 @@ public:
 
     // Counts one lock call; called before each.
     void counting() { ++m_calls; }
+
+    // Ends the pauses early when the open file is let go; called before the next lock call.
+    void watchReleases(int fd) { m_release.watch(fd); }
 
     // Waits before the next call; false when the patience or the allowed calls are used up.
     bool pause()
@@ -80,7 +86,7 @@ public:
         const auto drawn = microseconds(m_next.count() / 2 +
                                         static_cast<qint64>(QRandomGenerator::global()->bounded(
                                             static_cast<quint32>(m_next.count() / 2 + 1))));
-        std::this_thread::sleep_for(std::min(drawn, left));
+        m_release.wait(std::min(drawn, left));
         m_next = std::min(m_next * 2, duration_cast<microseconds>(kLongestPause));
         return true;
     }
@@ -91,6 +97,7 @@ private:
     std::chrono::microseconds m_next{100};
     QElapsedTimer m_waited;
     int m_calls = 0;
+    ReleaseWait m_release;
 };
 
 } // namespace
@@ -291,6 +298,17 @@ bool makeFolderDurable(const QString&)
 
 #else // POSIX
 
+struct ExclusiveFile::Handle {
+    int fd = -1;
+    QString path;
+    ~Handle()
+    {
+        if (fd >= 0) {
+            ::close(fd); // also releases the lock
+        }
+    }
+};
+
 namespace {
 
 QString reasonFor(int errorNumber)
@@ -313,6 +331,9 @@ bool lockWithin(ExclusiveFile::Handle& file, ExclusiveFileCalls& calls,
         }
         const int failure = errno;
         *held = failure == EAGAIN || failure == EACCES || failure == EWOULDBLOCK;
+        if (*held) {
+            backOff.watchReleases(file.fd);
+        }
         if (!*held || !backOff.pause()) {
             errno = failure;
             return false;
@@ -355,17 +376,6 @@ bool makeDurable(int fd)
 }
 
 } // namespace
-
-struct ExclusiveFile::Handle {
-    int fd = -1;
-    QString path;
-    ~Handle()
-    {
-        if (fd >= 0) {
-            ::close(fd); // also releases the lock
-        }
-    }
-};
 
 bool ExclusiveFileCalls::tryLock(ExclusiveFile::Handle& file)
 {

@@ -13,12 +13,13 @@ class ExclusiveFileCalls;
 // on Linux an open-file-description lock (F_OFD_SETLK) over the whole file; on macOS flock();
 // on Windows a handle opened with no sharing. The lock is never waited for in a blocking call
 // (a dead network server must not hang the desk): while another holder refuses it, it is tried
-// again after a pause that starts at 100 microseconds and doubles up to 10 milliseconds, for at
-// most the given patience and at most kMaxLockCalls calls; still refused after that it is a
-// failed open. On a network share every call is a round trip to the file server, so waiting
-// stations must not poll it hard. After the lock is held the open file is checked to still be
-// the one at the path (another station may have archived it meanwhile); if not, it is opened
-// again. The lock is released when the object is destroyed.
+// again after a pause that starts at 100 microseconds and doubles up to 10 milliseconds (cut
+// short on Linux when a holder on this machine lets go, see ReleaseWait), for at most the given
+// patience and at most kMaxLockCalls calls; still refused after that it is a failed open. On a
+// network share every call is a round trip to the file server, so waiting stations must not poll
+// it hard. After the lock is held the open file is checked to still be the one at the path
+// (another station may have archived it meanwhile); if not, it is opened again. The lock is
+// released when the object is destroyed.
 class ExclusiveFile {
 public:
     enum class Mode { CreateIfMissing, ExistingOnly };

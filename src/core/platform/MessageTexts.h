@@ -43,8 +43,8 @@
     X(logNotOpened, u"Transaction could not be completed: the log file %1 could not be opened "    \
                     u"(%2).\n\nNothing was written. Please check the log drive, then retry the "   \
                     u"transaction.")                                                               \
-    X(logNotWritten, u"Transaction could not be completed: the log file could not be written "     \
-                     u"(%1).\n\nNothing was written. Please check the log drive, then retry the "  \
+    X(logNotWritten, u"Transaction could not be completed: the log file %1 could not be written "  \
+                     u"(%2).\n\nNothing was written. Please check the log drive, then retry the "  \
                      u"transaction.")                                                              \
     X(logDriveGone, u"Transaction could not be completed: the log drive %1 is no longer "          \
                     u"reachable.\n\nNothing was written. Please check the log drive, then retry "  \
@@ -53,9 +53,13 @@
                   u"The record may not have been written whole. Please check the log file "        \
                   u"before the next transaction.")                                                 \
     X(logReasonNoDrive, u"the drive %1 cannot be reached")                                         \
+    X(logUnfinishedLine, u"Transaction could not be completed: the log file %1 ends in an "        \
+                         u"unfinished line (%2).\n\nNothing was written. The unfinished line "     \
+                         u"needs the system librarian: please call the librarian before the "      \
+                         u"next transaction.")                                                     \
     X(logReasonNoLineEnd, u"no line end in its last 64 KiB")                                       \
-    X(logReasonTornNotSetAside, u"its unfinished last line could not be moved to %1: %2")          \
-    X(logReasonTornNotCut, u"its unfinished last line could not be cut off: %1")                   \
+    X(logReasonTornNotSetAside, u"it could not be moved to %1: %2")                                \
+    X(logReasonTornNotCut, u"it was copied to %1 but could not be cut off: %2")                    \
     X(logReasonNotTakenBack, u"a failed write could not be taken back: %1")                        \
     X(logDriveQuestion, u"Specified drive ( %1 ) could not be accessed.\r\r"                       \
                         u"Use C:\\ instead? (No will end the program.)")                           \

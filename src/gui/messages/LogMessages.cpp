@@ -29,10 +29,13 @@ MessageBox::Request request(const LogOutcome& outcome)
         text = MessageTexts::logDriveGone().arg(outcome.path);
         break;
     case LogOutcome::Kind::NotWritten:
-        text = MessageTexts::logNotWritten().arg(outcome.reason);
+        text = MessageTexts::logNotWritten().arg(outcome.path, outcome.reason);
         break;
     case LogOutcome::Kind::RecordNotWritable:
         text = MessageTexts::logRecordNotWritable();
+        break;
+    case LogOutcome::Kind::UnfinishedLine:
+        text = MessageTexts::logUnfinishedLine().arg(outcome.path, outcome.reason);
         break;
     case LogOutcome::Kind::Damaged:
         text = MessageTexts::logDamaged().arg(outcome.path, outcome.reason);
