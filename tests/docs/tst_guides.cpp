@@ -76,6 +76,8 @@ const QHash<QString, int> kReaders = {
     {u"headerTooLong"_s, Desk},
     {u"headerLosesEdges"_s, Desk},
     {u"clockBehindLog"_s, Desk},
+    {u"logDriveWaiting"_s, Desk},
+    {u"typedWhileWaiting"_s, Desk},
     {u"messageTitle"_s, Desk},
     {u"stationLibraryQuestion"_s, Desk},
     {u"exitQuestion"_s, Desk},
