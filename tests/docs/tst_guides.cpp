@@ -76,7 +76,7 @@ const QHash<QString, int> kReaders = {
     {u"headerTooLong"_s, Desk},
     {u"headerLosesEdges"_s, Desk},
     {u"clockBehindLog"_s, Desk},
-    {u"logDriveWaiting"_s, Desk},
+    {u"logDriveWaiting"_s, Both},
     {u"typedWhileWaiting"_s, Desk},
     {u"messageTitle"_s, Desk},
     {u"stationLibraryQuestion"_s, Desk},
