@@ -8,6 +8,7 @@
 #include "common/MessageScript.h"
 #include "common/TestFiles.h"
 #include "core/platform/MountPoints.h"
+#include "gui/messages/LogMessages.h"
 #include "gui/platform/DriveWait.h"
 #include "gui/screens/ScreenWindow.h"
 #include "support/MessageBoxes.h"
@@ -112,6 +113,41 @@ public:
     bool mounted = false;
 };
 
+// The notice that stands on its own (at start-up, before any window), when it is on the screen.
+QLabel* noticeOnItsOwn()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1StringView(DriveWait::kNoticeName) &&
+            widget->isVisible()) {
+            return qobject_cast<QLabel*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+// The start-up's questions: an existing log is archived; notes where and how each was asked.
+class ArchivingQuestions final : public LogPreparationQuestions {
+public:
+    bool useDriveCInstead(const QString&) override
+    {
+        ++asked;
+        return false;
+    }
+    void clockBehindLog(const QDateTime&, const NewestRecord&) override { ++asked; }
+    ExistingLog existingLog(const QDateTime&) override
+    {
+        ++asked;
+        onWindowThread = QThread::currentThread() == qApp->thread();
+        noticeDuringQuestion = noticeOnItsOwn() != nullptr;
+        return ExistingLog::Archive;
+    }
+    void notArchived(const QString&) override { ++asked; }
+
+    int asked = 0;
+    bool onWindowThread = false;
+    bool noticeDuringQuestion = true;
+};
+
 // Why the FUSE tests cannot run here, or nothing when they can.
 QString fuseMissing()
 {
@@ -137,6 +173,7 @@ private Q_SLOTS:
     void inputDuringWaitWaitsForOutcome();
     void hangingDriveKeepsWindowAlive_data();
     void hangingDriveKeepsWindowAlive();
+    void startUpWaitsForHangingDrive();
 };
 
 void TestDriveWait::inputDuringWaitWaitsForOutcome_data()
@@ -279,6 +316,46 @@ void TestDriveWait::hangingDriveKeepsWindowAlive()
     QCOMPARE(desk.list()->count(), 2);
     const QByteArray log = TestFiles::read(drive.root() + u"/LOG"_s);
     QCOMPARE(log, (desk.record(kItemA) + u"\r\n"_s + desk.record(kItemB) + u"\r\n"_s).toLatin1());
+}
+
+// The start-up's file work on a drive that stops answering (here the clock guard's open of the
+// existing log): the notice comes after two seconds on its own, the question is asked on the
+// window thread with the notice put away, and the archiving is done once the drive answers.
+void TestDriveWait::startUpWaitsForHangingDrive()
+{
+    if (const QString missing = fuseMissing(); !missing.isEmpty()) {
+        QSKIP(qPrintable(missing));
+    }
+    HangingDrive drive;
+    QVERIFY2(drive.mounted, "the hanging drive did not come up");
+    const QString log = drive.root() + u"/LOG"_s;
+    QVERIFY(TestFiles::write(log, "D20010314140533001R ^S01CVFFBRENLOWICK^^O\r\n"));
+
+    TestStation ts;
+    QVERIFY(TestFiles::write(ts.path(kSettingsName),
+                             "[Drives]\r\nN=" + drive.mountPoint().toLocal8Bit() + "\r\n"));
+    ts.station.loadDrives();
+    ts.station.settings().setLogDrive(u"N:\\"_s);
+
+    QString noticeText;
+    QTimer::singleShot(2500, Qt::PreciseTimer, [&] {
+        if (const QLabel* notice = noticeOnItsOwn()) {
+            noticeText = notice->text();
+        }
+    });
+    QTimer::singleShot(3000, Qt::PreciseTimer, [&] { drive.hang(u"ok"_s); });
+    drive.hang(u"hang_open"_s);
+    ArchivingQuestions questions;
+    const auto preparation = LogMessages::prepareWaiting(ts.station.log(), u"N:\\"_s, questions);
+
+    QCOMPARE(preparation, TransactionLog::Preparation::Continue);
+    QCOMPARE(noticeText, u"Waiting for the log drive N:\\ ...\n\n2 seconds so far."_s);
+    QCOMPARE(questions.asked, 1);
+    QVERIFY(questions.onWindowThread);
+    QVERIFY(!questions.noticeDuringQuestion);
+    QVERIFY(!QFile::exists(log));
+    QCOMPARE(QDir(drive.root()).entryList(QDir::Files).size(), 1);
+    QVERIFY(!noticeOnItsOwn());
 }
 
 QTEST_MAIN(TestDriveWait)
