@@ -1,6 +1,6 @@
 #include "BackgroundCall.h"
 
-#include <QThread>
+#include <QThreadPool>
 
 BackgroundCall::BackgroundCall(QObject* parent)
     : QObject(parent)
@@ -9,24 +9,45 @@ BackgroundCall::BackgroundCall(QObject* parent)
 
 BackgroundCall::~BackgroundCall()
 {
-    if (m_thread) {
-        m_thread->wait();
+    // The finished() still queued, if any, goes with this object.
+    if (m_running) {
+        m_ended.acquire();
     }
 }
 
 bool BackgroundCall::start(std::function<void()> call)
 {
-    if (m_thread) {
+    if (m_running) {
         return false;
     }
-    m_thread.reset(QThread::create(std::move(call)));
-    // Queued to this object's thread: the call's thread has ended its call (and everything it
-    // stored is seen) before finished() is emitted here.
-    connect(m_thread.get(), &QThread::finished, this, [this] {
-        m_thread->wait();
-        m_thread.reset();
-        Q_EMIT finished();
+    m_running = true;
+    QThreadPool::globalInstance()->start([this, call = std::move(call)] {
+        call();
+        // Queued to this object's thread, before the semaphore lets the owner go on (and
+        // perhaps destroy this object, which then drops the queued call with it).
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_running) {
+                    m_running = false;
+                    m_ended.acquire();
+                    Q_EMIT finished();
+                }
+            },
+            Qt::QueuedConnection);
+        m_ended.release();
     });
-    m_thread->start();
+    return true;
+}
+
+bool BackgroundCall::waitFor(int milliseconds)
+{
+    if (!m_running) {
+        return true;
+    }
+    if (!m_ended.tryAcquire(1, milliseconds)) {
+        return false;
+    }
+    m_running = false;
     return true;
 }

@@ -17,6 +17,9 @@ namespace {
 
 // Often enough that the seconds shown are never more than a fifth of a second behind.
 constexpr int kBeatMs = 200;
+// How long the window thread simply waits before it goes back to its events: short enough to
+// pass unnoticed, long enough for nearly every append on a drive that answers.
+constexpr int kQuickMs = 50;
 
 } // namespace
 
@@ -41,12 +44,18 @@ void DriveWait::run(std::function<void()> work)
     m_beat->setInterval(kBeatMs);
     connect(m_beat, &QTimer::timeout, this, &DriveWait::beat);
 
+    m_elapsed.start();
+    call.start(std::move(work));
+    if (call.waitFor(kQuickMs)) {
+        delete m_beat;
+        m_beat = nullptr;
+        return;
+    }
+
     m_waiting = true;
     m_paused = false;
     qApp->installEventFilter(this);
-    m_elapsed.start();
     m_beat->start();
-    call.start(std::move(work));
     loop.exec();
     qApp->removeEventFilter(this);
     m_waiting = false;
