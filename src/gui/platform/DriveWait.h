@@ -14,9 +14,10 @@ class QTimer;
 class QWidget;
 
 // Waits, without freezing, for file work on the log drive that may block for as long as a
-// network share does not answer. The work runs off the window thread (BackgroundCall) while
-// run() keeps the window thread's events going: the window repaints, and after two seconds a
-// notice over the window says which drive is waited for and for how long. Meanwhile the window
+// network share does not answer. The work runs off the window thread (BackgroundCall); once it
+// has taken 50 ms, run() goes back to the window thread's events: the window repaints, and
+// after two seconds a notice over the window says which drive is waited for and for how long.
+// Meanwhile the window
 // takes no input: keys typed into it are held back as text (typedMeanwhile(), for the caller to
 // refuse with a message once it has told the outcome), and the buttons pressed and the close
 // box wait for the outcome (replayRequests()).
