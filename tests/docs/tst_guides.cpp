@@ -77,7 +77,6 @@ const QHash<QString, int> kReaders = {
     {u"headerLosesEdges"_s, Desk},
     {u"clockBehindLog"_s, Desk},
     {u"logDriveWaiting"_s, Both},
-    {u"typedWhileWaiting"_s, Desk},
     {u"messageTitle"_s, Desk},
     {u"stationLibraryQuestion"_s, Desk},
     {u"exitQuestion"_s, Desk},

@@ -187,7 +187,7 @@ void TestDriveWait::inputDuringWaitWaitsForOutcome_data()
 
 // Another station holds the log and each of the six attempts' waits takes 700 ms: the append
 // takes about three seconds and lands once the other station lets go. What the operator does
-// meanwhile is not taken then: a scan is refused with a message after the outcome, and Done
+// meanwhile is not taken then but held back: a scan typed is taken after the outcome, and Done
 // and the close box act once it is told.
 void TestDriveWait::inputDuringWaitWaitsForOutcome()
 {
@@ -219,9 +219,6 @@ void TestDriveWait::inputDuringWaitWaitsForOutcome()
             closedDuringWait = desk.window->close();
         }
     });
-    if (action == u"scan"_s) {
-        desk.script.answerOk();
-    }
     scan(desk.scanBox(), kItemA);
 
     QVERIFY(seen.taken);
@@ -235,10 +232,12 @@ void TestDriveWait::inputDuringWaitWaitsForOutcome()
     QVERIFY(!notice(desk.window));
 
     if (action == u"scan"_s) {
-        QCOMPARE(desk.script.texts(),
-                 QStringList{u"Keys typed while the log drive was waited for were not taken: "_s +
-                             kItemB + u"\n\nPlease scan or type them again."_s});
-        QCOMPARE(desk.list()->count(), 1);
+        // The scan typed meanwhile was held back and goes to the box once the outcome is told.
+        QTRY_COMPARE(desk.ts.logLines().size(), 2);
+        QCOMPARE(desk.ts.logLines().at(1),
+                 desk.record(kItemB, {.stamp = u"D20010314140537001R"_s}));
+        QCOMPARE(desk.list()->count(), 2);
+        QCOMPARE(desk.script.asked.size(), 0);
         QVERIFY(desk.scanBox()->isEnabled());
         QCOMPARE(desk.scanBox()->text(), QString());
         QCOMPARE(QApplication::focusWidget(), desk.scanBox());

@@ -93,8 +93,6 @@
                       u"time of this station before any transaction.")                             \
     /* Waiting for a log drive that does not answer */                                             \
     X(logDriveWaiting, u"Waiting for the log drive %1 ...\n\n%2 seconds so far.")                  \
-    X(typedWhileWaiting, u"Keys typed while the log drive was waited for were not taken: %1\n\n"   \
-                         u"Please scan or type them again.")                                       \
     /* The desk: message box title, library chooser, settings editor, list editor */               \
     X(messageTitle, u"Brenlowick")                                                                 \
     X(stationLibraryQuestion, u"Station Library is: %1")                                           \

@@ -127,10 +127,6 @@ TransactionLog::Preparation prepareWaiting(TransactionLog& log, const QString& l
 
 void finishWaiting(DriveWait& wait)
 {
-    if (!wait.typedMeanwhile().isEmpty()) {
-        MessageBox::inform(MessageTexts::typedWhileWaiting().arg(wait.typedMeanwhile()),
-                           Icon::Exclamation);
-    }
     wait.replayRequests();
 }
 

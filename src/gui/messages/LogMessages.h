@@ -19,8 +19,8 @@ bool tell(const LogOutcome& outcome);
 // Appends the record off the window thread while the window waits without freezing: one
 // append at a time, its outcome exactly the one appendLogRecord gives.
 LogOutcome appendWaiting(DriveWait& wait, TransactionLog& log, const RecordBuilder& record);
-// Once the outcome is told: refuses with a message what was typed during the wait, then lets
-// the buttons pressed and the close box act.
+// Once the outcome is told: what the operator typed and pressed during the wait acts, in its
+// order (a scan typed meanwhile is taken then, as it was when the desk froze).
 void finishWaiting(DriveWait& wait);
 
 // The log preparation at start-up, run off the window thread (its drive check, its look at an

@@ -145,18 +145,20 @@ bool DriveWait::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Shortcut:
         if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
-            m_pressed.append(button);
+            holdBackClick(button);
         }
         return true;
     case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain =
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        for (const QChar c : key->text()) {
-            if (plain && c.isPrint()) {
-                m_typed += c;
+        std::shared_ptr<QKeyEvent> key(static_cast<QKeyEvent*>(event)->clone());
+        m_heldBack.append([this, key] {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != m_window) {
+                target = m_window;
             }
-        }
+            if (target) {
+                QCoreApplication::postEvent(target, key->clone());
+            }
+        });
         return true;
     }
     case QEvent::MouseButtonPress:
@@ -166,13 +168,17 @@ bool DriveWait::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         // A click is a press and a release on the same button.
         if (m_pressStarted && m_pressStarted == watched) {
-            m_pressed.append(m_pressStarted);
+            holdBackClick(m_pressStarted);
         }
         m_pressStarted = nullptr;
         return true;
     case QEvent::Close:
         if (watched == m_window) {
-            m_closeAsked = true;
+            m_heldBack.append([this] {
+                if (m_window) {
+                    QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
+                }
+            });
             event->ignore();
             return true;
         }
@@ -188,16 +194,21 @@ bool DriveWait::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void DriveWait::replayRequests()
+void DriveWait::holdBackClick(QAbstractButton* button)
 {
-    for (const QPointer<QAbstractButton>& button : std::as_const(m_pressed)) {
+    m_heldBack.append([button = QPointer<QAbstractButton>(button)] {
         if (button) {
             QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         }
+    });
+}
+
+void DriveWait::replayRequests()
+{
+    // Posted, so that each acts in its turn after the caller is done, as the window system's
+    // own events would.
+    const auto heldBack = std::exchange(m_heldBack, {});
+    for (const auto& replay : heldBack) {
+        replay();
     }
-    m_pressed.clear();
-    if (m_closeAsked && m_window) {
-        QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
-    }
-    m_closeAsked = false;
 }

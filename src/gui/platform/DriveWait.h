@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QLabel;
@@ -18,9 +19,9 @@ class QWidget;
 // has taken 50 ms, run() goes back to the window thread's events: the window repaints, and
 // after two seconds a notice over the window says which drive is waited for and for how long.
 // Meanwhile the window
-// takes no input: keys typed into it are held back as text (typedMeanwhile(), for the caller to
-// refuse with a message once it has told the outcome), and the buttons pressed and the close
-// box wait for the outcome (replayRequests()).
+// takes no input: the keys typed into it, the buttons pressed and its close box are held back,
+// in their order, and act once the caller has told the outcome (replayRequests()), as they
+// did when the window thread itself was blocked.
 class DriveWait final : public QObject {
 public:
     static constexpr int kNoticeAfterMs = 2000;
@@ -42,11 +43,9 @@ public:
     // The drive the notice names, when the work turned to another one.
     void setDrive(const QString& drive) { m_drive = drive; }
 
-    // The keys typed into the window during the wait, as text (Enter, and keys held with Ctrl
-    // or Alt, left out); none of them was taken.
-    const QString& typedMeanwhile() const { return m_typed; }
-    // Presses again, once the window thread is back in its own loop, each button pressed
-    // during the wait, then closes the window if its close box was pressed.
+    // Hands on what the operator did during the wait, in its order, once the window thread is
+    // back in its own loop: each key to the control that then has the focus, each button
+    // pressed to its button, the close box to the window.
     void replayRequests();
 
 protected:
@@ -56,6 +55,7 @@ private:
     // Shows the notice, with the seconds waited, once the work has taken two seconds.
     void beat();
     bool inWindow(QObject* object) const;
+    void holdBackClick(QAbstractButton* button);
 
     QPointer<QWidget> m_window;
     QString m_drive;
@@ -64,8 +64,6 @@ private:
     QTimer* m_beat = nullptr;
     bool m_waiting = false;
     bool m_paused = false;
-    QString m_typed;
-    QList<QPointer<QAbstractButton>> m_pressed;
+    QList<std::function<void()>> m_heldBack;
     QPointer<QAbstractButton> m_pressStarted;
-    bool m_closeAsked = false;
 };

@@ -69,7 +69,7 @@ bool ItemScanner::process()
     const QString recordDate = m_setup.date ? formatRecordDate(scanDate) : QString();
 
     // No scan is taken while the append is under way: the box is not enabled, and keys typed
-    // meanwhile are refused with a message once the outcome is told.
+    // meanwhile wait for the outcome, then go to the box (LogMessages::finishWaiting).
     DriveWait wait(entry->window(), settings.logDrive());
     entry->setEnabled(false);
     const LogOutcome outcome =
