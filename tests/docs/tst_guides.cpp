@@ -86,6 +86,7 @@ const QHash<QString, int> kReaders = {
     {u"headerTooLong"_s, Desk},
     {u"headerLosesEdges"_s, Desk},
     {u"clockBehindLog"_s, Desk},
+    {u"logDriveWaiting"_s, Both},
     {u"messageTitle"_s, Desk},
     {u"stationLibraryQuestion"_s, Desk},
     {u"exitQuestion"_s, Desk},

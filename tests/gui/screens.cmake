@@ -9,3 +9,10 @@ add_window_test(tst_datechooser)
 add_window_test(tst_checkindatechooser)
 # The list of blocked patrons at both checkout screens, add-patron and start-up.
 add_window_test(tst_blockedpatrons)
+# A log drive that stops answering: the window waits without freezing. The hanging drive is a
+# FUSE file system (support/hangfs.py), which needs root and /dev/fuse; without them those rows
+# are skipped.
+add_window_test(tst_drivewait)
+target_compile_definitions(tst_drivewait PRIVATE
+    HANGFS_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/support/hangfs.py")
+set_property(TEST tst_drivewait APPEND PROPERTY LABELS root)

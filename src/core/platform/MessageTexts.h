@@ -115,6 +115,8 @@
     X(clockBehindLog, u"The date and time of this station are %1.\n\nThe newest record in the "    \
                       u"log was written at %2 by station %3.\n\nPlease check the date and "        \
                       u"time of this station before any transaction.")                             \
+    /* Waiting for a log drive that does not answer */                                             \
+    X(logDriveWaiting, u"Waiting for the log drive %1 ...\n\n%2 seconds so far.")                  \
     /* The desk: message box title, library chooser, settings editor, list editor */               \
     X(messageTitle, u"Brenlowick")                                                                 \
     X(stationLibraryQuestion, u"Station Library is: %1")                                           \

@@ -127,7 +127,8 @@ void DeskApplication::continueStartup()
 {
     m_settingEdit->hide();
     LogMessages::Questions questions;
-    if (m_station.log().prepareLogFile(questions) == TransactionLog::Preparation::EndProgram) {
+    if (LogMessages::prepareWaiting(m_station.log(), m_station.settings().logDrive(), questions) ==
+        TransactionLog::Preparation::EndProgram) {
         endProgram(Ending::SavingSettings);
         return;
     }

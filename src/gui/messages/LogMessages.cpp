@@ -4,10 +4,70 @@
 #include "core/platform/DateForms.h"
 #include "core/platform/MessageTexts.h"
 #include "core/receipt/ReceiptPrinting.h"
+#include "gui/platform/DriveWait.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 
 namespace LogMessages {
+
+namespace {
+
+// The preparation's questions, asked from its thread: each is asked on the window thread,
+// which waits meanwhile in DriveWait::run(), and the preparation waits for the answer.
+class QuestionsFromWork final : public LogPreparationQuestions {
+public:
+    QuestionsFromWork(LogPreparationQuestions& questions, DriveWait& wait)
+        : m_questions(questions)
+        , m_wait(wait)
+    {
+    }
+
+    bool useDriveCInstead(const QString& logDrive) override
+    {
+        bool useC = false;
+        onWindowThread([&] {
+            useC = m_questions.useDriveCInstead(logDrive);
+            if (useC) {
+                m_wait.setDrive(QStringLiteral("C:\\"));
+            }
+        });
+        return useC;
+    }
+    void clockBehindLog(const QDateTime& now, const NewestRecord& newest) override
+    {
+        onWindowThread([&] { m_questions.clockBehindLog(now, newest); });
+    }
+    ExistingLog existingLog(const QDateTime& lastModified) override
+    {
+        ExistingLog answer = ExistingLog::Append;
+        onWindowThread([&] { answer = m_questions.existingLog(lastModified); });
+        return answer;
+    }
+    void notArchived(const QString& reason) override
+    {
+        onWindowThread([&] { m_questions.notArchived(reason); });
+    }
+
+private:
+    void onWindowThread(const std::function<void()>& ask)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] {
+                m_wait.pause();
+                ask();
+                m_wait.resume();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    LogPreparationQuestions& m_questions;
+    DriveWait& m_wait;
+};
+
+} // namespace
 
 using MessageBox::Answer;
 using MessageBox::Buttons;
@@ -51,6 +111,28 @@ bool tell(const LogOutcome& outcome)
     }
     MessageBox::show(request(outcome));
     return false;
+}
+
+LogOutcome appendWaiting(DriveWait& wait, TransactionLog& log, const RecordBuilder& record)
+{
+    LogOutcome outcome;
+    wait.run([&] { outcome = log.appendLogRecord(record); });
+    return outcome;
+}
+
+TransactionLog::Preparation prepareWaiting(TransactionLog& log, const QString& logDrive,
+                                           LogPreparationQuestions& questions)
+{
+    DriveWait wait(nullptr, logDrive);
+    QuestionsFromWork fromWork(questions, wait);
+    auto preparation = TransactionLog::Preparation::Continue;
+    wait.run([&] { preparation = log.prepareLogFile(fromWork); });
+    return preparation;
+}
+
+void finishWaiting(DriveWait& wait)
+{
+    wait.replayRequests();
 }
 
 void tellPrintFailure(ReceiptPrinting& receipts)

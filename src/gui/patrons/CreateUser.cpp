@@ -8,6 +8,7 @@
 #include "core/station/Station.h"
 #include "gui/messages/BlockedPatron.h"
 #include "gui/messages/LogMessages.h"
+#include "gui/platform/DriveWait.h"
 #include "gui/platform/Forms.h"
 #include "gui/settings/ListEditorRunner.h"
 #include "ui_CreateUser.h"
@@ -211,15 +212,18 @@ void CreateUser::addPatron()
         return buildAddPatronRecord(m_station.settings(), m_station.clock(), m_library, barcode,
                                     name, profile);
     };
-    const bool written = LogMessages::tell(m_station.log().appendLogRecord(record));
-    if (!written) {
-        return;
+    // The window takes no input while the append is under way (DriveWait).
+    DriveWait wait(this, settings.logDrive());
+    const bool written =
+        LogMessages::tell(LogMessages::appendWaiting(wait, m_station.log(), record));
+    if (written) {
+        MessageBox::inform(MessageTexts::patronAdded());
+        clearEntries();
+        if (m_ui->Profile->count() > 1) {
+            m_ui->Profile->setCurrentIndex(1);
+        }
     }
-    MessageBox::inform(MessageTexts::patronAdded());
-    clearEntries();
-    if (m_ui->Profile->count() > 1) {
-        m_ui->Profile->setCurrentIndex(1);
-    }
+    LogMessages::finishWaiting(wait);
 }
 
 void CreateUser::done()

@@ -9,6 +9,7 @@
 #include "core/platform/MessageTexts.h"
 #include "core/station/Station.h"
 #include "gui/messages/LogMessages.h"
+#include "gui/platform/DriveWait.h"
 
 #include <QLineEdit>
 
@@ -67,10 +68,18 @@ bool ItemScanner::process()
     const QString date = m_setup.date ? DateForms::shortDate(scanDate) : QString();
     const QString recordDate = m_setup.date ? formatRecordDate(settings, scanDate) : QString();
 
-    if (!LogMessages::tell(m_station.log().appendLogRecord(m_setup.record(barcode, recordDate)))) {
+    // No scan is taken while the append is under way: the box is not enabled, and keys typed
+    // meanwhile wait for the outcome, then go to the box (LogMessages::finishWaiting).
+    DriveWait wait(entry->window(), settings.logDrive());
+    entry->setEnabled(false);
+    const LogOutcome outcome =
+        LogMessages::appendWaiting(wait, m_station.log(), m_setup.record(barcode, recordDate));
+    entry->setEnabled(true);
+    if (!LogMessages::tell(outcome)) {
         // Kept for a retry with Enter, selected so that a new scan takes its place.
         entry->setFocus();
         ScanBox::selectAll(entry);
+        LogMessages::finishWaiting(wait);
         return false;
     }
 
@@ -85,5 +94,6 @@ bool ItemScanner::process()
         entry->clear();
         entry->setFocus();
     });
+    afterWritten([&] { LogMessages::finishWaiting(wait); });
     return true;
 }
