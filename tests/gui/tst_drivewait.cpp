@@ -24,12 +24,27 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
 
 namespace {
+
+// Whether a file system is mounted at the folder now, by the system's mount table.
+bool isMounted(const QString& folder)
+{
+    QFile table(u"/proc/self/mountinfo"_s);
+    if (!table.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QList<MountPoints::Mount> mounts = MountPoints::readMountTable(table.readAll());
+    return std::any_of(mounts.cbegin(), mounts.cend(), [&folder](const MountPoints::Mount& mount) {
+        return mount.point == folder;
+    });
+}
 
 // What a test saw of the window at a moment during the wait.
 struct Glance {
@@ -91,11 +106,11 @@ public:
                  {QStringLiteral(HANGFS_SCRIPT), root(), mountPoint(), control()});
         QElapsedTimer started;
         started.start();
-        while (!MountPoints::isMountPoint(mountPoint()) && started.elapsed() < 10000 &&
+        while (!isMounted(mountPoint()) && started.elapsed() < 10000 &&
                fs.state() != QProcess::NotRunning) {
             QThread::msleep(50);
         }
-        mounted = MountPoints::isMountPoint(mountPoint());
+        mounted = isMounted(mountPoint());
     }
     ~HangingDrive()
     {
@@ -133,6 +148,7 @@ public:
         ++asked;
         return false;
     }
+    void stationLogHoldsRecords(const QString&, const QDateTime&) override { ++asked; }
     void clockBehindLog(const QDateTime&, const NewestRecord&) override { ++asked; }
     ExistingLog existingLog(const QDateTime&) override
     {

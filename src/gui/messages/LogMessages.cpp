@@ -35,6 +35,10 @@ public:
         });
         return useC;
     }
+    void stationLogHoldsRecords(const QString& stationLog, const QDateTime& lastWritten) override
+    {
+        onWindowThread([&] { m_questions.stationLogHoldsRecords(stationLog, lastWritten); });
+    }
     void clockBehindLog(const QDateTime& now, const NewestRecord& newest) override
     {
         onWindowThread([&] { m_questions.clockBehindLog(now, newest); });
