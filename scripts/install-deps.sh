@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Run as root.
-#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh run    what building and running the program needs (with Qt's
+#                          translation tools, which compile the desk's translations, and Qt's
+#                          own translations of its standard buttons)
 #   install-deps.sh test   that, plus what every test needs (a real X server, the window
 #                          manager openbox, xdotool, a CUPS printer server with a PDF
 #                          printer, clang for the fuzzers, clang-format for the source
@@ -15,7 +17,8 @@
 set -euo pipefail
 
 purpose=${1:-run}
-run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-liberation)
+run_packages=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n cmake
+              ninja-build g++ fonts-liberation)
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
                poppler-utils clang libclang-rt-14-dev clang-format chromium
                dpkg-dev lintian desktop-file-utils appstream python3
