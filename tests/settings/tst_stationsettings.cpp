@@ -81,6 +81,7 @@ const QList<Key> kAllKeys = {
     Key::ReceiptHeader,     Key::FeedLines,       Key::ImmediatePrint,  Key::LogDrive,
     Key::DisplayProperties, Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt,
     Key::SelectedLibrary,   Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,
+    Key::Language,          Key::HighContrast,
 };
 
 } // namespace
