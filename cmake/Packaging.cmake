@@ -93,6 +93,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # out for Liberation Sans, the first of the program's substitutes for "MS Sans Serif" that
 # Debian has: with a wider font some captions would not fit their controls whole.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "passwd, fonts-liberation")
+# The desk's own translations are inside the executable; Qt's, for the standard buttons of its
+# message boxes (Yes, No, OK), come from Debian's package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline circulation desk for libraries")
 # CPack indents every line and turns the empty line into the paragraph mark " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brenlowick keeps a library's circulation desk working while the central

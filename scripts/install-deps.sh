@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Run as root.
-#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh run    what building and running the program needs (with Qt's
+#                          translation tools, which compile the desk's translations, and Qt's
+#                          own translations of its standard buttons)
 #   install-deps.sh test   that, plus what every test needs (a real X server, the window
 #                          manager openbox, xdotool, a CUPS printer server with a PDF
 #                          printer, clang for the fuzzers, clang-format for the source
-#                          formatting check, Chromium to open the log tool's HTML report, and
-#                          the Debian packaging tools the package test uses, and FUSE with
-#                          its Python binding for the tests of a log drive that hangs)
+#                          formatting check, Chromium to open the log tool's HTML report, the
+#                          Debian packaging tools the package test uses, FUSE with its Python
+#                          binding for the tests of a log drive that hangs, and the
+#                          accessibility bus with its Python bindings for the screen-reader test)
 #   install-deps.sh windows  what building and running the program needs, plus what the Windows
 #                          build needs (scripts/windows.sh): the mingw-w64 cross compiler (its
 #                          posix thread model, which Qt needs for std::thread), wine to run the
@@ -15,11 +18,12 @@
 set -euo pipefail
 
 purpose=${1:-run}
-run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-liberation)
+run_packages=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n cmake
+              ninja-build g++ fonts-liberation)
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
                poppler-utils clang libclang-rt-14-dev clang-format chromium
                dpkg-dev lintian desktop-file-utils appstream python3
-               fuse3 python3-fusepy)
+               fuse3 python3-fusepy dbus at-spi2-core python3-pyatspi)
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   mingw-w64-x86-64-dev wine wine64 nsis dpkg-dev xz-utils perl
                   xvfb xauth imagemagick)

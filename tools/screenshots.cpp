@@ -1,5 +1,7 @@
 // Renders every window of the program, filled with sample data, to PNG files (one per window)
 // with its caption drawn above it, so that a person can look at the layout without a desktop.
+// Then the checkout screen in each of the desk's translations (Checkout-de.png, ...), and the
+// main screens in the high-contrast palette (*-high-contrast.png).
 // Usage: screenshots OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen or on a display)
 
 #include "WindowControls.h"
@@ -11,6 +13,7 @@
 #include "gui/app/LibChooser.h"
 #include "gui/app/Screens.h"
 #include "gui/patrons/CreateUser.h"
+#include "gui/platform/DeskDisplay.h"
 #include "gui/platform/Forms.h"
 #include "gui/platform/QtReceiptPrinter.h"
 #include "gui/screens/Checkin.h"
@@ -32,6 +35,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -147,10 +151,14 @@ int main(int argc, char* argv[])
     station.settings().setCheckoutReceiptOn(false);
     station.settings().setRenewReceiptOn(false);
     station.settings().setCheckinReceiptOn(false);
-    Checkout checkout(station, dateChooser);
-    scan(control<QLineEdit>(&checkout, u"PatronEnter"_s), u"20000987654320"_s);
-    scan(control<QLineEdit>(&checkout, u"CopyEnter"_s), u"30000123456786"_s);
-    ok &= save(&checkout, output, u"Checkout"_s);
+    // A checkout screen with a patron and an item scanned.
+    const auto scannedCheckout = [&] {
+        auto checkout = std::make_unique<Checkout>(station, dateChooser);
+        scan(control<QLineEdit>(checkout.get(), u"PatronEnter"_s), u"20000987654320"_s);
+        scan(control<QLineEdit>(checkout.get(), u"CopyEnter"_s), u"30000123456786"_s);
+        return checkout;
+    };
+    ok &= save(scannedCheckout().get(), output, u"Checkout"_s);
     Renew renew(station, dateChooser);
     scan(control<QLineEdit>(&renew, u"CopyEnter"_s), u"30000123456786"_s);
     ok &= save(&renew, output, u"Renew"_s);
@@ -170,5 +178,23 @@ int main(int argc, char* argv[])
     control<QLineEdit>(&createUser, u"NameMid"_s)->setText(u"Q"_s);
     control<QLineEdit>(&createUser, u"UserBarcode"_s)->setText(u"20000987654320"_s);
     ok &= save(&createUser, output, u"CreateUser"_s);
+
+    // The checkout screen in each language, with the dates of the language's own locale.
+    for (const QString& language : DeskDisplay::translatedLanguages()) {
+        DeskDisplay display({});
+        ok &= display.useLanguage(language);
+        QLocale::setDefault(QLocale(language));
+        ok &= save(scannedCheckout().get(), output, u"Checkout-"_s + language);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // The main menu and the checkout and check-in screens in the high-contrast palette.
+    DeskDisplay::useHighContrast();
+    Chooser contrastChooser(station, screens);
+    ok &= save(&contrastChooser, output, u"Chooser-high-contrast"_s);
+    ok &= save(scannedCheckout().get(), output, u"Checkout-high-contrast"_s);
+    Checkin contrastCheckin(station, checkinDates, checkinDate);
+    scan(control<QLineEdit>(&contrastCheckin, u"CopyEnter"_s), u"30000123456786"_s);
+    ok &= save(&contrastCheckin, output, u"Checkin-high-contrast"_s);
     return ok ? 0 : 1;
 }

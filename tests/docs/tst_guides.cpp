@@ -235,7 +235,7 @@ const Guide kGuides[] = {
 // The names of the pictures the screenshot tool renders, read from its source.
 QSet<QString> renderedWindows()
 {
-    static const QRegularExpression saved(u"save\\([^;]*?u\"([A-Za-z]+)\"_s\\)"_s);
+    static const QRegularExpression saved(u"save\\([^;]*?u\"([A-Za-z-]+)\"_s\\)"_s);
     QSet<QString> names;
     const QString source = readText(sourcePath(u"tools/screenshots.cpp"_s));
     for (auto it = saved.globalMatch(source); it.hasNext();) {

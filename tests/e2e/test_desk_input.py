@@ -69,9 +69,10 @@ def record_date(day):
 def control_centre(ui_file, name):
     """The middle of a control as its form places it, in pixels from the window's corner."""
     text = read_bytes(os.path.join(REPO, "src", "gui", ui_file)).decode()
-    match = re.search(rf'name="{re.escape(name)}">\s*<property name="geometry">\s*<rect>'
-                      r"<x>(\d+)</x><y>(\d+)</y><width>(\d+)</width><height>(\d+)</height>",
-                      text)
+    # The control's geometry, after whatever properties come before it (accessibility texts).
+    match = re.search(rf'name="{re.escape(name)}">(?:(?!</widget>).)*?<property name="geometry">'
+                      r"\s*<rect><x>(\d+)</x><y>(\d+)</y><width>(\d+)</width>"
+                      r"<height>(\d+)</height>", text, re.DOTALL)
     if not match:
         raise AssertionError(f"no control {name} in {ui_file}")
     x, y, width, height = map(int, match.groups())

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void datesFollowTheCalendarDay();
     void dueDatesUnderOtherLocales_data();
     void dueDatesUnderOtherLocales();
+    void optionsTellTheirDates();
 };
 
 void TestCheckout::cleanup()
@@ -245,6 +246,23 @@ void TestCheckout::dueDatesUnderOtherLocales()
     QLocale::setDefault(QLocale::c());
     QCOMPARE(desk.ts.logLines(),
              QStringList{desk.record(kItemA, recordDate, kDeskPatron, u"D20261213100000001R"_s)});
+}
+
+// A screen reader hears each due-date option's date in full, counted from today, and the
+// special option's date.
+void TestCheckout::optionsTellTheirDates()
+{
+    QLocale::setDefault(QLocale(u"en_US"_s));
+    Desk desk;
+    desk.ts.clock.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    desk.open();
+    QCOMPARE(desk.option(u"DateDue_1"_s)->accessibleDescription(),
+             u"Items scanned now are due on Sunday, December 20, 2026."_s);
+    QCOMPARE(desk.option(u"DateDue_4"_s)->accessibleDescription(),
+             u"Items scanned now are due on Tuesday, January 12, 2027."_s);
+    QCOMPARE(desk.option(u"DateSpecial"_s)->accessibleDescription(),
+             u"Items scanned now are due on %1."_s.arg(
+                 QLocale().toString(desk.ts.station.specialDate(), QLocale::LongFormat)));
 }
 
 QTEST_MAIN(TestCheckout)

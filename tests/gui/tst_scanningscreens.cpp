@@ -5,6 +5,7 @@
 
 #include "common/LockHolder.h"
 #include "common/MessageScript.h"
+#include "gui/platform/DeskDisplay.h"
 #include "gui/screens/ScreenWindow.h"
 #include "support/MessageBoxes.h"
 #include "support/Receipts.h"
@@ -192,44 +193,57 @@ void TestScanningScreens::recordsOfASession_data()
     QTest::addColumn<const ScanningScreen*>("screen");
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("language");
+
+    struct Session {
+        const char* name;
+        const ScanningScreen* screen;
+        QByteArray log;
+        QStringList lines;
+    };
+    QList<Session> sessions;
 
     // Station 7, user DESK2: the first item at 14:05:33 with the screen's date (due in three
     // weeks where there are due dates), the second 37 seconds later (due in one week).
-    QTest::newRow("checkout")
-        << &scanningScreen("checkout")
-        << QByteArray("D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
-                      "^CF04/04/2001^UO20000987654320^OM^^O\r\n"
-                      "D20010314140610007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
-                      "^CF03/21/2001^UO20000987654320^OM^^O\r\n")
-        << QStringList{kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s};
-    QTest::newRow("renew") << &scanningScreen("renew")
-                           << QByteArray(
-                                  "D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
-                                  "^CF04/04/2001^OM^^O\r\n"
-                                  "D20010314140610007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
-                                  "^CF03/21/2001^OM^^O\r\n")
-                           << QStringList{kItemA + u" - 4 Apr 2001"_s,
-                                          kItemB + u" - 21 Mar 2001"_s};
-    QTest::newRow("check-in")
-        << &scanningScreen("check-in")
-        << QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
-                      "^CO03/14/2001^OM^^O\r\n"
-                      "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
-                      "^CO03/14/2001^OM^^O\r\n")
-        << QStringList{kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s};
-    QTest::newRow("reserve checkout")
-        << &scanningScreen("reserve checkout")
-        << QByteArray("D20010314140533007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
-                      "^UO20000987654320^OM^^O\r\n"
-                      "D20010314140610007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
-                      "^UO20000987654320^OM^^O\r\n")
-        << QStringList{kItemA, kItemB};
+    sessions.append({"checkout", &scanningScreen("checkout"),
+                     QByteArray("D20010314140533007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                                "^CF04/04/2001^UO20000987654320^OM^^O\r\n"
+                                "D20010314140610007R ^S01CVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                                "^CF03/21/2001^UO20000987654320^OM^^O\r\n"),
+                     QStringList{kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s}});
+    sessions.append({"renew", &scanningScreen("renew"),
+                     QByteArray("D20010314140533007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                                "^CF04/04/2001^OM^^O\r\n"
+                                "D20010314140610007R ^S01RVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                                "^CF03/21/2001^OM^^O\r\n"),
+                     QStringList{kItemA + u" - 4 Apr 2001"_s, kItemB + u" - 21 Mar 2001"_s}});
+    sessions.append({"check-in", &scanningScreen("check-in"),
+                     QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                                "^CO03/14/2001^OM^^O\r\n"
+                                "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                                "^CO03/14/2001^OM^^O\r\n"),
+                     QStringList{kItemA + u" - 14 Mar 2001"_s, kItemB + u" - 14 Mar 2001"_s}});
+    sessions.append({"reserve checkout", &scanningScreen("reserve checkout"),
+                     QByteArray("D20010314140533007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456786"
+                                "^UO20000987654320^OM^^O\r\n"
+                                "D20010314140610007R ^S01CXFFDESK2^FcNONE^FEMAIN^NQ30000123456794"
+                                "^UO20000987654320^OM^^O\r\n"),
+                     QStringList{kItemA, kItemB}});
     // No check-in date field.
-    QTest::newRow("reserve check-in")
-        << &scanningScreen("reserve check-in")
-        << QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^OM^^O\r\n"
-                      "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^OM^^O\r\n")
-        << QStringList{kItemA, kItemB};
+    sessions.append(
+        {"reserve check-in", &scanningScreen("reserve check-in"),
+         QByteArray("D20010314140533007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456786^OM^^O\r\n"
+                    "D20010314140610007R ^S01EVFFDESK2^FcNONE^FEMAIN^NQ30000123456794^OM^^O\r\n"),
+         QStringList{kItemA, kItemB}});
+
+    // Each session in English and on a German desk: the language changes no byte of a record
+    // and no date of the list, which follow the locale.
+    for (const Session& session : sessions) {
+        for (const QString& language : {u"en"_s, u"de"_s}) {
+            QTest::addRow("%s, %s", session.name, qPrintable(language))
+                << session.screen << session.log << session.lines << language;
+        }
+    }
 }
 
 void TestScanningScreens::recordsOfASession()
@@ -237,7 +251,10 @@ void TestScanningScreens::recordsOfASession()
     QFETCH(const ScanningScreen*, screen);
     QFETCH(QByteArray, log);
     QFETCH(QStringList, lines);
+    QFETCH(QString, language);
 
+    DeskDisplay display({});
+    QVERIFY(display.useLanguage(language));
     ScanningDesk desk(*screen);
     StationSettings& s = desk.ts.station.settings();
     s.setText(StationSettings::Key::StationNumber, u"7"_s);
@@ -250,6 +267,7 @@ void TestScanningScreens::recordsOfASession()
         s.setText(StationSettings::Key::RenewDate, u"1"_s);
     }
     QSignalSpy toMenu(desk.open(), &ScreenWindow::returnedToMenu);
+    QCOMPARE(desk.button(u"Done"_s)->text(), language == u"de"_s ? u"&Fertig"_s : u"&Done"_s);
     // A library chosen after the window was loaded is not this window's.
     desk.ts.station.setLibrary(u"WEST"_s);
     if (!screen->dateLabel.isEmpty()) {

@@ -4,6 +4,7 @@
 // their longest lines without a horizontal scroll bar. The dates on the windows (captions of the
 // due dates and of the check-in dates, the check-in date, the menu's date) are the texts that
 // change with the locale and the day, so each locale is tried on days whose dates are wide.
+// The same for each of the desk's translations, under its own locale.
 
 #include "common/MessageScript.h"
 #include "common/TestStation.h"
@@ -13,6 +14,7 @@
 #include "gui/app/LibChooser.h"
 #include "gui/app/Screens.h"
 #include "gui/patrons/CreateUser.h"
+#include "gui/platform/DeskDisplay.h"
 #include "gui/platform/Forms.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
@@ -197,16 +199,26 @@ private Q_SLOTS:
 void TestWindowLayout::everyWindowLaysOutWhole_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QDate>("today");
 
     // Days with two-digit days and months before and after them, and month names of every
-    // width where the locale writes them.
+    // width where the locale writes them; the English desk under every locale, and each
+    // translation under its own.
     const QList<QDate> days = {QDate(2026, 12, 12), QDate(2026, 5, 28), QDate(2026, 9, 28)};
+    QList<std::pair<QString, QString>> desks;
     for (const QString& locale :
          {u"C"_s, u"en_US"_s, u"en_GB"_s, u"de_DE"_s, u"fr_FR"_s, u"es_ES"_s}) {
+        desks.append({locale, u"en"_s});
+    }
+    for (const QString& language : DeskDisplay::translatedLanguages()) {
+        desks.append({QLocale(language).name(), language});
+    }
+    for (const auto& [locale, language] : desks) {
         for (const QDate& day : days) {
-            QTest::addRow("%s, %s", qPrintable(locale), qPrintable(day.toString(Qt::ISODate)))
-                << locale << day;
+            QTest::addRow("%s, %s, %s", qPrintable(locale), qPrintable(language),
+                          qPrintable(day.toString(Qt::ISODate)))
+                << locale << language << day;
         }
     }
 }
@@ -214,9 +226,12 @@ void TestWindowLayout::everyWindowLaysOutWhole_data()
 void TestWindowLayout::everyWindowLaysOutWhole()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(QDate, today);
 
     QLocale::setDefault(QLocale(locale));
+    DeskDisplay display({});
+    QVERIFY(display.useLanguage(language));
     AllWindows windows(today);
     // The lists lay out their lines once the event loop runs.
     QCoreApplication::processEvents();

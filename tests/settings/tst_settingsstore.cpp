@@ -142,6 +142,9 @@ private Q_SLOTS:
     void firstStartWritesTwentyOneKeys();
     void firstStartValuesReadBack();
     void savedValuesReadBack();
+    void displaySectionIsReadNeverWritten_data();
+    void displaySectionIsReadNeverWritten();
+    void noDisplaySectionIsWritten();
 
     void recognisesOlderLayout_data();
     void recognisesOlderLayout();
@@ -1238,6 +1241,56 @@ void TestSettingsStore::unwritableFolderKeepsMemory()
     QCOMPARE(store->settings().logDrive(), u"C:\\"_s);
     QVERIFY(!QFileInfo::exists(store->settingsFile()));
     QCOMPARE(TestFiles::read(m_dir->filePath(u"plain"_s)), QByteArray("not a folder"));
+}
+
+// [Display] is the librarian's: the program reads Language and HighContrast from it, in the
+// present layout and in the older one alike, and a save leaves the section as it was.
+void TestSettingsStore::displaySectionIsReadNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<SettingsStore::LoadOutcome>("outcome");
+
+    QTest::newRow("present layout")
+        << QByteArray("[Default]\r\nLogDrive=C:\\\r\n[Internal]\r\nRenewDate=2\r\n") +
+               "[Display]\r\nLanguage= de \r\nHighContrast=1\r\n; the librarian's\r\n"
+        << SettingsStore::LoadOutcome::Read;
+    QTest::newRow("older layout")
+        << QByteArray("[Default]\r\nLibraries=MAIN\r\n") +
+               "[Display]\r\nLanguage= de \r\nHighContrast=1\r\n; the librarian's\r\n"
+        << SettingsStore::LoadOutcome::Converted;
+}
+
+void TestSettingsStore::displaySectionIsReadNeverWritten()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(SettingsStore::LoadOutcome, outcome);
+    QVERIFY(TestFiles::write(settingsPath(), settings));
+    auto store = newStore();
+    QCOMPARE(store->loadSettings(), outcome);
+    QCOMPARE(store->settings().language(), u"de"_s);
+    QVERIFY(store->settings().highContrastOn());
+
+    store->settings().setText(StationSettings::Key::Language, u"fr"_s);
+    QVERIFY(store->saveSettings());
+    const QByteArray saved = TestFiles::read(settingsPath());
+    QVERIFY2(
+        saved.contains("[Display]\r\nLanguage= de \r\nHighContrast=1\r\n; the librarian's\r\n"),
+        saved.constData());
+    QCOMPARE(saved.count("Language="), 1);
+}
+
+void TestSettingsStore::noDisplaySectionIsWritten()
+{
+    // A first start writes the twenty keys and no [Display]; a read without the section gives
+    // the locale's language and the desktop's colours.
+    auto store = newStore();
+    QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::Created);
+    QVERIFY(store->saveSettings());
+    QVERIFY(!TestFiles::read(settingsPath()).contains("Display]"));
+    auto reader = newStore();
+    QCOMPARE(reader->loadSettings(), SettingsStore::LoadOutcome::Read);
+    QCOMPARE(reader->settings().language(), QString());
+    QVERIFY(!reader->settings().highContrastOn());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

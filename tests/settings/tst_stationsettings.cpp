@@ -82,6 +82,7 @@ const QList<Key> kAllKeys = {
     Key::DisplayProperties, Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt,
     Key::SelectedLibrary,   Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,
     Key::RecordDayFirst,
+    Key::Language,          Key::HighContrast,
 };
 
 } // namespace

@@ -9,7 +9,15 @@
 // their texts from here and nowhere else, so that a guide can quote them and a test can hold
 // the guide to them.
 //
-// To add a text: one line in the list below, then use MessageTexts::name() where it is shown.
+// The desk's texts (the first list) are shown in the operator's language: name() gives the
+// translation installed for the context "MessageTexts" (the entry's name tells apart two equal
+// English texts), and the English text itself when there is none, so that an English desk
+// shows exactly the text below. The second list stays English: the log tool's output is read
+// by scripts and quoted in its manual, and a text written before the program has a window
+// cannot be translated yet.
+//
+// To add a text: one line in the list below, then use MessageTexts::name() where it is shown;
+// a desk text then needs its translations (README, "Translations").
 #define BRENLOWICK_MESSAGE_TEXTS(X)                                                                \
     /* Blocked patrons: the list BLOCKS beside the log */                                          \
     X(blockedPatron, u"Patron %1 is blocked.\n\nCheck out to this patron anyway?")                 \
@@ -161,7 +169,11 @@
     X(fileEndedEarly, u"the file ended early")                                                     \
     X(lineWrittenInPart, u"only part of the line could be written")                                \
     X(lockFileNotOrdinary, u"%1 is not an ordinary file")                                          \
-    X(blockListTooLarge, u"File too large")                                                        \
+    X(blockListTooLarge, u"File too large")
+
+// The texts that stay English: what the program writes before it has a window, and the log
+// tool's.
+#define BRENLOWICK_ENGLISH_TEXTS(X)                                                                \
     /* Started where there is no display (standard error, before any window) */                    \
     X(noDisplay, u"brenlowick: no display to show its windows on (set DISPLAY, or run it from "    \
                  u"a desktop session).")                                                           \
@@ -253,20 +265,37 @@
 
 namespace MessageTexts {
 
+// The context of the desk's texts in the translations.
+inline constexpr char kTranslationContext[] = "MessageTexts";
+
+// The installed translation of a desk text, or the English text when there is none.
+QString translated(const char* name, const char16_t* english);
+
 #define BRENLOWICK_DECLARE_MESSAGE_TEXT(name, text)                                                \
     inline QString name()                                                                          \
     {                                                                                              \
-        return QString::fromUtf16(text);                                                           \
+        return translated(#name, text);                                                            \
     }
 BRENLOWICK_MESSAGE_TEXTS(BRENLOWICK_DECLARE_MESSAGE_TEXT)
 #undef BRENLOWICK_DECLARE_MESSAGE_TEXT
 
+#define BRENLOWICK_DECLARE_ENGLISH_TEXT(name, text)                                                \
+    inline QString name()                                                                          \
+    {                                                                                              \
+        return QString::fromUtf16(text);                                                           \
+    }
+BRENLOWICK_ENGLISH_TEXTS(BRENLOWICK_DECLARE_ENGLISH_TEXT)
+#undef BRENLOWICK_DECLARE_ENGLISH_TEXT
+
 struct Entry {
     QString name;
+    // The English text.
     QString text;
 };
 
-// Every text of the catalogue, in the order of the list above.
+// Every text of the catalogue, in the order of the lists above.
 QList<Entry> all();
+// The desk's texts, those that are translated, in the order of their list.
+QList<Entry> deskTexts();
 
 } // namespace MessageTexts

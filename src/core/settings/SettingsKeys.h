@@ -35,6 +35,8 @@ enum class SettingsKey {
     CheckoutDate,
     RenewDate,
     RecordDayFirst,
+    Language,
+    HighContrast,
 };
 
 // The limits of the numeric settings, for the reading of the file, the typed accessors and the
@@ -83,6 +85,9 @@ enum class SettingsReading {
 // Sections of the settings file that hold keys.
 inline constexpr std::u16string_view kDefaultSection = u"Default";
 inline constexpr std::u16string_view kInternalSection = u"Internal";
+// How the desk shows itself to its operator (language, contrast): set by the librarian for a
+// station, read by the program and never written.
+inline constexpr std::u16string_view kDisplaySection = u"Display";
 
 struct SettingsKeyRow {
     SettingsKey key;
@@ -105,10 +110,13 @@ using enum SettingsKey;
 using enum SettingsReading;
 constexpr auto kDefault = kDefaultSection;
 constexpr auto kInternal = kInternalSection;
+constexpr auto kDisplay = kDisplaySection;
 constexpr bool kConverted = true;
 constexpr bool kNotConverted = false;
+constexpr bool kNotSaved = false;
 
-// Each row: key, name, section, start-up default, read default, reading, older layout.
+// Each row: key, name, section, start-up default, read default, reading, older layout, and
+// kNotSaved for a key the program only reads.
 inline constexpr auto kRows = std::to_array<SettingsKeyRow>({
     {StationNumber, u"StationNumber", kDefault, u"1", u"1", WholeStationNumber, kNotConverted},
     {StationUser, u"StationUser", kDefault, u"BRENLOWICK", u"BRENLOWICK", PolicyCode,
@@ -135,6 +143,8 @@ inline constexpr auto kRows = std::to_array<SettingsKeyRow>({
     // Decided once for the station from the short date of the locale, then kept: empty until
     // the loading of the file decides it.
     {RecordDayFirst, u"RecordDayFirst", kInternal, u"", u"", DecidedFlag, kNotConverted},
+    {Language, u"Language", kDisplay, u"", u"", AsRead, kNotConverted, kNotSaved},
+    {HighContrast, u"HighContrast", kDisplay, u"0", u"0", FirstCharacter, kNotConverted, kNotSaved},
 });
 } // namespace SettingsKeyRows
 

@@ -293,6 +293,12 @@ void SettingsStore::migrateSettings()
 {
     StationSettings& s = m_settings;
     for (const SettingsKeyRow& row : kSettingsKeys) {
+        // A section the program only reads is the librarian's, in either layout: read as is.
+        if (!row.saved) {
+            s.setText(row.key, normalised(row, readIni(sectionName(row), keyName(row),
+                                                       asQString(row.readDefault))));
+            continue;
+        }
         if (!row.converted) {
             continue;
         }

@@ -87,6 +87,16 @@ bool StationSettings::displayPropertiesOn() const
     return leadingNumber(text(Key::DisplayProperties)) != 0;
 }
 
+QString StationSettings::language() const
+{
+    return text(Key::Language).trimmed();
+}
+
+bool StationSettings::highContrastOn() const
+{
+    return leadingNumber(text(Key::HighContrast)) == 1;
+}
+
 bool StationSettings::checkinReceiptOn() const
 {
     return isOneFlag(text(Key::CheckinReceipt));

@@ -76,6 +76,11 @@ public:
     bool immediatePrint() const;
     // The settings editor shown at start-up: on for any number but 0.
     bool displayPropertiesOn() const;
+    // The language the station's desk is pinned to ("de", "fr_BE"), without blanks; empty for
+    // the operator's locale.
+    QString language() const;
+    // The desk in its high-contrast palette: on for the number 1 only.
+    bool highContrastOn() const;
 
     // The main menu's receipt boxes: on for exactly the text "1"; stored as "1" or "0".
     bool checkinReceiptOn() const;

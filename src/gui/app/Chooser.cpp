@@ -83,8 +83,9 @@ Chooser::~Chooser() = default;
 void Chooser::showToday()
 {
     m_shownDay = m_station.clock().today();
-    m_ui->CurDate->setText(u"Current Date: "_s + DateForms::shortDate(m_shownDay));
-    placeDateLabel();
+    const QString date = DateForms::shortDate(m_shownDay);
+    m_ui->CurDate->setText(tr("Current Date: ") + date);
+    placeDateLabel(date.size());
 }
 
 void Chooser::followToday()
@@ -96,25 +97,26 @@ void Chooser::followToday()
     }
 }
 
-void Chooser::placeDateLabel()
+void Chooser::placeDateLabel(qsizetype dateLength)
 {
-    // The label is moved right as its text gets shorter, so that it stays centred.
+    // The label is moved right as its date gets shorter, so that it stays centred; the places
+    // are those of the English text, 14 characters before the date, in every language.
     struct Placement {
         int left;
         int width;
     };
     Placement placement{75, 2190};
-    switch (m_ui->CurDate->text().size()) {
-    case 20:
+    switch (dateLength) {
+    case 6:
         placement = {275, 2018};
         break;
-    case 21:
+    case 7:
         placement = {225, 2060};
         break;
-    case 22:
+    case 8:
         placement = {175, 2103};
         break;
-    case 23:
+    case 9:
         placement = {125, 2147};
         break;
     default:

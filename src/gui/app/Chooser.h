@@ -38,7 +38,7 @@ protected:
 private:
     void showToday();
     void followToday();
-    void placeDateLabel();
+    void placeDateLabel(qsizetype dateLength);
     void openScreen(WindowSlot<ScreenWindow>& screen);
     // Sets CheckinReceipt, CheckoutReceipt or RenewReceipt.
     using ReceiptSetter = void (StationSettings::*)(bool);

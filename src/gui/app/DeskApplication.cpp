@@ -12,6 +12,7 @@
 #include "gui/messages/LogMessages.h"
 #include "gui/messages/SettingsMessages.h"
 #include "gui/patrons/CreateUser.h"
+#include "gui/platform/DeskDisplay.h"
 #include "gui/platform/Forms.h"
 #include "gui/screens/Checkin.h"
 #include "gui/screens/CheckinDateChooser.h"
@@ -25,9 +26,10 @@
 
 using namespace Qt::StringLiterals;
 
-DeskApplication::DeskApplication(Station& station, SingleInstance& instance)
+DeskApplication::DeskApplication(Station& station, SingleInstance& instance, DeskDisplay* display)
     : m_station(station)
     , m_instance(instance)
+    , m_display(display)
     , m_dateChooser([this] { return new DateChooser(m_station); })
     , m_checkinDateChooser(
           [this] { return new CheckinDateChooser(m_station.clock(), m_cSpecialDate); })
@@ -106,6 +108,9 @@ bool DeskApplication::start()
     }
     SettingsMessages::tellSaveFailure(store, store.loadWrite());
     m_station.loadDrives();
+    if (m_display) {
+        m_display->apply(settings);
+    }
     settings.setLibraryList(splitList(settings.text(StationSettings::Key::Libraries), u","_s));
     settings.setProfileList(splitList(settings.text(StationSettings::Key::Profiles), u","_s));
 

@@ -11,6 +11,7 @@
 class CheckinDateChooser;
 class Chooser;
 class DateChooser;
+class DeskDisplay;
 class LibChooser;
 class SettingEdit;
 class SingleInstance;
@@ -21,7 +22,9 @@ class Station;
 class DeskApplication final : public QObject {
     Q_OBJECT
 public:
-    DeskApplication(Station& station, SingleInstance& instance);
+    // display, when given, takes the language and palette of the station's settings once they
+    // are read, before the first window is built.
+    DeskApplication(Station& station, SingleInstance& instance, DeskDisplay* display = nullptr);
     ~DeskApplication() override;
 
     // Runs the start-up sequence: refuses a second copy, loads the settings, fills the settings
@@ -64,6 +67,7 @@ private:
 
     Station& m_station;
     SingleInstance& m_instance;
+    DeskDisplay* m_display;
     ListEditorRunner m_listEditorRunner;
     // Where the check-in date chooser leaves its date.
     QDate m_cSpecialDate;

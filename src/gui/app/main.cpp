@@ -5,12 +5,14 @@
 #include "core/platform/ProcessSetup.h"
 #include "core/platform/SingleInstance.h"
 #include "core/station/Station.h"
+#include "gui/platform/DeskDisplay.h"
 #include "gui/platform/DoubleClickGuard.h"
 #include "gui/platform/Forms.h"
 #include "gui/platform/QtMessageBoxes.h"
 #include "gui/platform/QtReceiptPrinter.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -50,6 +52,10 @@ int main(int argc, char* argv[])
     Forms::installFontSubstitutes();
     Forms::installProgramIcon();
     const DoubleClickGuard doubleClickGuard;
+    // The operator's language from the first message on; the station's settings may pin
+    // another once they are read.
+    DeskDisplay display(QLocale::system().uiLanguages());
+    display.useOperatorLanguage();
 
     QtMessageBoxes messageBoxes;
     MessageBox::setPresenter(&messageBoxes);
@@ -58,7 +64,7 @@ int main(int argc, char* argv[])
     const QString folder = stationFolder();
     Station station(folder, clock, printer);
     SingleInstance instance(folder);
-    DeskApplication desk(station, instance);
+    DeskApplication desk(station, instance, &display);
     // Queued, so that an end reached during start-up, before the loop runs, is not lost.
     QObject::connect(&desk, &DeskApplication::ended, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

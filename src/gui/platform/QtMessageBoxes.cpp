@@ -58,8 +58,12 @@ MessageBox::Answer QtMessageBoxes::present(const MessageBox::Request& request)
     // Texts use CR, LF or CR LF for their line breaks; the label knows LF only.
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
     QString text = request.text;
-    box.setText(breakableAnywhere(text.replace(lineBreak, QStringLiteral("\n"))));
+    text.replace(lineBreak, QStringLiteral("\n"));
+    box.setText(breakableAnywhere(text));
     box.setTextFormat(Qt::PlainText);
+    // A screen reader says the title and then the text, as written (without the break marks).
+    box.setAccessibleName(request.title);
+    box.setAccessibleDescription(text);
     box.setIcon(request.icon == MessageBox::Icon::Exclamation ? QMessageBox::Warning
                                                               : QMessageBox::NoIcon);
 

@@ -2,6 +2,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/platform/DateForms.h"
+#include "gui/platform/Accessible.h"
 #include "gui/platform/DayWatch.h"
 #include "gui/platform/Forms.h"
 #include "ui_CheckinDateChooser.h"
@@ -37,9 +38,12 @@ void CheckinDateChooser::countFrom(QDate today)
     m_countedFrom = today;
     for (qsizetype i = 0; i < m_options.size(); ++i) {
         const auto& [option, days] = m_options.at(i);
-        option->setText(m_designCaptions.at(i) + u" ("_s +
-                        DateForms::shortDate(today.addDays(-days)) + u')');
+        const QDate date = today.addDays(-days);
+        option->setText(m_designCaptions.at(i) + u" ("_s + DateForms::shortDate(date) + u')');
         Forms::fitText(option);
+        Accessible::describe(
+            option,
+            tr("Items scanned now are checked in as of %1.").arg(Accessible::spokenDate(date)));
     }
 }
 

@@ -24,6 +24,10 @@ protected:
     void takeChoice(int days) override;
 
 private:
+    // Tells a screen reader each option's date.
+    void describeOptions();
+
     std::unique_ptr<Ui::DateChooser> m_ui;
+    QList<QPair<QRadioButton*, int>> m_options;
     Station& m_station;
 };

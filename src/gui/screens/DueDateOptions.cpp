@@ -6,8 +6,10 @@
 #include "core/platform/DateForms.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/station/Station.h"
+#include "gui/platform/Accessible.h"
 #include "gui/platform/Forms.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +18,13 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kSpecialOption = SettingsLimits::kSpecialDueOption;
 constexpr std::array<int, 4> kDaysOf = {7, 14, 21, 30};
+
+// What a screen reader says of an option besides its caption.
+QString dueOn(QDate date)
+{
+    return QCoreApplication::translate("DueDateOptions", "Items scanned now are due on %1.")
+        .arg(Accessible::spokenDate(date));
+}
 } // namespace
 
 DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& chooser,
@@ -31,6 +40,9 @@ DueDateOptions::DueDateOptions(Station& station, WindowSlot<DateChooser>& choose
     for (std::size_t i = 0; i < m_controls.dateDue.size(); ++i) {
         m_designCaptions.at(i) = m_controls.dateDue.at(i)->text();
     }
+    // The form's "Special (   /   /   )" up to its "(", in whichever language it is shown.
+    const QString special = m_controls.special->text();
+    m_specialCaption = special.left(special.indexOf(u'(') + 1);
     countFrom(m_station.clock().today());
     showSpecialDate();
 
@@ -80,6 +92,7 @@ void DueDateOptions::countFrom(QDate today)
         QRadioButton* option = m_controls.dateDue.at(i);
         option->setText(m_designCaptions.at(i) + DateForms::shortDate(m_dueDates.at(i)) + u')');
         Forms::fitText(option);
+        Accessible::describe(option, dueOn(m_dueDates.at(i)));
     }
 }
 
@@ -105,9 +118,9 @@ void DueDateOptions::showSpecialDate()
         m_chooser.load();
     }
     m_specialDate = m_station.specialDate();
-    m_controls.special->setText(m_controls.special->text().left(9) +
-                                DateForms::shortDate(m_specialDate) + u')');
+    m_controls.special->setText(m_specialCaption + DateForms::shortDate(m_specialDate) + u')');
     Forms::fitText(m_controls.special);
+    Accessible::describe(m_controls.special, dueOn(m_specialDate));
 }
 
 void DueDateOptions::changeSpecialDate()

@@ -65,6 +65,8 @@ private:
     std::function<void()> m_focusEntry;
     // The captions as the form gives them ("One Week ("), before a date is added.
     std::array<QString, 4> m_designCaptions;
+    // The special option's caption before its date ("Special (").
+    QString m_specialCaption;
     // The day the four dates were counted from, and the dates.
     QDate m_countedFrom;
     std::array<QDate, 4> m_dueDates;

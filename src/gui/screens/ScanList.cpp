@@ -1,6 +1,7 @@
 #include "ScanList.h"
 
 #include "core/platform/DateForms.h"
+#include "gui/platform/Accessible.h"
 #include "gui/platform/Forms.h"
 
 #include <QDate>
@@ -38,6 +39,8 @@ ScanList::ScanList(QListWidget* list, Lines lines, std::function<void()> handBac
 void ScanList::add(const QString& barcode, const QString& date)
 {
     m_list->addItem(m_lines == Lines::BarcodeAndDate ? barcode + kSeparator + date : barcode);
+    // A screen reader hears each line as it comes.
+    Accessible::announceAddedLine(m_list, m_list->count() - 1);
 }
 
 bool ScanList::holds(const QString& barcode) const
