@@ -81,8 +81,7 @@ const QList<Key> kAllKeys = {
     Key::ReceiptHeader,     Key::FeedLines,       Key::ImmediatePrint,  Key::LogDrive,
     Key::DisplayProperties, Key::CheckinReceipt,  Key::CheckoutReceipt, Key::RenewReceipt,
     Key::SelectedLibrary,   Key::SelectedProfile, Key::CheckoutDate,    Key::RenewDate,
-    Key::RecordDayFirst,
-    Key::Language,          Key::HighContrast,
+    Key::RecordDayFirst,    Key::Language,        Key::HighContrast,
 };
 
 } // namespace
