@@ -4,7 +4,7 @@
 #   install-deps.sh test   that, plus what every test needs (a real X server, the window
 #                          manager openbox, xdotool, a CUPS printer server with a PDF
 #                          printer, clang for the fuzzers, clang-format for the source
-#                          formatting check, Chromium to open the log tool's HTML report, and
+#                          formatting check, clang-tidy for the source checks, Chromium to open the log tool's HTML report, and
 #                          the Debian packaging tools the package test uses)
 #   install-deps.sh windows  what building and running the program needs, plus what the Windows
 #                          build needs (scripts/windows.sh): the mingw-w64 cross compiler (its
@@ -16,7 +16,7 @@ set -euo pipefail
 purpose=${1:-run}
 run_packages=(qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ fonts-liberation)
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
-               poppler-utils clang libclang-rt-14-dev clang-format chromium
+               poppler-utils clang libclang-rt-14-dev clang-format clang-tidy chromium
                dpkg-dev lintian desktop-file-utils appstream python3)
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   mingw-w64-x86-64-dev wine wine64 nsis dpkg-dev xz-utils perl
