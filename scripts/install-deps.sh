@@ -6,7 +6,7 @@
 #   install-deps.sh test   that, plus what every test needs (a real X server, the window
 #                          manager openbox, xdotool, a CUPS printer server with a PDF
 #                          printer, clang for the fuzzers, clang-format for the source
-#                          formatting check, Chromium to open the log tool's HTML report, the
+#                          formatting check, clang-tidy for the source checks, Chromium to open the log tool's HTML report, the
 #                          Debian packaging tools the package test uses, FUSE with its Python
 #                          binding for the tests of a log drive that hangs, and the
 #                          accessibility bus with its Python bindings for the screen-reader test)
@@ -21,7 +21,7 @@ purpose=${1:-run}
 run_packages=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n cmake
               ninja-build g++ fonts-liberation)
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driver-cups-pdf
-               poppler-utils clang libclang-rt-14-dev clang-format chromium
+               poppler-utils clang libclang-rt-14-dev clang-format clang-tidy chromium
                dpkg-dev lintian desktop-file-utils appstream python3
                fuse3 python3-fusepy dbus at-spi2-core python3-pyatspi)
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need (Debian 12, as root), builds the project and runs every test:
-#   1. the whole suite (unit, window and printer tests) in a release build;
+#   1. the whole suite (unit, window and printer tests) in a release build, and clang-tidy's
+#      checks (.clang-tidy) over src/ and tools/;
 #   2. the same suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the end-to-end desk sessions against the real executable under Xvfb with a real CUPS
 #      (CTest label e2e, left out of the two suites above; they start cupsd, which needs root);
@@ -16,6 +17,7 @@ jobs=$(nproc)
 echo "== release build and suite"
 scripts/build.sh release
 ctest --preset release -j "$jobs"
+scripts/tidy.sh build/release
 
 echo "== sanitizer build and suite"
 # The sanitizers' settings are the asan test preset's (CMakePresets.json).

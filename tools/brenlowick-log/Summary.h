@@ -93,7 +93,7 @@ private:
     void readRecord(const LineReader::Line& line, const RecordParser::Record& record);
     // Counts a warning of the line; true when it is to be listed (then the caller adds it).
     bool countWarning(WarningKind kind, const QByteArray& station);
-    void warn(qint64 line, const QString& text);
+    void warn(qint64 line, const QString& warning);
     QString where(const Place& place) const;
     QString warningLine(const Warning& warning) const;
     // The runs of warnings not listed for one input: "... and 1,097,103 more ...".

@@ -107,21 +107,18 @@ __attribute__((target("avx2"))) void avx2(const char* data, qsizetype blocks, Ma
 
 bool runs(Path path)
 {
+#ifdef BRENLOWICK_X86
     switch (path) {
     case Path::Scalar:
-        return true;
-#ifdef BRENLOWICK_X86
     case Path::Sse2:
         return true;
     case Path::Avx2:
         return __builtin_cpu_supports("avx2");
-#else
-    case Path::Sse2:
-    case Path::Avx2:
-        return false;
-#endif
     }
     return false;
+#else
+    return path == Path::Scalar;
+#endif
 }
 
 Path bestPath()

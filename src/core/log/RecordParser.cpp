@@ -283,9 +283,9 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const LineScan& 
         return false;
     }
     const char* data = line.data();
-    const qsizetype ending = carets.at[static_cast<std::size_t>(fieldCount + 1)];
+    const qsizetype ending = carets.at[static_cast<std::size_t>(fieldCount) + 1];
     if (ending != line.size() - 3 ||
-        carets.at[static_cast<std::size_t>(fieldCount + 2)] != ending + 1 ||
+        carets.at[static_cast<std::size_t>(fieldCount) + 2] != ending + 1 ||
         data[ending - 2] != 'O' || data[ending - 1] != 'M' || data[ending + 2] != 'O' ||
         carets.at[static_cast<std::size_t>(fieldCount)] != ending - 3) {
         return false;
@@ -293,7 +293,7 @@ bool readWholeFields(QByteArrayView line, const KindRule& kind, const LineScan& 
     qsizetype start = 26;
     for (int i = 0; i < fieldCount; ++i) {
         const FieldRule& rule = fields.rules[static_cast<std::size_t>(i)];
-        const qsizetype end = carets.at[static_cast<std::size_t>(i + 1)];
+        const qsizetype end = carets.at[static_cast<std::size_t>(i) + 1];
         if (end < start + 2 || !sameCode(data + start, rule.code)) {
             return false;
         }

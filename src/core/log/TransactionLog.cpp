@@ -225,7 +225,7 @@ LogOutcome TransactionLog::appendLogRecord(const RecordBuilder& builder)
     // Every failure below closes the log (the returned outcome outlives it) before the
     // operator is told: other stations must not wait while a message box is open.
     QByteArray lineEnd;
-    const LogOutcome tail = repairTail(*held, path, &lineEnd);
+    LogOutcome tail = repairTail(*held, path, &lineEnd);
     if (!tail.written()) {
         return tail;
     }

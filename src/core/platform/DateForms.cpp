@@ -51,7 +51,7 @@ QString longTimeFormat()
 {
     // The zone is first marked, then taken out together with what only sets it apart from
     // the time: brackets around it ("H:mm:ss (t)") or a comma before it ("h:mm:ss AP, t").
-    const QString zone(QChar(0xFFFF));
+    QString zone(QChar(0xFFFF));
     QString format = rewriteField(QLocale().timeFormat(QLocale::LongFormat), u't',
                                   [&zone](qsizetype) { return zone; });
     format.replace(u'(' + zone + u')', zone);
@@ -75,7 +75,7 @@ QString longTime(QTime time)
 QString generalDate(const QDateTime& moment)
 {
     const QTime time = moment.time();
-    const QString date = shortDate(moment.date());
+    QString date = shortDate(moment.date());
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) {
         return date;
     }

@@ -193,7 +193,7 @@ SettingsStore::SaveResult SettingsStore::writeIni(const QString& section, const 
 
 QString SettingsStore::readCodeList(const SettingsKeyRow& row, const QString& defaultValue)
 {
-    const QString whole =
+    QString whole =
         file().read(sectionName(row), keyName(row), defaultValue, IniFile::kMaxSize + 1);
     if (whole.size() <= kMaxValueLength) {
         m_longLists.erase(row.key);

@@ -55,7 +55,7 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
         box->setChecked(on);
         receiptBoxClicked(box, setting);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, setting] { receiptBoxClicked(box, setting); });
+                [this, box = box, setting = setting] { receiptBoxClicked(box, setting); });
     }
 
     showToday();
@@ -73,7 +73,8 @@ Chooser::Chooser(Station& station, Screens& screens, QWidget* parent)
         {m_ui->bAddUser, m_screens.createUser},
     };
     for (const auto& [button, screen] : screenButtons) {
-        connect(button, &QPushButton::clicked, this, [this, &screen] { openScreen(screen); });
+        connect(button, &QPushButton::clicked, this,
+                [this, &screen = screen] { openScreen(screen); });
     }
     connect(m_ui->Exit, &QPushButton::clicked, this, &Chooser::exitProgram);
 }
