@@ -6,8 +6,9 @@
 #   install-deps.sh test   that, plus what every test needs (a real X server, the window
 #                          manager openbox, xdotool, a CUPS printer server with a PDF
 #                          printer, clang for the fuzzers, clang-format for the source
-#                          formatting check, clang-tidy for the source checks, Chromium to open the log tool's HTML report, the
-#                          Debian packaging tools the package test uses, FUSE with its Python
+#                          formatting check, clang-tidy for the source checks, Chromium to
+#                          open the log tool's HTML report, the Debian packaging tools the
+#                          package test uses, FUSE with its Python
 #                          binding for the tests of a log drive that hangs, and the
 #                          accessibility bus with its Python bindings for the screen-reader test)
 #   install-deps.sh windows  what building and running the program needs, plus what the Windows
