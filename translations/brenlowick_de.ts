@@ -652,15 +652,6 @@ Nothing was written. Please check the log drive, then retry the transaction.</so
 Es wurde nichts geschrieben. Bitte das Protokolllaufwerk prüfen und die Buchung wiederholen.</translation>
     </message>
     <message>
-        <source>Transaction could not be completed: the log file could not be written (%1).
-
-Nothing was written. Please check the log drive, then retry the transaction.</source>
-        <comment>logNotWritten</comment>
-        <translation>Die Buchung konnte nicht ausgeführt werden: Die Protokolldatei konnte nicht geschrieben werden (%1).
-
-Es wurde nichts geschrieben. Bitte das Protokolllaufwerk prüfen und die Buchung wiederholen.</translation>
-    </message>
-    <message>
         <source>Transaction could not be completed: the log drive %1 is no longer reachable.
 
 Nothing was written. Please check the log drive, then retry the transaction.</source>
@@ -687,16 +678,6 @@ Der Datensatz wurde womöglich nicht vollständig geschrieben. Bitte die Protoko
         <source>no line end in its last 64 KiB</source>
         <comment>logReasonNoLineEnd</comment>
         <translation>kein Zeilenende in den letzten 64 KiB</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be moved to %1: %2</source>
-        <comment>logReasonTornNotSetAside</comment>
-        <translation>die unvollständige letzte Zeile konnte nicht nach %1 verschoben werden: %2</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be cut off: %1</source>
-        <comment>logReasonTornNotCut</comment>
-        <translation>die unvollständige letzte Zeile konnte nicht abgeschnitten werden: %1</translation>
     </message>
     <message>
         <source>a failed write could not be taken back: %1</source>
@@ -1000,6 +981,127 @@ Nachname und Vorname sind Pflichtfelder.</translation>
         <source>File too large</source>
         <comment>blockListTooLarge</comment>
         <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 has no line that can be used. Lines skipped: %2.
+
+The first is line %3 (%4):
+%5
+
+No patron is checked against it.</source>
+        <comment>blockListNoLineUsable</comment>
+        <translation>Die Liste der gesperrten Leser %1 hat keine brauchbare Zeile. Übersprungene Zeilen: %2.
+
+Die erste ist Zeile %3 (%4):
+%5
+
+Kein Leser wird mit ihr abgeglichen.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 holds no patron.
+
+No patron is checked against it.</source>
+        <comment>blockListEmpty</comment>
+        <translation>Die Liste der gesperrten Leser %1 enthält keinen Leser.
+
+Kein Leser wird mit ihr abgeglichen.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons on the log drive %1 cannot be reached. Patrons are checked against this station&apos;s copy of it, %2, made %3.
+
+A patron blocked since then is not on it.</source>
+        <comment>blockListCopyInUse</comment>
+        <translation>Die Liste der gesperrten Leser auf dem Protokolllaufwerk %1 ist nicht erreichbar. Leser werden mit der Kopie dieser Station abgeglichen: %2, erstellt am %3.
+
+Ein seitdem gesperrter Leser steht nicht darauf.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 could not be written (%2).
+
+Nothing was written. Please check the log drive, then retry the transaction.</source>
+        <comment>logNotWritten</comment>
+        <translation>Die Buchung konnte nicht ausgeführt werden: Die Protokolldatei %1 konnte nicht geschrieben werden (%2).
+
+Es wurde nichts geschrieben. Bitte das Protokolllaufwerk prüfen und die Buchung wiederholen.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 ends in an unfinished line (%2).
+
+Nothing was written. The unfinished line needs the system librarian: please call the librarian before the next transaction.</source>
+        <comment>logUnfinishedLine</comment>
+        <translation>Die Buchung konnte nicht ausgeführt werden: Die Protokolldatei %1 endet mit einer unvollständigen Zeile (%2).
+
+Es wurde nichts geschrieben. Um die unvollständige Zeile muss sich der Systembibliothekar kümmern: Bitte ihn vor der nächsten Buchung rufen.</translation>
+    </message>
+    <message>
+        <source>it could not be moved to %1: %2</source>
+        <comment>logReasonTornNotSetAside</comment>
+        <translation>sie konnte nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>it was copied to %1 but could not be cut off: %2</source>
+        <comment>logReasonTornNotCut</comment>
+        <translation>sie wurde nach %1 kopiert, konnte aber nicht abgeschnitten werden: %2</translation>
+    </message>
+    <message>
+        <source>This station&apos;s own log %1 on drive C: holds records, the last written %2. This run writes to the log drive as set.
+
+Tell the system librarian, so that the records on drive C: are collected at the end of the outage.</source>
+        <comment>logStationLogHoldsRecords</comment>
+        <translation>Das eigene Protokoll dieser Station, %1 auf Laufwerk C:, enthält Datensätze; der letzte wurde am %2 geschrieben. Dieser Lauf schreibt auf das eingestellte Protokolllaufwerk.
+
+Bitte den Systembibliothekar verständigen, damit die Datensätze auf Laufwerk C: am Ende des Ausfalls eingesammelt werden.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <comment>settingsFileNotRegular</comment>
+        <translation>sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a link that points to a file that does not exist (%1)</source>
+        <comment>settingsFileDanglingLink</comment>
+        <translation>sie ist ein Link auf eine Datei, die nicht existiert (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no [Default] section, so no settings</source>
+        <comment>settingsFileNoSettings</comment>
+        <translation>sie enthält keinen Abschnitt [Default] und daher keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be created: %2.
+
+The settings of this run will not be there at the next start.</source>
+        <comment>settingsNotCreated</comment>
+        <translation>Die Einstellungsdatei %1 konnte nicht angelegt werden: %2.
+
+Die Einstellungen dieses Laufs sind beim nächsten Start nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in the settings file %1: %2.
+
+The file may be damaged. Please check %1 before the program is started again.</source>
+        <comment>settingsMayBeDamaged</comment>
+        <translation>Die Einstellungen konnten nicht in der Einstellungsdatei %1 gespeichert werden: %2.
+
+Die Datei ist womöglich beschädigt. Bitte %1 prüfen, bevor das Programm wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Waiting for the log drive %1 ...
+
+%2 seconds so far.</source>
+        <comment>logDriveWaiting</comment>
+        <translation>Warten auf das Protokolllaufwerk %1 ...
+
+Bisher %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code: a code keeps only the letters A to Z, digits, &quot;-&quot; and &quot;_&quot;, and this one has none of them.
+
+Remove it from the list.</source>
+        <comment>listEntryNotACode</comment>
+        <translation>&quot;%1&quot; ist kein Code: Ein Code behält nur die Buchstaben A bis Z, Ziffern, &quot;-&quot; und &quot;_&quot;, und dieser enthält keines davon.
+
+Den Eintrag aus der Liste entfernen.</translation>
     </message>
 </context>
 <context>

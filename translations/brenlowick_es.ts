@@ -652,15 +652,6 @@ Nothing was written. Please check the log drive, then retry the transaction.</so
 No se escribió nada. Compruebe la unidad del registro y repita la transacción.</translation>
     </message>
     <message>
-        <source>Transaction could not be completed: the log file could not be written (%1).
-
-Nothing was written. Please check the log drive, then retry the transaction.</source>
-        <comment>logNotWritten</comment>
-        <translation>No se pudo completar la transacción: no se pudo escribir el archivo de registro (%1).
-
-No se escribió nada. Compruebe la unidad del registro y repita la transacción.</translation>
-    </message>
-    <message>
         <source>Transaction could not be completed: the log drive %1 is no longer reachable.
 
 Nothing was written. Please check the log drive, then retry the transaction.</source>
@@ -687,16 +678,6 @@ Puede que el registro no se haya escrito entero. Compruebe el archivo de registr
         <source>no line end in its last 64 KiB</source>
         <comment>logReasonNoLineEnd</comment>
         <translation>no hay fin de línea en sus últimos 64 KiB</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be moved to %1: %2</source>
-        <comment>logReasonTornNotSetAside</comment>
-        <translation>su última línea incompleta no se pudo mover a %1: %2</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be cut off: %1</source>
-        <comment>logReasonTornNotCut</comment>
-        <translation>su última línea incompleta no se pudo cortar: %1</translation>
     </message>
     <message>
         <source>a failed write could not be taken back: %1</source>
@@ -1000,6 +981,127 @@ El apellido y el nombre son obligatorios.</translation>
         <source>File too large</source>
         <comment>blockListTooLarge</comment>
         <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 has no line that can be used. Lines skipped: %2.
+
+The first is line %3 (%4):
+%5
+
+No patron is checked against it.</source>
+        <comment>blockListNoLineUsable</comment>
+        <translation>La lista de usuarios bloqueados %1 no tiene ninguna línea que se pueda usar. Líneas omitidas: %2.
+
+La primera es la línea %3 (%4):
+%5
+
+Ningún usuario se comprueba con ella.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 holds no patron.
+
+No patron is checked against it.</source>
+        <comment>blockListEmpty</comment>
+        <translation>La lista de usuarios bloqueados %1 no contiene ningún usuario.
+
+Ningún usuario se comprueba con ella.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons on the log drive %1 cannot be reached. Patrons are checked against this station&apos;s copy of it, %2, made %3.
+
+A patron blocked since then is not on it.</source>
+        <comment>blockListCopyInUse</comment>
+        <translation>La lista de usuarios bloqueados en la unidad del registro %1 no está accesible. Los usuarios se comprueban con la copia de este puesto, %2, hecha el %3.
+
+Un usuario bloqueado desde entonces no figura en ella.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 could not be written (%2).
+
+Nothing was written. Please check the log drive, then retry the transaction.</source>
+        <comment>logNotWritten</comment>
+        <translation>No se pudo completar la transacción: no se pudo escribir el archivo de registro %1 (%2).
+
+No se escribió nada. Compruebe la unidad del registro y repita la transacción.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 ends in an unfinished line (%2).
+
+Nothing was written. The unfinished line needs the system librarian: please call the librarian before the next transaction.</source>
+        <comment>logUnfinishedLine</comment>
+        <translation>No se pudo completar la transacción: el archivo de registro %1 termina en una línea incompleta (%2).
+
+No se escribió nada. La línea incompleta requiere al bibliotecario responsable del sistema: llámelo antes de la próxima transacción.</translation>
+    </message>
+    <message>
+        <source>it could not be moved to %1: %2</source>
+        <comment>logReasonTornNotSetAside</comment>
+        <translation>no se pudo mover a %1: %2</translation>
+    </message>
+    <message>
+        <source>it was copied to %1 but could not be cut off: %2</source>
+        <comment>logReasonTornNotCut</comment>
+        <translation>se copió a %1 pero no se pudo cortar: %2</translation>
+    </message>
+    <message>
+        <source>This station&apos;s own log %1 on drive C: holds records, the last written %2. This run writes to the log drive as set.
+
+Tell the system librarian, so that the records on drive C: are collected at the end of the outage.</source>
+        <comment>logStationLogHoldsRecords</comment>
+        <translation>El archivo de registro propio de este puesto, %1 en la unidad C:, contiene registros; el último se escribió el %2. Esta ejecución escribe en la unidad del registro configurada.
+
+Avise al bibliotecario responsable del sistema, para que los registros de la unidad C: se recojan al final de la interrupción.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <comment>settingsFileNotRegular</comment>
+        <translation>no es un archivo normal sino una tubería, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>it is a link that points to a file that does not exist (%1)</source>
+        <comment>settingsFileDanglingLink</comment>
+        <translation>es un enlace que apunta a un archivo que no existe (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no [Default] section, so no settings</source>
+        <comment>settingsFileNoSettings</comment>
+        <translation>no contiene la sección [Default], así que no tiene configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be created: %2.
+
+The settings of this run will not be there at the next start.</source>
+        <comment>settingsNotCreated</comment>
+        <translation>No se pudo crear el archivo de configuración %1: %2.
+
+La configuración de esta ejecución no estará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in the settings file %1: %2.
+
+The file may be damaged. Please check %1 before the program is started again.</source>
+        <comment>settingsMayBeDamaged</comment>
+        <translation>No se pudo guardar la configuración en el archivo de configuración %1: %2.
+
+Puede que el archivo esté dañado. Compruebe %1 antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Waiting for the log drive %1 ...
+
+%2 seconds so far.</source>
+        <comment>logDriveWaiting</comment>
+        <translation>Esperando la unidad del registro %1 ...
+
+%2 segundos hasta ahora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code: a code keeps only the letters A to Z, digits, &quot;-&quot; and &quot;_&quot;, and this one has none of them.
+
+Remove it from the list.</source>
+        <comment>listEntryNotACode</comment>
+        <translation>«%1» no es un código: un código solo conserva las letras de la A a la Z, los dígitos, «-» y «_», y este no tiene ninguno de ellos.
+
+Quítelo de la lista.</translation>
     </message>
 </context>
 <context>

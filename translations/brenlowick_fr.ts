@@ -652,15 +652,6 @@ Nothing was written. Please check the log drive, then retry the transaction.</so
 Rien n&apos;a été écrit. Veuillez vérifier le lecteur du journal, puis refaire la transaction.</translation>
     </message>
     <message>
-        <source>Transaction could not be completed: the log file could not be written (%1).
-
-Nothing was written. Please check the log drive, then retry the transaction.</source>
-        <comment>logNotWritten</comment>
-        <translation>La transaction n&apos;a pas pu être effectuée : le journal n&apos;a pas pu être écrit (%1).
-
-Rien n&apos;a été écrit. Veuillez vérifier le lecteur du journal, puis refaire la transaction.</translation>
-    </message>
-    <message>
         <source>Transaction could not be completed: the log drive %1 is no longer reachable.
 
 Nothing was written. Please check the log drive, then retry the transaction.</source>
@@ -687,16 +678,6 @@ L&apos;enregistrement n&apos;a peut-être pas été écrit en entier. Veuillez v
         <source>no line end in its last 64 KiB</source>
         <comment>logReasonNoLineEnd</comment>
         <translation>pas de fin de ligne dans ses derniers 64 Kio</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be moved to %1: %2</source>
-        <comment>logReasonTornNotSetAside</comment>
-        <translation>sa dernière ligne inachevée n&apos;a pas pu être déplacée vers %1 : %2</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be cut off: %1</source>
-        <comment>logReasonTornNotCut</comment>
-        <translation>sa dernière ligne inachevée n&apos;a pas pu être coupée : %1</translation>
     </message>
     <message>
         <source>a failed write could not be taken back: %1</source>
@@ -1000,6 +981,127 @@ Le nom et le prénom sont obligatoires.</translation>
         <source>File too large</source>
         <comment>blockListTooLarge</comment>
         <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 has no line that can be used. Lines skipped: %2.
+
+The first is line %3 (%4):
+%5
+
+No patron is checked against it.</source>
+        <comment>blockListNoLineUsable</comment>
+        <translation>La liste des lecteurs bloqués %1 n&apos;a aucune ligne utilisable. Lignes ignorées : %2.
+
+La première est la ligne %3 (%4) :
+%5
+
+Aucun lecteur n&apos;est vérifié avec elle.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 holds no patron.
+
+No patron is checked against it.</source>
+        <comment>blockListEmpty</comment>
+        <translation>La liste des lecteurs bloqués %1 ne contient aucun lecteur.
+
+Aucun lecteur n&apos;est vérifié avec elle.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons on the log drive %1 cannot be reached. Patrons are checked against this station&apos;s copy of it, %2, made %3.
+
+A patron blocked since then is not on it.</source>
+        <comment>blockListCopyInUse</comment>
+        <translation>La liste des lecteurs bloqués sur le lecteur du journal %1 n&apos;est pas accessible. Les lecteurs sont vérifiés avec la copie qu&apos;en garde ce poste, %2, faite le %3.
+
+Un lecteur bloqué depuis n&apos;y figure pas.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 could not be written (%2).
+
+Nothing was written. Please check the log drive, then retry the transaction.</source>
+        <comment>logNotWritten</comment>
+        <translation>La transaction n&apos;a pas pu être effectuée : le journal %1 n&apos;a pas pu être écrit (%2).
+
+Rien n&apos;a été écrit. Veuillez vérifier le lecteur du journal, puis refaire la transaction.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 ends in an unfinished line (%2).
+
+Nothing was written. The unfinished line needs the system librarian: please call the librarian before the next transaction.</source>
+        <comment>logUnfinishedLine</comment>
+        <translation>La transaction n&apos;a pas pu être effectuée : le journal %1 se termine par une ligne inachevée (%2).
+
+Rien n&apos;a été écrit. La ligne inachevée doit être traitée par le bibliothécaire responsable du système : veuillez l&apos;appeler avant la transaction suivante.</translation>
+    </message>
+    <message>
+        <source>it could not be moved to %1: %2</source>
+        <comment>logReasonTornNotSetAside</comment>
+        <translation>elle n&apos;a pas pu être déplacée vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>it was copied to %1 but could not be cut off: %2</source>
+        <comment>logReasonTornNotCut</comment>
+        <translation>elle a été copiée dans %1 mais n&apos;a pas pu être coupée : %2</translation>
+    </message>
+    <message>
+        <source>This station&apos;s own log %1 on drive C: holds records, the last written %2. This run writes to the log drive as set.
+
+Tell the system librarian, so that the records on drive C: are collected at the end of the outage.</source>
+        <comment>logStationLogHoldsRecords</comment>
+        <translation>Le journal propre à ce poste, %1 sur le lecteur C:, contient des enregistrements ; le dernier a été écrit le %2. Cette exécution écrit sur le lecteur du journal indiqué dans les réglages.
+
+Prévenez le bibliothécaire responsable du système, afin que les enregistrements du lecteur C: soient recueillis à la fin de la panne.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <comment>settingsFileNotRegular</comment>
+        <translation>ce n&apos;est pas un fichier ordinaire mais un tube, un périphérique ou un socket</translation>
+    </message>
+    <message>
+        <source>it is a link that points to a file that does not exist (%1)</source>
+        <comment>settingsFileDanglingLink</comment>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no [Default] section, so no settings</source>
+        <comment>settingsFileNoSettings</comment>
+        <translation>il ne contient pas de section [Default], donc aucun réglage</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be created: %2.
+
+The settings of this run will not be there at the next start.</source>
+        <comment>settingsNotCreated</comment>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être créé : %2.
+
+Les réglages de cette exécution ne seront plus là au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in the settings file %1: %2.
+
+The file may be damaged. Please check %1 before the program is started again.</source>
+        <comment>settingsMayBeDamaged</comment>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans le fichier de réglages %1 : %2.
+
+Le fichier est peut-être endommagé. Veuillez vérifier %1 avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Waiting for the log drive %1 ...
+
+%2 seconds so far.</source>
+        <comment>logDriveWaiting</comment>
+        <translation>En attente du lecteur du journal %1 ...
+
+%2 secondes jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code: a code keeps only the letters A to Z, digits, &quot;-&quot; and &quot;_&quot;, and this one has none of them.
+
+Remove it from the list.</source>
+        <comment>listEntryNotACode</comment>
+        <translation>« %1 » n&apos;est pas un code : un code ne garde que les lettres A à Z, les chiffres, « - » et « _ », et celui-ci n&apos;en contient aucun.
+
+Retirez-le de la liste.</translation>
     </message>
 </context>
 <context>

@@ -652,15 +652,6 @@ Nothing was written. Please check the log drive, then retry the transaction.</so
 Er is niets geschreven. Controleer het logstation en herhaal dan de transactie.</translation>
     </message>
     <message>
-        <source>Transaction could not be completed: the log file could not be written (%1).
-
-Nothing was written. Please check the log drive, then retry the transaction.</source>
-        <comment>logNotWritten</comment>
-        <translation>De transactie kon niet worden voltooid: het logbestand kon niet worden geschreven (%1).
-
-Er is niets geschreven. Controleer het logstation en herhaal dan de transactie.</translation>
-    </message>
-    <message>
         <source>Transaction could not be completed: the log drive %1 is no longer reachable.
 
 Nothing was written. Please check the log drive, then retry the transaction.</source>
@@ -687,16 +678,6 @@ Het record is misschien niet volledig geschreven. Controleer het logbestand voor
         <source>no line end in its last 64 KiB</source>
         <comment>logReasonNoLineEnd</comment>
         <translation>geen regeleinde in de laatste 64 KiB</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be moved to %1: %2</source>
-        <comment>logReasonTornNotSetAside</comment>
-        <translation>de onvolledige laatste regel kon niet naar %1 worden verplaatst: %2</translation>
-    </message>
-    <message>
-        <source>its unfinished last line could not be cut off: %1</source>
-        <comment>logReasonTornNotCut</comment>
-        <translation>de onvolledige laatste regel kon niet worden afgeknipt: %1</translation>
     </message>
     <message>
         <source>a failed write could not be taken back: %1</source>
@@ -1000,6 +981,127 @@ Achternaam en voornaam zijn verplicht.</translation>
         <source>File too large</source>
         <comment>blockListTooLarge</comment>
         <translation>Bestand te groot</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 has no line that can be used. Lines skipped: %2.
+
+The first is line %3 (%4):
+%5
+
+No patron is checked against it.</source>
+        <comment>blockListNoLineUsable</comment>
+        <translation>De lijst van geblokkeerde leners %1 heeft geen bruikbare regel. Overgeslagen regels: %2.
+
+De eerste is regel %3 (%4):
+%5
+
+Geen enkele lener wordt eraan getoetst.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons %1 holds no patron.
+
+No patron is checked against it.</source>
+        <comment>blockListEmpty</comment>
+        <translation>De lijst van geblokkeerde leners %1 bevat geen enkele lener.
+
+Geen enkele lener wordt eraan getoetst.</translation>
+    </message>
+    <message>
+        <source>The list of blocked patrons on the log drive %1 cannot be reached. Patrons are checked against this station&apos;s copy of it, %2, made %3.
+
+A patron blocked since then is not on it.</source>
+        <comment>blockListCopyInUse</comment>
+        <translation>De lijst van geblokkeerde leners op het logstation %1 is niet bereikbaar. Leners worden getoetst aan de kopie van dit station, %2, gemaakt op %3.
+
+Een lener die sindsdien is geblokkeerd, staat er niet op.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 could not be written (%2).
+
+Nothing was written. Please check the log drive, then retry the transaction.</source>
+        <comment>logNotWritten</comment>
+        <translation>De transactie kon niet worden voltooid: het logbestand %1 kon niet worden geschreven (%2).
+
+Er is niets geschreven. Controleer het logstation en herhaal dan de transactie.</translation>
+    </message>
+    <message>
+        <source>Transaction could not be completed: the log file %1 ends in an unfinished line (%2).
+
+Nothing was written. The unfinished line needs the system librarian: please call the librarian before the next transaction.</source>
+        <comment>logUnfinishedLine</comment>
+        <translation>De transactie kon niet worden voltooid: het logbestand %1 eindigt op een onvolledige regel (%2).
+
+Er is niets geschreven. De onvolledige regel moet door de systeembibliothecaris worden afgehandeld: roep deze erbij voor de volgende transactie.</translation>
+    </message>
+    <message>
+        <source>it could not be moved to %1: %2</source>
+        <comment>logReasonTornNotSetAside</comment>
+        <translation>hij kon niet naar %1 worden verplaatst: %2</translation>
+    </message>
+    <message>
+        <source>it was copied to %1 but could not be cut off: %2</source>
+        <comment>logReasonTornNotCut</comment>
+        <translation>hij is naar %1 gekopieerd maar kon niet worden afgeknipt: %2</translation>
+    </message>
+    <message>
+        <source>This station&apos;s own log %1 on drive C: holds records, the last written %2. This run writes to the log drive as set.
+
+Tell the system librarian, so that the records on drive C: are collected at the end of the outage.</source>
+        <comment>logStationLogHoldsRecords</comment>
+        <translation>Het eigen logbestand van dit station, %1 op station C:, bevat records; het laatste is geschreven op %2. Deze sessie schrijft naar het ingestelde logstation.
+
+Waarschuw de systeembibliothecaris, zodat de records op station C: aan het einde van de storing worden opgehaald.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <comment>settingsFileNotRegular</comment>
+        <translation>het is geen gewoon bestand maar een pipe, een apparaat of een socket</translation>
+    </message>
+    <message>
+        <source>it is a link that points to a file that does not exist (%1)</source>
+        <comment>settingsFileDanglingLink</comment>
+        <translation>het is een koppeling naar een bestand dat niet bestaat (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no [Default] section, so no settings</source>
+        <comment>settingsFileNoSettings</comment>
+        <translation>het bevat geen sectie [Default] en dus geen instellingen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be created: %2.
+
+The settings of this run will not be there at the next start.</source>
+        <comment>settingsNotCreated</comment>
+        <translation>Het instellingenbestand %1 kon niet worden aangemaakt: %2.
+
+De instellingen van deze sessie zijn er bij de volgende start niet meer.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in the settings file %1: %2.
+
+The file may be damaged. Please check %1 before the program is started again.</source>
+        <comment>settingsMayBeDamaged</comment>
+        <translation>De instellingen konden niet in het instellingenbestand %1 worden opgeslagen: %2.
+
+Het bestand is misschien beschadigd. Controleer %1 voordat het programma opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Waiting for the log drive %1 ...
+
+%2 seconds so far.</source>
+        <comment>logDriveWaiting</comment>
+        <translation>Wachten op het logstation %1 ...
+
+Tot nu toe %2 seconden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a code: a code keeps only the letters A to Z, digits, &quot;-&quot; and &quot;_&quot;, and this one has none of them.
+
+Remove it from the list.</source>
+        <comment>listEntryNotACode</comment>
+        <translation>&quot;%1&quot; is geen code: een code behoudt alleen de letters A tot en met Z, cijfers, &quot;-&quot; en &quot;_&quot;, en deze bevat er geen enkele.
+
+Verwijder hem uit de lijst.</translation>
     </message>
 </context>
 <context>
