@@ -42,7 +42,7 @@ QString DeskDisplay::chooseLanguage(const QString& pinned, const QStringList& op
     // The operator's languages in their order of preference; English, or a locale that names
     // none ("C"), ends the search as well.
     for (const QString& name : operatorLanguages) {
-        const QString language = languageOf(name);
+        QString language = languageOf(name);
         if (language.isEmpty() || language == kEnglish) {
             return kEnglish;
         }
