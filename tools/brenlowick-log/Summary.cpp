@@ -464,7 +464,8 @@ void Summary::readRecord(const LineReader::Line& line, const RecordParser::Recor
         warn(line.number, MessageTexts::logToolInFuture().arg(stampText(key)));
     }
 
-    if (record.kind == QByteArrayView("CV") || record.kind == QByteArrayView("CX")) {
+    const std::optional<RecordKind> recordKind = recordKindFromCode(record.kind);
+    if (recordKind == RecordKind::Checkout || recordKind == RecordKind::ReserveCheckout) {
         const QByteArray item = record.value("NQ").toByteArray();
         const QByteArray patron = record.value("UO").toByteArray();
         if (m_blocks) {
@@ -478,9 +479,9 @@ void Summary::readRecord(const LineReader::Line& line, const RecordParser::Recor
                                   QString::number(out->place.line)));
         }
         m_checkedOut.insert(item, {patron, here});
-    } else if (record.kind == QByteArrayView("EV")) {
+    } else if (recordKind == RecordKind::Checkin) {
         m_checkedOut.remove(record.value("NQ").toByteArray());
-    } else if (record.kind == QByteArrayView("JY")) {
+    } else if (recordKind == RecordKind::AddPatron) {
         const QByteArray patron = record.value("UO").toByteArray();
         auto first = m_registered.constFind(patron);
         if (first != m_registered.constEnd()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Check.h"
+#include "core/log/RecordKind.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -33,10 +34,18 @@ struct LineHashHasher {
 // the rest counted.
 class Summary {
 public:
-    static constexpr std::array<const char*, 5> kKinds = {"CV", "EV", "RV", "CX", "JY"};
+    // The record kinds' codes in the order of RecordKind, the columns of every count.
+    static constexpr auto kKinds = [] {
+        std::array<const char*, kRecordKinds.size()> codes{};
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            codes[i] = kRecordKinds[i].code;
+        }
+        return codes;
+    }();
     using Counts = std::array<qint64, kKinds.size()>;
     // The kinds counted against a list of blocked patrons: checkouts and reserve checkouts.
-    static constexpr std::array<const char*, 2> kCheckoutKinds = {"CV", "CX"};
+    static constexpr std::array<const char*, 2> kCheckoutKinds = {
+        recordKindCode(RecordKind::Checkout), recordKindCode(RecordKind::ReserveCheckout)};
     using CheckoutCounts = std::array<qint64, kCheckoutKinds.size()>;
 
     // Warnings of each kind listed for each input; the rest are counted.
