@@ -1,10 +1,11 @@
 """Driving the real program the way an operator and a barcode scanner do.
 
-Shared by the end-to-end desk sessions (tests/e2e/test_sessions.py) and the package test
-(tests/package/test_package.py): an Xvfb X server, a cupsd with a cups-pdf default printer, the
-program's windows found and typed into with xdotool, the log's lines waited for, the log held by
-the project's lock helper (loghelper hold), screenshots, and the clean-up of every process
-started here, by its pid, however the test ends.
+Shared by the end-to-end tests (tests/e2e) and the package test (tests/package/test_package.py):
+the stations' settings file (one base text and each test's values), an Xvfb X server, a cupsd
+with a cups-pdf default printer, the program's windows found and typed into with xdotool, the
+log's lines waited for, the log held by the project's lock helper (loghelper hold),
+screenshots, and the clean-up of every process started here, by its pid, however the test
+ends.
 """
 
 import atexit
@@ -20,6 +21,51 @@ LOG_TIMEOUT = 20  # seconds a log line may take to arrive
 PRINT_TIMEOUT = 90  # seconds printed documents may take
 
 CUPS_PDF_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
+
+
+# The settings file of a first start: the twenty keys with their defaults and the record-date
+# order decided under en_US (en_GB decides the same). Every end-to-end
+# test's settings file is this one with some values changed (settings_file).
+DEFAULT_SETTINGS = r"""
+[Default]
+StationNumber=1
+StationUser=BRENLOWICK
+Libraries=ORMIK
+Profiles=PUBLIC
+PatronCode=2
+ItemCode=3
+UseCheckDigits=1
+EnableListEdit=1
+ReceiptHeader=ORMIK LIBRARY|
+FeedLines=8
+ImmediatePrint=1
+LogDrive=C:\
+DisplayProperties=1
+[Internal]
+CheckinReceipt=1
+CheckoutReceipt=1
+RenewReceipt=1
+SelectedLibrary=0
+SelectedProfile=1
+CheckoutDate=4
+RenewDate=4
+RecordDayFirst=0
+"""
+
+
+def settings_file(drives=None, **values):
+    """A settings file as the program writes it: DEFAULT_SETTINGS with the values given by key
+    (a key it does not hold is an error), then a [Drives] section with a line letter=folder for
+    each of drives; every line ended by CR LF."""
+    lines = DEFAULT_SETTINGS.strip("\n").split("\n")
+    for key, value in values.items():
+        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
+        if len(found) != 1:
+            raise KeyError(f"the settings file holds no key {key}")
+        lines[found[0]] = f"{key}={value}"
+    if drives:
+        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    return "".join(line + "\r\n" for line in lines).encode("ascii")
 
 
 def run(*command, check=True, **kwargs):

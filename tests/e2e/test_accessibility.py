@@ -46,13 +46,8 @@ PATRON = "20000987654320"
 ITEM = "30000123456786"
 
 # Library MAIN, no receipts, the due-date options on One Month, the settings editor first.
-SETTINGS = "\r\n".join([
-    "[Default]", "StationNumber=1", "StationUser=BRENLOWICK", "Libraries=MAIN",
-    "Profiles=PUBLIC", "PatronCode=2", "ItemCode=3", "UseCheckDigits=1", "EnableListEdit=1",
-    "ReceiptHeader=ORMIK LIBRARY|", "FeedLines=8", "ImmediatePrint=1", "LogDrive=C:\\",
-    "DisplayProperties=1", "[Internal]", "CheckinReceipt=0", "CheckoutReceipt=0",
-    "RenewReceipt=0", "SelectedLibrary=0", "SelectedProfile=1", "CheckoutDate=4",
-    "RenewDate=4", ""]).encode("ascii")
+SETTINGS = desk.settings_file(Libraries="MAIN", DisplayProperties=1, CheckinReceipt=0,
+                              CheckoutReceipt=0, RenewReceipt=0)
 
 # The role assistive technology is given for each widget class of the forms.
 ROLES = {

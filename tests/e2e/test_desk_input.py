@@ -44,13 +44,8 @@ PATRON = "20000987654320"
 ITEMS = ("30000123456786", "30000123456794", "30000123456802", "30000777700018")
 
 # Library MAIN, no receipts, the due-date options on One Month; the log beside the program.
-SETTINGS = "\r\n".join([
-    "[Default]", "StationNumber=1", "StationUser=BRENLOWICK", "Libraries=MAIN",
-    "Profiles=PUBLIC", "PatronCode=2", "ItemCode=3", "UseCheckDigits=1", "EnableListEdit=1",
-    "ReceiptHeader=ORMIK LIBRARY|", "FeedLines=8", "ImmediatePrint=1", "LogDrive=C:\\",
-    "DisplayProperties=0", "[Internal]", "CheckinReceipt=0", "CheckoutReceipt=0",
-    "RenewReceipt=0", "SelectedLibrary=0", "SelectedProfile=1", "CheckoutDate=4",
-    "RenewDate=4", ""]).encode("ascii")
+SETTINGS = desk.settings_file(Libraries="MAIN", DisplayProperties=0, CheckinReceipt=0,
+                              CheckoutReceipt=0, RenewReceipt=0)
 
 # The double-click: two clicks this many milliseconds apart, well inside the system's
 # double-click interval, long enough for the window the first one opens to be on the screen.

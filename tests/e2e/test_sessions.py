@@ -60,7 +60,7 @@ import unittest
 
 sys.dont_write_bytecode = True
 import desk  # noqa: E402  (beside this file)
-from desk import read_bytes, settle, wait_log, wait_until  # noqa: E402
+from desk import read_bytes, settings_file, settle, wait_log, wait_until  # noqa: E402
 
 PROGRAM = None  # from the command line
 LOGHELPER = None
@@ -97,51 +97,6 @@ STATION2_ITEMS = (
 )
 
 FOOTER = ("Please retain this receipt.", "Thank you for visiting.", "Have a great day!")
-
-
-# The settings file of a first start: the twenty keys with their defaults and the record-date
-# order decided under en_US (en_GB decides the same). Every session's
-# settings file is this one with some values changed.
-DEFAULT_SETTINGS = r"""
-[Default]
-StationNumber=1
-StationUser=BRENLOWICK
-Libraries=ORMIK
-Profiles=PUBLIC
-PatronCode=2
-ItemCode=3
-UseCheckDigits=1
-EnableListEdit=1
-ReceiptHeader=ORMIK LIBRARY|
-FeedLines=8
-ImmediatePrint=1
-LogDrive=C:\
-DisplayProperties=1
-[Internal]
-CheckinReceipt=1
-CheckoutReceipt=1
-RenewReceipt=1
-SelectedLibrary=0
-SelectedProfile=1
-CheckoutDate=4
-RenewDate=4
-RecordDayFirst=0
-"""
-
-
-def settings_file(drives=None, **values):
-    """A settings file as the program writes it: DEFAULT_SETTINGS with the values given by key
-    (a key it does not hold is an error), then a [Drives] section with a line letter=folder for
-    each of drives; every line ended by CR LF."""
-    lines = DEFAULT_SETTINGS.strip("\n").split("\n")
-    for key, value in values.items():
-        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
-        if len(found) != 1:
-            raise KeyError(f"the settings file holds no key {key}")
-        lines[found[0]] = f"{key}={value}"
-    if drives:
-        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
-    return "".join(line + "\r\n" for line in lines).encode("ascii")
 
 
 # What the desks of sessions 2 to 6 share: library MAIN, no settings editor at the start, no
