@@ -47,7 +47,7 @@ qt_options=(
     -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_movie=OFF
     -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     # Core facilities nothing here uses.
-    -DFEATURE_zstd=OFF -DFEATURE_mimetype=OFF -DFEATURE_future=OFF -DFEATURE_commandlineparser=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_mimetype=OFF -DFEATURE_future=OFF
     -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_jalalicalendar=OFF
     -DFEATURE_xmlstream=OFF -DFEATURE_concatenatetablesproxymodel=OFF
     -DFEATURE_identityproxymodel=OFF -DFEATURE_transposeproxymodel=OFF
