@@ -67,7 +67,25 @@ DurableFile::DurableFile(QString path, Mode mode, FileCalls& calls)
 {
 }
 
-DurableFile::~DurableFile() = default;
+DurableFile::~DurableFile()
+{
+    discardTemporary();
+}
+
+void DurableFile::discardTemporary()
+{
+#ifdef Q_OS_WIN
+    if (m_fd >= 0) {
+        m_calls.close(m_fd);
+    }
+    if (!m_temporaryPath.isEmpty()) {
+        QFile::remove(m_temporaryPath);
+    }
+#endif
+    m_fd = -1;
+    m_temporaryPath.clear();
+    m_temporary.reset();
+}
 
 DurableFile::Outcome DurableFile::open()
 {
@@ -81,7 +99,7 @@ DurableFile::Outcome DurableFile::open()
     QString reason;
     if (!m_calls.createTemporary(*m_temporary, &reason)) {
         m_failure = {Failure::Open, reason};
-        m_temporary.reset();
+        discardTemporary();
         return m_failure;
     }
     // The temporary file is private to its owner; the published one is not.
@@ -94,6 +112,22 @@ DurableFile::Outcome DurableFile::open()
         ::fchmod(m_temporary->handle(), 0666 & ~mask);
 #endif
     }
+    m_temporaryPath = m_temporary->fileName();
+#ifdef Q_OS_WIN
+    // Qt holds a Windows handle of its own there, no descriptor, and keeps it open until the
+    // object goes: the object goes, and the file is written through a descriptor of the C
+    // runtime opened on its name, which is closed before the file takes the target's name.
+    m_temporary->setAutoRemove(false);
+    m_temporary.reset();
+    m_fd = m_calls.openExisting(m_temporaryPath, FileCalls::Access::ReadWrite, &reason);
+    if (m_fd < 0) {
+        m_failure = {Failure::Open, reason};
+        discardTemporary();
+        return m_failure;
+    }
+#else
+    m_fd = m_temporary->handle();
+#endif
     m_buffer.reserve(kPiece);
     return {};
 }
@@ -103,7 +137,7 @@ bool DurableFile::flushBuffer()
     if (m_failure.failure != Failure::None) {
         return false;
     }
-    if (!m_temporary) {
+    if (m_fd < 0) {
         m_failure = {Failure::Open, QString()};
         return false;
     }
@@ -112,8 +146,7 @@ bool DurableFile::flushBuffer()
     qint64 done = 0;
     while (done < size) {
         QString reason;
-        const qint64 wrote =
-            m_calls.write(m_temporary->handle(), m_buffer.data() + done, size - done, &reason);
+        const qint64 wrote = m_calls.write(m_fd, m_buffer.data() + done, size - done, &reason);
         if (wrote <= 0) {
             m_failure = {Failure::Write, reason};
             return false;
@@ -139,26 +172,33 @@ bool DurableFile::write(QByteArrayView bytes)
 DurableFile::Outcome DurableFile::publish()
 {
     if (m_failure.failure != Failure::None || !flushBuffer()) {
-        m_temporary.reset();
+        discardTemporary();
         return m_failure;
     }
     QString reason;
-    if (!m_calls.sync(m_temporary->handle(), &reason)) {
-        m_temporary.reset();
+    if (!m_calls.sync(m_fd, &reason)) {
+        discardTemporary();
         return m_failure = {Failure::Sync, reason};
     }
-    const QString temporaryPath = m_temporary->fileName();
+#ifdef Q_OS_WIN
+    m_calls.close(m_fd);
+#else
     m_temporary->close();
-    const bool renamed = m_calls.rename(temporaryPath, m_path, m_mode == Mode::Replace, &reason);
+#endif
+    m_fd = -1;
+    const bool renamed = m_calls.rename(m_temporaryPath, m_path, m_mode == Mode::Replace, &reason);
     if (!renamed) {
         // Another writer took the name meanwhile: that file is theirs and stays.
         const bool taken = m_mode == Mode::NewOnly && pathTaken(m_path);
-        m_temporary.reset();
+        discardTemporary();
         return m_failure = taken ? Outcome{Failure::TargetExists, QString()}
                                  : Outcome{Failure::Rename, reason};
     }
-    m_temporary->setAutoRemove(false);
-    m_temporary.reset();
+    if (m_temporary) {
+        m_temporary->setAutoRemove(false);
+        m_temporary.reset();
+    }
+    m_temporaryPath.clear();
     // The name itself durable. A file system that cannot sync a folder (some network shares)
     // journals its entries by itself.
     makeFolderDurable(QFileInfo(m_path).absolutePath());

@@ -69,11 +69,16 @@ public:
 
 private:
     bool flushBuffer();
+    // Closes and removes the temporary file, if any.
+    void discardTemporary();
 
     QString m_path;
     Mode m_mode;
     FileCalls& m_calls;
     std::unique_ptr<QTemporaryFile> m_temporary;
+    // The temporary file's name and descriptor, written and synced through the file calls.
+    QString m_temporaryPath;
+    int m_fd = -1;
     std::vector<char> m_buffer;
     Outcome m_failure;
 };
