@@ -172,9 +172,12 @@ class Screen:
     def __init__(self, log_path):
         reader, writer = os.pipe()
         with open(log_path, "ab") as log:
+            # -noreset: without it the server starts afresh whenever its last client goes, and a
+            # station started at that moment cannot connect ("could not load the Qt platform
+            # plugin xcb").
             self.process = start_process(
                 ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"], pass_fds=(writer,), stdout=log, stderr=log)
+                 "-nolisten", "tcp", "-noreset"], pass_fds=(writer,), stdout=log, stderr=log)
         os.close(writer)
         number = b""
         deadline = time.monotonic() + 10
