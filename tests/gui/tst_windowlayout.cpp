@@ -80,17 +80,7 @@ std::optional<Caption> captionOf(const QWidget* control)
     if (!button) {
         return std::nullopt;
     }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QRadioButton*>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-    } else if (qobject_cast<const QCheckBox*>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-    }
-    return Caption{shown(button->text()),
-                   button->style()->subElementRect(contents, &option, button).width()};
+    return Caption{shown(button->text()), Forms::buttonContentsWidth(button)};
 }
 
 // Every window of the program on one station, filled as the desk fills it: the library

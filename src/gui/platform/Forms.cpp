@@ -181,6 +181,16 @@ double captionRoom(const QWidget* control)
     if (!button) {
         return 0;
     }
+    double room = buttonContentsWidth(button);
+    if (!qobject_cast<const QRadioButton*>(button) && !qobject_cast<const QCheckBox*>(button)) {
+        // A little air between the caption and the button's frame.
+        room -= 4;
+    }
+    return room;
+}
+
+int buttonContentsWidth(const QAbstractButton* button)
+{
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -190,12 +200,7 @@ double captionRoom(const QWidget* control)
     } else if (qobject_cast<const QCheckBox*>(button)) {
         contents = QStyle::SE_CheckBoxContents;
     }
-    double room = button->style()->subElementRect(contents, &option, button).width();
-    if (contents == QStyle::SE_PushButtonContents) {
-        // A little air between the caption and the button's frame.
-        room -= 4;
-    }
-    return room;
+    return button->style()->subElementRect(contents, &option, button).width();
 }
 
 void fitSample(QAbstractItemView* list, const QStringList& samples)

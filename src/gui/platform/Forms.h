@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QWidget;
@@ -36,6 +37,8 @@ void fitText(QWidget* control);
 // The caption a label or button shows ("&" marks removed), and the width it has for it.
 QString caption(const QWidget* control);
 double captionRoom(const QWidget* control);
+// The width the style gives a push, radio or check button's caption, before any air.
+int buttonContentsWidth(const QAbstractButton* button);
 
 // Shrinks a list's font until each sample line fits its width beside a vertical scroll bar
 // (for lists, whose lines come later), so that it never needs a horizontal one; where the
