@@ -53,18 +53,27 @@ RecordDayFirst=0
 """
 
 
+def with_values(lines, what, drives=None, **values):
+    """The lines of a settings file with the values given by key replaced (a key they do not
+    hold once is an error naming what), then a [Drives] section with a line letter=folder for
+    each of drives."""
+    lines = list(lines)
+    for key, value in values.items():
+        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
+        if len(found) != 1:
+            raise KeyError(f"{what} holds no key {key}")
+        lines[found[0]] = f"{key}={value}"
+    if drives:
+        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    return lines
+
+
 def settings_file(drives=None, **values):
     """A settings file as the program writes it: DEFAULT_SETTINGS with the values given by key
     (a key it does not hold is an error), then a [Drives] section with a line letter=folder for
     each of drives; every line ended by CR LF."""
-    lines = DEFAULT_SETTINGS.strip("\n").split("\n")
-    for key, value in values.items():
-        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
-        if len(found) != 1:
-            raise KeyError(f"the settings file holds no key {key}")
-        lines[found[0]] = f"{key}={value}"
-    if drives:
-        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    lines = with_values(DEFAULT_SETTINGS.strip("\n").split("\n"), "the settings file", drives,
+                        **values)
     return "".join(line + "\r\n" for line in lines).encode("ascii")
 
 

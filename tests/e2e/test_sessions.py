@@ -124,13 +124,7 @@ def edit_settings(path, drives=None, **values):
     file (each key must be there), and a [Drives] section added at its end."""
     with open(path, "rb") as file:
         lines = file.read().decode("cp1252").split("\r\n")[:-1]
-    for key, value in values.items():
-        found = [i for i, line in enumerate(lines) if line.startswith(f"{key}=")]
-        if len(found) != 1:
-            raise KeyError(f"{path} holds no key {key}")
-        lines[found[0]] = f"{key}={value}"
-    if drives:
-        lines += ["[Drives]"] + [f"{letter}={folder}" for letter, folder in drives.items()]
+    lines = desk.with_values(lines, path, drives, **values)
     with open(path, "wb") as file:
         file.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
 
