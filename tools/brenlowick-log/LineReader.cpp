@@ -13,6 +13,9 @@
 namespace {
 
 constexpr qsizetype kBufferSize = 4 * LineReader::kMaxLine;
+// Read a piece at a time that stays in the processor's cache while its lines are read: the
+// kernel's copy, the classification and the parse then touch the same cached bytes.
+constexpr qsizetype kReadSize = 128 * 1024;
 
 QString reason(int error)
 {
@@ -66,7 +69,8 @@ bool LineReader::fill()
     }
     for (;;) {
         const ssize_t got =
-            ::read(m_fd, m_buffer.data() + m_end, static_cast<std::size_t>(kBufferSize - m_end));
+            ::read(m_fd, m_buffer.data() + m_end,
+                   static_cast<std::size_t>(std::min(kReadSize, kBufferSize - m_end)));
         if (got < 0 && errno == EINTR) {
             continue;
         }
