@@ -1,6 +1,7 @@
 #include "Summary.h"
 
 #include "LineReader.h"
+#include "OneTimeInput.h"
 #include "Output.h"
 #include "core/log/BlockList.h"
 #include "core/log/RecordParser.h"
@@ -268,9 +269,10 @@ private:
 
 } // namespace
 
-Summary::Summary(qint64 nowKey)
+Summary::Summary(qint64 nowKey, LineHasher hasher)
     : m_nowKey(nowKey)
     , m_checker({}, [](const QString&, qint64, const QString&) {})
+    , m_hash(hasher)
 {
 }
 
@@ -410,21 +412,31 @@ QStringList Summary::blockedLines() const
 
 bool Summary::read(const QString& path, QString& error)
 {
+    // A repeat is confirmed by reading the earlier line again: an input that can be read only
+    // once is read from a copy.
+    QString readPath = path;
+    QString copyError;
+    if (auto copy = copyOfOneTimeInput(path, copyError)) {
+        readPath = copy->fileName();
+        m_copies.push_back(std::move(copy));
+    } else if (!copyError.isEmpty()) {
+        error = copyError;
+        return false;
+    }
     m_files.append(path);
+    m_readPaths.push_back(readPath);
+    m_again.emplace_back();
     m_warningCounts.emplace_back();
     m_previous.clear();
     const int fileIndex = static_cast<int>(m_files.size()) - 1;
     const qint64 problemLinesBefore = m_checker.problemLines();
     const auto visit = [&](const LineReader::Line& line, const RecordParser::Record* whole) {
         if (!line.tooLong) {
-            const auto [seen, inserted] =
-                m_lines.try_emplace(hashLine(line.bytes), Place{fileIndex, line.number});
-            if (!inserted &&
-                countWarning(WarningKind::Duplicate,
-                             whole ? whole->stamp.station.toByteArray() : QByteArray())) {
-                warn(line.number,
-                     MessageTexts::logToolDuplicateLine().arg(m_files.at(seen->second.file),
-                                                              QString::number(seen->second.line)));
+            const std::optional<Place> seen = seenBefore(line, fileIndex);
+            if (seen && countWarning(WarningKind::Duplicate,
+                                     whole ? whole->stamp.station.toByteArray() : QByteArray())) {
+                warn(line.number, MessageTexts::logToolDuplicateLine().arg(
+                                      m_files.at(seen->file), QString::number(seen->line)));
             }
         }
         if (whole) {
@@ -432,9 +444,39 @@ bool Summary::read(const QString& path, QString& error)
         }
     };
     // The lines check reports are the lines not read as records.
-    const bool read = m_checker.checkFile(path, error, visit);
+    const bool read = m_checker.checkFile(path, error, visit, readPath);
     m_notRecords += m_checker.problemLines() - problemLinesBefore;
     return read;
+}
+
+std::optional<Summary::Place> Summary::seenBefore(const LineReader::Line& line, int file)
+{
+    const LineHash hash = m_hash(line.bytes);
+    const auto [first, end] = m_lines.equal_range(hash);
+    for (auto it = first; it != end; ++it) {
+        if (holds(it->second.place.file, it->second.offset, line.bytes)) {
+            return it->second.place;
+        }
+    }
+    m_lines.emplace(hash, SeenLine{{file, line.number}, line.offset});
+    return std::nullopt;
+}
+
+bool Summary::holds(int file, qint64 offset, QByteArrayView bytes)
+{
+    std::unique_ptr<QFile>& again = m_again[static_cast<std::size_t>(file)];
+    if (!again) {
+        again = std::make_unique<QFile>(m_readPaths[static_cast<std::size_t>(file)]);
+        // Unbuffered: each confirmation reads one line, not a buffer's worth.
+        again->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    if (!again->isOpen() || !again->seek(offset)) {
+        return false; // not confirmed: not reported as a repeat
+    }
+    // The same bytes, and the earlier line ends where this one does.
+    const QByteArray earlier = again->read(bytes.size() + 1);
+    return earlier.startsWith(bytes) &&
+           (earlier.size() == bytes.size() || earlier.back() == '\r' || earlier.back() == '\n');
 }
 
 void Summary::readRecord(const LineReader::Line& line, const RecordParser::Record& record)

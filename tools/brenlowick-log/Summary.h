@@ -8,21 +8,27 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 class BlockList;
 
-// A line's identity for finding repeats: two independent 64-bit hashes of its bytes.
+// A line's identity for finding repeats: two independent 64-bit hashes of its bytes. Lines
+// of the same identity are the same line only when their bytes are: summary reads the earlier
+// line again to confirm.
 struct LineHash {
     quint64 a = 0;
     quint64 b = 0;
     bool operator==(const LineHash&) const = default;
 };
 LineHash hashLine(QByteArrayView line);
+using LineHasher = LineHash (*)(QByteArrayView line);
 struct LineHashHasher {
     std::size_t operator()(const LineHash& h) const { return static_cast<std::size_t>(h.a); }
 };
@@ -51,7 +57,8 @@ public:
     // Warnings of each kind listed for each input; the rest are counted.
     static constexpr int kMaxListed = 20;
 
-    explicit Summary(qint64 nowKey);
+    // hasher gives each line's identity (hashLine; a test gives one under which lines collide).
+    explicit Summary(qint64 nowKey, LineHasher hasher = hashLine);
     // Counts the checkouts to the patrons on this list (read already, and kept alive by the
     // caller); listPath names it in the report.
     void setBlocks(const BlockList* blocks, const QString& listPath);
@@ -100,6 +107,16 @@ private:
     };
 
     void readRecord(const LineReader::Line& line, const RecordParser::Record& record);
+    // Where a line was first seen: in which input, its number and where it starts.
+    struct SeenLine {
+        Place place;
+        qint64 offset = 0;
+    };
+    // Where the line was seen before (its bytes read again to confirm), or nothing; a line not
+    // seen before is remembered.
+    std::optional<Place> seenBefore(const LineReader::Line& line, int file);
+    // Whether the line of the input that starts at offset holds these bytes.
+    bool holds(int file, qint64 offset, QByteArrayView bytes);
     // Counts a warning of the line; true when it is to be listed (then the caller adds it).
     bool countWarning(WarningKind kind, const QByteArray& station);
     void warn(qint64 line, const QString& warning);
@@ -143,7 +160,13 @@ private:
     std::map<std::pair<int, QByteArray>, CheckoutCounts> m_blockedCounts;
     QList<BlockedCheckout> m_blocked;
 
-    std::unordered_map<LineHash, Place, LineHashHasher> m_lines;
+    LineHasher m_hash;
+    std::unordered_multimap<LineHash, SeenLine, LineHashHasher> m_lines;
+    // Per input: where its bytes are read from (a copy of an input read only once), and the
+    // file opened to read a line again, once a repeat needs it.
+    std::vector<QString> m_readPaths;
+    std::vector<std::unique_ptr<QTemporaryFile>> m_copies;
+    std::vector<std::unique_ptr<QFile>> m_again;
     struct Checkout {
         QByteArray patron;
         Place place;
