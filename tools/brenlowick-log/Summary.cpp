@@ -97,6 +97,11 @@ LineHash hashLine(QByteArrayView line)
             static_cast<quint64>(qHash(line, std::size_t(0xC2B2AE3D27D4EB4FULL)))};
 }
 
+quint64 hashBytes(QByteArrayView bytes)
+{
+    return static_cast<quint64>(qHash(bytes, std::size_t(0x9E3779B97F4A7C15ULL)));
+}
+
 namespace {
 
 // Numbers as a reader reads them: 1,097,103.
@@ -269,7 +274,7 @@ private:
 
 } // namespace
 
-Summary::Summary(qint64 nowKey, LineHasher hasher)
+Summary::Summary(qint64 nowKey, BytesHasher hasher)
     : m_nowKey(nowKey)
     , m_checker({}, [](const QString&, qint64, const QString&) {})
     , m_hash(hasher)
@@ -427,12 +432,17 @@ bool Summary::read(const QString& path, QString& error)
     m_readPaths.push_back(readPath);
     m_again.emplace_back();
     m_warningCounts.emplace_back();
+    m_lineMarks.emplace_back();
     m_previous.clear();
-    const int fileIndex = static_cast<int>(m_files.size()) - 1;
     const qint64 problemLinesBefore = m_checker.problemLines();
+    qint64 lastOffset = -1;
     const auto visit = [&](const LineReader::Line& line, const RecordParser::Record* whole) {
+        if ((line.number - 1) % kLineMark == 0) {
+            m_lineMarks.back().push_back(line.offset);
+        }
+        lastOffset = line.offset;
         if (!line.tooLong) {
-            const std::optional<Place> seen = seenBefore(line, fileIndex);
+            const std::optional<Place> seen = seenBefore(line);
             if (seen && countWarning(WarningKind::Duplicate,
                                      whole ? whole->stamp.station.toByteArray() : QByteArray())) {
                 warn(line.number, MessageTexts::logToolDuplicateLine().arg(
@@ -446,23 +456,52 @@ bool Summary::read(const QString& path, QString& error)
     // The lines check reports are the lines not read as records.
     const bool read = m_checker.checkFile(path, error, visit, readPath);
     m_notRecords += m_checker.problemLines() - problemLinesBefore;
+    // The next input's positions come after every line start of this one.
+    m_starts.push_back(m_starts.back() + lastOffset + 1);
     return read;
 }
 
-std::optional<Summary::Place> Summary::seenBefore(const LineReader::Line& line, int file)
+std::optional<Summary::Place> Summary::seenBefore(const LineReader::Line& line)
 {
-    const LineHash hash = m_hash(line.bytes);
-    const auto [first, end] = m_lines.equal_range(hash);
-    for (auto it = first; it != end; ++it) {
-        if (holds(it->second.place.file, it->second.offset, line.bytes)) {
-            return it->second.place;
-        }
+    const quint64 hash = m_hash(line.bytes);
+    const PositionTable::Slot seen =
+        m_lines.find(hash, [&](qint64 position) { return holds(position, line.bytes); });
+    if (seen.found) {
+        return placeAt(seen.position);
     }
-    m_lines.emplace(hash, SeenLine{{file, line.number}, line.offset});
+    const qint64 position = positionOf(line.offset);
+    if (position <= PositionTable::kMaxPosition) {
+        m_lines.insert(hash, position);
+    }
     return std::nullopt;
 }
 
-bool Summary::holds(int file, qint64 offset, QByteArrayView bytes)
+std::pair<int, qint64> Summary::inputAt(qint64 position) const
+{
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), position);
+    const auto input = std::distance(m_starts.begin(), after) - 1;
+    return {static_cast<int>(input), position - m_starts[static_cast<std::size_t>(input)]};
+}
+
+Summary::Place Summary::placeAt(qint64 position)
+{
+    const auto [file, offset] = inputAt(position);
+    const std::vector<qint64>& marks = m_lineMarks[static_cast<std::size_t>(file)];
+    const auto mark =
+        std::distance(marks.begin(), std::upper_bound(marks.begin(), marks.end(), offset)) - 1;
+    LineReader reader;
+    reader.setCrAloneEndsLine(true);
+    if (mark < 0 || !reader.open(m_readPaths[static_cast<std::size_t>(file)],
+                                 marks[static_cast<std::size_t>(mark)], -1, mark * kLineMark)) {
+        return {file, 0};
+    }
+    LineReader::Line line;
+    while (reader.next(line) && line.offset < offset) {
+    }
+    return {file, line.offset == offset ? line.number : 0};
+}
+
+QFile* Summary::inputAgain(int file)
 {
     std::unique_ptr<QFile>& again = m_again[static_cast<std::size_t>(file)];
     if (!again) {
@@ -470,13 +509,49 @@ bool Summary::holds(int file, qint64 offset, QByteArrayView bytes)
         // Unbuffered: each confirmation reads one line, not a buffer's worth.
         again->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    if (!again->isOpen() || !again->seek(offset)) {
+    return again->isOpen() ? again.get() : nullptr;
+}
+
+bool Summary::holds(qint64 position, QByteArrayView bytes)
+{
+    const auto [file, offset] = inputAt(position);
+    QFile* again = inputAgain(file);
+    if (!again || !again->seek(offset)) {
         return false; // not confirmed: not reported as a repeat
     }
     // The same bytes, and the earlier line ends where this one does.
     const QByteArray earlier = again->read(bytes.size() + 1);
     return earlier.startsWith(bytes) &&
            (earlier.size() == bytes.size() || earlier.back() == '\r' || earlier.back() == '\n');
+}
+
+std::optional<QByteArray> Summary::checkoutPatronAt(qint64 position, QByteArrayView item)
+{
+    const auto [file, offset] = inputAt(position);
+    QFile* again = inputAgain(file);
+    if (!again || !again->seek(offset)) {
+        return std::nullopt;
+    }
+    // A record is short: a first read of 256 bytes, more only for a longer line.
+    QByteArray bytes;
+    qsizetype end = -1;
+    for (qint64 chunk = 256; end < 0 && bytes.size() <= LineReader::kMaxLine; chunk *= 4) {
+        const QByteArray more = again->read(chunk);
+        bytes += more;
+        const qsizetype cr = bytes.indexOf('\r');
+        const qsizetype lf = bytes.indexOf('\n');
+        end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (more.size() < chunk) {
+            break; // the file's end
+        }
+    }
+    RecordParser::Record record;
+    const QByteArrayView line = QByteArrayView(bytes).first(end < 0 ? bytes.size() : end);
+    if (RecordParser::parse(line, record).problem != RecordParser::Problem::None ||
+        record.value("NQ") != item) {
+        return std::nullopt;
+    }
+    return record.value("UO").toByteArray();
 }
 
 void Summary::readRecord(const LineReader::Line& line, const RecordParser::Record& record)
@@ -513,16 +588,32 @@ void Summary::readRecord(const LineReader::Line& line, const RecordParser::Recor
         if (m_blocks) {
             countBlocked(station, day, line.number, record.kind, item, patron);
         }
-        auto out = m_checkedOut.find(item);
-        if (out != m_checkedOut.end() && out->patron == patron &&
-            countWarning(WarningKind::CheckedOutTwice, station)) {
+        const quint64 hash = m_hash(item);
+        bool samePatron = false;
+        const PositionTable::Slot out = m_checkedOut.find(hash, [&](qint64 position) {
+            const std::optional<QByteArray> earlier = checkoutPatronAt(position, item);
+            samePatron = earlier == patron;
+            return earlier.has_value();
+        });
+        if (out.found && samePatron && countWarning(WarningKind::CheckedOutTwice, station)) {
+            const Place earlier = placeAt(out.position);
             warn(line.number, MessageTexts::logToolCheckedOutTwice().arg(
-                                  decoded(item), decoded(patron), m_files.at(out->place.file),
-                                  QString::number(out->place.line)));
+                                  decoded(item), decoded(patron), m_files.at(earlier.file),
+                                  QString::number(earlier.line)));
         }
-        m_checkedOut.insert(item, {patron, here});
+        if (out.found) {
+            m_checkedOut.replace(out, positionOf(line.offset));
+        } else if (positionOf(line.offset) <= PositionTable::kMaxPosition) {
+            m_checkedOut.insert(hash, positionOf(line.offset));
+        }
     } else if (recordKind == RecordKind::Checkin) {
-        m_checkedOut.remove(record.value("NQ").toByteArray());
+        const QByteArrayView item = record.value("NQ");
+        const PositionTable::Slot out = m_checkedOut.find(m_hash(item), [&](qint64 position) {
+            return checkoutPatronAt(position, item).has_value();
+        });
+        if (out.found) {
+            m_checkedOut.erase(out);
+        }
     } else if (recordKind == RecordKind::AddPatron) {
         const QByteArray patron = record.value("UO").toByteArray();
         auto first = m_registered.constFind(patron);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Check.h"
+#include "PositionTable.h"
 #include "core/log/RecordKind.h"
 
 #include <QByteArray>
@@ -14,24 +15,25 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class BlockList;
 
-// A line's identity for finding repeats: two independent 64-bit hashes of its bytes. Lines
-// of the same identity are the same line only when their bytes are: summary reads the earlier
-// line again to confirm.
+// A line's identity for finding repeats: two independent 64-bit hashes of its bytes (merge
+// takes lines of the same identity as the same line).
 struct LineHash {
     quint64 a = 0;
     quint64 b = 0;
     bool operator==(const LineHash&) const = default;
 };
 LineHash hashLine(QByteArrayView line);
-using LineHasher = LineHash (*)(QByteArrayView line);
 struct LineHashHasher {
     std::size_t operator()(const LineHash& h) const { return static_cast<std::size_t>(h.a); }
 };
+// The 64-bit hash summary finds a repeated line or item by; the bytes found by it are read
+// again to confirm.
+quint64 hashBytes(QByteArrayView bytes);
+using BytesHasher = quint64 (*)(QByteArrayView bytes);
 
 // Reads logs and gathers what the summary shows, then gives it as text, JSON, CSV or an HTML
 // report. Memory grows with what must be remembered (one entry per day and station, distinct
@@ -57,8 +59,9 @@ public:
     // Warnings of each kind listed for each input; the rest are counted.
     static constexpr int kMaxListed = 20;
 
-    // hasher gives each line's identity (hashLine; a test gives one under which lines collide).
-    explicit Summary(qint64 nowKey, LineHasher hasher = hashLine);
+    // hasher finds repeated lines and items (hashBytes; a test gives one under which they all
+    // collide).
+    explicit Summary(qint64 nowKey, BytesHasher hasher = hashBytes);
     // Counts the checkouts to the patrons on this list (read already, and kept alive by the
     // caller); listPath names it in the report.
     void setBlocks(const BlockList* blocks, const QString& listPath);
@@ -107,16 +110,21 @@ private:
     };
 
     void readRecord(const LineReader::Line& line, const RecordParser::Record& record);
-    // Where a line was first seen: in which input, its number and where it starts.
-    struct SeenLine {
-        Place place;
-        qint64 offset = 0;
-    };
     // Where the line was seen before (its bytes read again to confirm), or nothing; a line not
     // seen before is remembered.
-    std::optional<Place> seenBefore(const LineReader::Line& line, int file);
-    // Whether the line of the input that starts at offset holds these bytes.
-    bool holds(int file, qint64 offset, QByteArrayView bytes);
+    std::optional<Place> seenBefore(const LineReader::Line& line);
+    // Whether the line that starts at this position holds these bytes.
+    bool holds(qint64 position, QByteArrayView bytes);
+    // The patron of the checkout of this item whose line starts at this position, read again;
+    // nothing when the line there is no checkout of the item.
+    std::optional<QByteArray> checkoutPatronAt(qint64 position, QByteArrayView item);
+    // The input opened to read its lines again, or null when it cannot be.
+    QFile* inputAgain(int file);
+    // A position of the inputs read: where a line of the input being read starts, and back.
+    qint64 positionOf(qint64 offset) const { return m_starts.back() + offset; }
+    std::pair<int, qint64> inputAt(qint64 position) const;
+    // The input and number of the line that starts at this position.
+    Place placeAt(qint64 position);
     // Counts a warning of the line; true when it is to be listed (then the caller adds it).
     bool countWarning(WarningKind kind, const QByteArray& station);
     void warn(qint64 line, const QString& warning);
@@ -160,18 +168,21 @@ private:
     std::map<std::pair<int, QByteArray>, CheckoutCounts> m_blockedCounts;
     QList<BlockedCheckout> m_blocked;
 
-    LineHasher m_hash;
-    std::unordered_multimap<LineHash, SeenLine, LineHashHasher> m_lines;
+    BytesHasher m_hash;
+    // Where each distinct line was first seen.
+    PositionTable m_lines;
+    // Per input: where it starts among the positions, and where every kLineMark-th line starts
+    // (so that a line's number is found by reading at most kLineMark lines again).
+    static constexpr qint64 kLineMark = 4096;
+    std::vector<qint64> m_starts{0};
+    std::vector<std::vector<qint64>> m_lineMarks;
     // Per input: where its bytes are read from (a copy of an input read only once), and the
     // file opened to read a line again, once a repeat needs it.
     std::vector<QString> m_readPaths;
     std::vector<std::unique_ptr<QTemporaryFile>> m_copies;
     std::vector<std::unique_ptr<QFile>> m_again;
-    struct Checkout {
-        QByteArray patron;
-        Place place;
-    };
-    QHash<QByteArray, Checkout> m_checkedOut;
+    // Each item checked out: its checkout's line (item and patron read from it again).
+    PositionTable m_checkedOut;
     QHash<QByteArray, Place> m_registered;
     // Each station's previous stamp and its line in the input being read: the order of one log
     // is the order written.
