@@ -345,10 +345,10 @@ QString Summary::blockedText(const BlockedCheckout& checkout)
                      checkout.item, checkout.patron, checkout.reason);
 }
 
-bool Summary::countWarning(WarningKind kind, const QByteArray& station)
+bool Summary::countWarning(WarningKind kind, Station* station)
 {
-    if (!station.isEmpty()) {
-        ++m_stations[station].warnings;
+    if (station) {
+        ++station->warnings;
     }
     WarningCounts& counts = m_warningCounts.back();
     const auto k = static_cast<std::size_t>(kind);
@@ -433,7 +433,6 @@ bool Summary::read(const QString& path, QString& error)
     m_again.emplace_back();
     m_warningCounts.emplace_back();
     m_lineMarks.emplace_back();
-    m_previous.clear();
     const qint64 problemLinesBefore = m_checker.problemLines();
     qint64 lastOffset = -1;
     const auto visit = [&](const LineReader::Line& line, const RecordParser::Record* whole) {
@@ -444,7 +443,7 @@ bool Summary::read(const QString& path, QString& error)
         if (!line.tooLong) {
             const std::optional<Place> seen = seenBefore(line);
             if (seen && countWarning(WarningKind::Duplicate,
-                                     whole ? whole->stamp.station.toByteArray() : QByteArray())) {
+                                     whole ? stationState(whole->stamp.station).info : nullptr)) {
                 warn(line.number, MessageTexts::logToolDuplicateLine().arg(
                                       m_files.at(seen->file), QString::number(seen->line)));
             }
@@ -554,48 +553,71 @@ std::optional<QByteArray> Summary::checkoutPatronAt(qint64 position, QByteArrayV
     return record.value("UO").toByteArray();
 }
 
+Summary::StationState& Summary::stationState(QByteArrayView station)
+{
+    const auto digit = [&](qsizetype i) { return static_cast<unsigned>(station[i] - '0'); };
+    StationState* state = nullptr;
+    if (station.size() == 3 && digit(0) < 10 && digit(1) < 10 && digit(2) < 10) {
+        state = &m_numberedStations[digit(0) * 100 + digit(1) * 10 + digit(2)];
+    } else {
+        state = &m_otherStations[station.toByteArray()];
+    }
+    if (!state->info) {
+        state->name = station.toByteArray();
+        state->info = &m_stations[state->name];
+    }
+    return *state;
+}
+
 void Summary::readRecord(const LineReader::Line& line, const RecordParser::Record& record)
 {
-    const Place here{static_cast<int>(m_files.size()) - 1, line.number};
+    const int file = static_cast<int>(m_files.size()) - 1;
     const RecordParser::Stamp& stamp = record.stamp;
     const qint64 key = stamp.key();
-    const QByteArray station = stamp.station.toByteArray();
+    StationState& station = stationState(stamp.station);
     const int kind = kindIndex(record.kind);
     const int day = stamp.year * 10000 + stamp.month * 100 + stamp.day;
-    ++m_counts[{day, station}][static_cast<std::size_t>(kind)];
+    if (!station.counts || station.day != day) {
+        station.day = day;
+        station.counts = &m_counts[{day, station.name}];
+    }
+    ++(*station.counts)[static_cast<std::size_t>(kind)];
     ++m_perHour[static_cast<std::size_t>(stamp.hour)][static_cast<std::size_t>(kind)];
-    Station& info = m_stations[station];
+    Station& info = *station.info;
     info.first = info.records == 0 ? key : std::min(info.first, key);
     info.last = info.records == 0 ? key : std::max(info.last, key);
     ++info.records;
 
-    auto before = m_previous.find(station);
-    if (before != m_previous.end() && key < before->first &&
-        countWarning(WarningKind::Backwards, station)) {
-        warn(line.number, MessageTexts::logToolBackwards().arg(
-                              decoded(stamp.station), stampText(key), stampText(before->first),
-                              QString::number(before->second)));
+    // The order of one log is the order written: the previous stamp is that of the same input.
+    if (station.previousFile == file && key < station.previousKey &&
+        countWarning(WarningKind::Backwards, &info)) {
+        warn(line.number,
+             MessageTexts::logToolBackwards().arg(decoded(stamp.station), stampText(key),
+                                                  stampText(station.previousKey),
+                                                  QString::number(station.previousLine)));
     }
-    m_previous[station] = {key, line.number};
-    if (key > m_nowKey && countWarning(WarningKind::InFuture, station)) {
+    station.previousFile = file;
+    station.previousKey = key;
+    station.previousLine = line.number;
+    if (key > m_nowKey && countWarning(WarningKind::InFuture, &info)) {
         warn(line.number, MessageTexts::logToolInFuture().arg(stampText(key)));
     }
 
     const std::optional<RecordKind> recordKind = recordKindFromCode(record.kind);
     if (recordKind == RecordKind::Checkout || recordKind == RecordKind::ReserveCheckout) {
-        const QByteArray item = record.value("NQ").toByteArray();
-        const QByteArray patron = record.value("UO").toByteArray();
+        const QByteArrayView item = record.value("NQ");
+        const QByteArrayView patron = record.value("UO");
         if (m_blocks) {
-            countBlocked(station, day, line.number, record.kind, item, patron);
+            countBlocked(station.name, day, line.number, record.kind, item, patron);
         }
         const quint64 hash = m_hash(item);
         bool samePatron = false;
         const PositionTable::Slot out = m_checkedOut.find(hash, [&](qint64 position) {
             const std::optional<QByteArray> earlier = checkoutPatronAt(position, item);
-            samePatron = earlier == patron;
+            samePatron = earlier && *earlier == patron;
             return earlier.has_value();
         });
-        if (out.found && samePatron && countWarning(WarningKind::CheckedOutTwice, station)) {
+        if (out.found && samePatron && countWarning(WarningKind::CheckedOutTwice, &info)) {
             const Place earlier = placeAt(out.position);
             warn(line.number, MessageTexts::logToolCheckedOutTwice().arg(
                                   decoded(item), decoded(patron), m_files.at(earlier.file),
@@ -618,13 +640,13 @@ void Summary::readRecord(const LineReader::Line& line, const RecordParser::Recor
         const QByteArray patron = record.value("UO").toByteArray();
         auto first = m_registered.constFind(patron);
         if (first != m_registered.constEnd()) {
-            if (countWarning(WarningKind::RegisteredTwice, station)) {
+            if (countWarning(WarningKind::RegisteredTwice, &info)) {
                 warn(line.number,
                      MessageTexts::logToolRegisteredTwice().arg(
                          decoded(patron), m_files.at(first->file), QString::number(first->line)));
             }
         } else {
-            m_registered.insert(patron, here);
+            m_registered.insert(patron, {file, line.number});
         }
     }
 }

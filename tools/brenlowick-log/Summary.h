@@ -125,8 +125,22 @@ private:
     std::pair<int, qint64> inputAt(qint64 position) const;
     // The input and number of the line that starts at this position.
     Place placeAt(qint64 position);
-    // Counts a warning of the line; true when it is to be listed (then the caller adds it).
-    bool countWarning(WarningKind kind, const QByteArray& station);
+    // What each station's records need, found without looking its name up in a map.
+    struct StationState {
+        QByteArray name;
+        Station* info = nullptr;
+        // The day of its last record, and that day's counts.
+        int day = 0;
+        Counts* counts = nullptr;
+        // Its previous record in the input being read: the input, stamp and line.
+        int previousFile = -1;
+        qint64 previousKey = 0;
+        qint64 previousLine = 0;
+    };
+    StationState& stationState(QByteArrayView station);
+    // Counts a warning of the line (of a station's record, or null); true when it is to be listed
+    // (then the caller adds it).
+    bool countWarning(WarningKind kind, Station* station);
     void warn(qint64 line, const QString& warning);
     QString where(const Place& place) const;
     QString warningLine(const Warning& warning) const;
@@ -184,7 +198,7 @@ private:
     // Each item checked out: its checkout's line (item and patron read from it again).
     PositionTable m_checkedOut;
     QHash<QByteArray, Place> m_registered;
-    // Each station's previous stamp and its line in the input being read: the order of one log
-    // is the order written.
-    QHash<QByteArray, std::pair<qint64, qint64>> m_previous;
+    // Stations of three digits by their number, others by name.
+    std::vector<StationState> m_numberedStations = std::vector<StationState>(1000);
+    std::map<QByteArray, StationState> m_otherStations;
 };
