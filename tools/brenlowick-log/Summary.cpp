@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,26 @@ LineHash hashLine(QByteArrayView line)
 
 quint64 hashBytes(QByteArrayView bytes)
 {
-    return static_cast<quint64>(qHash(bytes, std::size_t(0x9E3779B97F4A7C15ULL)));
+    // Sixteen bytes at a time, each pair of words folded in by a 64 x 64 -> 128-bit product
+    // (quicker than Qt's hash of bytes, which summary paid for on every line).
+    constexpr quint64 kSeed = 0xA0761D6478BD642FULL;
+    constexpr quint64 kOdd = 0xE7037ED1A0B428DBULL;
+    __extension__ using Wide = unsigned __int128; // GCC's and Clang's, on 64-bit targets
+    const auto fold = [](quint64 a, quint64 b) {
+        const Wide product = static_cast<Wide>(a) * b;
+        return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
+    };
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    quint64 hash = kSeed ^ static_cast<quint64>(left);
+    while (left > 0) {
+        std::array<quint64, 2> words{};
+        std::memcpy(words.data(), at, static_cast<std::size_t>(std::min<qsizetype>(left, 16)));
+        hash = fold(words[0] ^ kOdd, words[1] ^ hash);
+        at += 16;
+        left -= 16;
+    }
+    return fold(hash ^ kSeed, kOdd ^ static_cast<quint64>(bytes.size()));
 }
 
 namespace {
