@@ -461,11 +461,12 @@ bool Summary::read(const QString& path, QString& error)
         }
         lastOffset = line.offset;
         if (!line.tooLong) {
-            const std::optional<Place> seen = seenBefore(line);
+            const std::optional<qint64> seen = seenBefore(line);
             if (seen && countWarning(WarningKind::Duplicate,
                                      whole ? stationState(whole->stamp.station).info : nullptr)) {
+                const Place earlier = placeAt(*seen);
                 warn(line.number, MessageTexts::logToolDuplicateLine().arg(
-                                      m_files.at(seen->file), QString::number(seen->line)));
+                                      m_files.at(earlier.file), QString::number(earlier.line)));
             }
         }
         if (whole) {
@@ -480,13 +481,13 @@ bool Summary::read(const QString& path, QString& error)
     return read;
 }
 
-std::optional<Summary::Place> Summary::seenBefore(const LineReader::Line& line)
+std::optional<qint64> Summary::seenBefore(const LineReader::Line& line)
 {
     const quint64 hash = m_hash(line.bytes);
     const PositionTable::Slot seen =
         m_lines.find(hash, [&](qint64 position) { return holds(position, line.bytes); });
     if (seen.found) {
-        return placeAt(seen.position);
+        return seen.position;
     }
     const qint64 position = positionOf(line.offset);
     if (position <= PositionTable::kMaxPosition) {
@@ -509,7 +510,6 @@ Summary::Place Summary::placeAt(qint64 position)
     const auto mark =
         std::distance(marks.begin(), std::upper_bound(marks.begin(), marks.end(), offset)) - 1;
     LineReader reader;
-    reader.setCrAloneEndsLine(true);
     if (mark < 0 || !reader.open(m_readPaths[static_cast<std::size_t>(file)],
                                  marks[static_cast<std::size_t>(mark)], -1, mark * kLineMark)) {
         return {file, 0};

@@ -27,9 +27,6 @@ struct LineHash {
     bool operator==(const LineHash&) const = default;
 };
 LineHash hashLine(QByteArrayView line);
-struct LineHashHasher {
-    std::size_t operator()(const LineHash& h) const { return static_cast<std::size_t>(h.a); }
-};
 // The 64-bit hash summary finds a repeated line or item by; the bytes found by it are read
 // again to confirm.
 quint64 hashBytes(QByteArrayView bytes);
@@ -110,9 +107,9 @@ private:
     };
 
     void readRecord(const LineReader::Line& line, const RecordParser::Record& record);
-    // Where the line was seen before (its bytes read again to confirm), or nothing; a line not
-    // seen before is remembered.
-    std::optional<Place> seenBefore(const LineReader::Line& line);
+    // The position of the line seen before that holds these bytes (read again to confirm), or
+    // nothing; a line not seen before is remembered.
+    std::optional<qint64> seenBefore(const LineReader::Line& line);
     // Whether the line that starts at this position holds these bytes.
     bool holds(qint64 position, QByteArrayView bytes);
     // The patron of the checkout of this item whose line starts at this position, read again;
