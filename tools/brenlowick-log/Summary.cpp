@@ -531,41 +531,60 @@ QFile* Summary::inputAgain(int file)
     return again->isOpen() ? again.get() : nullptr;
 }
 
-bool Summary::holds(qint64 position, QByteArrayView bytes)
+QByteArrayView Summary::readAgain(qint64 position, qsizetype length)
 {
     const auto [file, offset] = inputAt(position);
+    const qint64 index = offset / kReadBlock;
+    if ((offset + length - 1) / kReadBlock == index) {
+        ReadBlock& block = m_readBlocks[static_cast<std::size_t>(index % kReadBlocks)];
+        const qint64 from = offset - index * kReadBlock;
+        // A block read at the end of a file that has grown since is read again.
+        if (block.file != file || block.index != index || block.bytes.size() < from + length) {
+            block.file = -1;
+            QFile* again = inputAgain(file);
+            if (!again || !again->seek(index * kReadBlock)) {
+                return {};
+            }
+            block.bytes = again->read(kReadBlock);
+            block.file = file;
+            block.index = index;
+        }
+        return QByteArrayView(block.bytes)
+            .sliced(std::min<qsizetype>(from, block.bytes.size()))
+            .first(std::min<qsizetype>(length, std::max<qsizetype>(block.bytes.size() - from, 0)));
+    }
     QFile* again = inputAgain(file);
     if (!again || !again->seek(offset)) {
-        return false; // not confirmed: not reported as a repeat
+        return {};
     }
+    m_readLong = again->read(length);
+    return m_readLong;
+}
+
+bool Summary::holds(qint64 position, QByteArrayView bytes)
+{
     // The same bytes, and the earlier line ends where this one does.
-    const QByteArray earlier = again->read(bytes.size() + 1);
+    const QByteArrayView earlier = readAgain(position, bytes.size() + 1);
     return earlier.startsWith(bytes) &&
            (earlier.size() == bytes.size() || earlier.back() == '\r' || earlier.back() == '\n');
 }
 
 std::optional<QByteArray> Summary::checkoutPatronAt(qint64 position, QByteArrayView item)
 {
-    const auto [file, offset] = inputAt(position);
-    QFile* again = inputAgain(file);
-    if (!again || !again->seek(offset)) {
-        return std::nullopt;
-    }
     // A record is short: a first read of 256 bytes, more only for a longer line.
-    QByteArray bytes;
+    QByteArrayView bytes;
     qsizetype end = -1;
-    for (qint64 chunk = 256; end < 0 && bytes.size() <= LineReader::kMaxLine; chunk *= 4) {
-        const QByteArray more = again->read(chunk);
-        bytes += more;
+    for (qsizetype length = 256; end < 0; length *= 4) {
+        bytes = readAgain(position, length);
         const qsizetype cr = bytes.indexOf('\r');
         const qsizetype lf = bytes.indexOf('\n');
         end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        if (more.size() < chunk) {
+        if (bytes.size() < length || length > LineReader::kMaxLine) {
             break; // the file's end
         }
     }
     RecordParser::Record record;
-    const QByteArrayView line = QByteArrayView(bytes).first(end < 0 ? bytes.size() : end);
+    const QByteArrayView line = bytes.first(end < 0 ? bytes.size() : end);
     if (RecordParser::parse(line, record).problem != RecordParser::Problem::None ||
         record.value("NQ") != item) {
         return std::nullopt;

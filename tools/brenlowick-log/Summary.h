@@ -117,6 +117,9 @@ private:
     std::optional<QByteArray> checkoutPatronAt(qint64 position, QByteArrayView item);
     // The input opened to read its lines again, or null when it cannot be.
     QFile* inputAgain(int file);
+    // Up to length bytes from this position (fewer at the input's end), valid until the next
+    // call: most repeats are of lines read shortly before, so whole blocks read are kept.
+    QByteArrayView readAgain(qint64 position, qsizetype length);
     // A position of the inputs read: where a line of the input being read starts, and back.
     qint64 positionOf(qint64 offset) const { return m_starts.back() + offset; }
     std::pair<int, qint64> inputAt(qint64 position) const;
@@ -192,6 +195,15 @@ private:
     std::vector<QString> m_readPaths;
     std::vector<std::unique_ptr<QTemporaryFile>> m_copies;
     std::vector<std::unique_ptr<QFile>> m_again;
+    struct ReadBlock {
+        int file = -1;
+        qint64 index = 0;
+        QByteArray bytes;
+    };
+    static constexpr qint64 kReadBlock = 64 * 1024;
+    static constexpr std::size_t kReadBlocks = 32; // each block at its index modulo this
+    std::vector<ReadBlock> m_readBlocks = std::vector<ReadBlock>(kReadBlocks);
+    QByteArray m_readLong; // bytes read again across two blocks
     // Each item checked out: its checkout's line (item and patron read from it again).
     PositionTable m_checkedOut;
     QHash<QByteArray, Place> m_registered;
