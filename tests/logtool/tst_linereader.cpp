@@ -1,6 +1,7 @@
 // The line reader on every vector path the processor runs: the same lines, line ends, carets and
 // bad bytes as the plain byte-by-byte path, on the fixtures and on lines built to put line ends,
-// carets and bad bytes on every side of a 64-byte block and of the reader's buffer.
+// carets and bad bytes on every side of a 64-byte block and of the reader's buffer; and the same
+// lines when the file is read in parts.
 
 #include "LineReader.h"
 #include "common/TestFiles.h"
@@ -30,14 +31,9 @@ struct ReadLine {
     bool operator==(const ReadLine&) const = default;
 };
 
-QList<ReadLine> readAll(const QString& path, ByteScan::Path vectorPath)
+QList<ReadLine> readLines(LineReader& reader)
 {
-    LineReader reader;
-    reader.setPath(vectorPath);
     QList<ReadLine> lines;
-    if (!reader.open(path)) {
-        return lines;
-    }
     LineReader::Line line;
     RecordParser::LineScan scan;
     while (reader.next(line, &scan)) {
@@ -59,6 +55,16 @@ QList<ReadLine> readAll(const QString& path, ByteScan::Path vectorPath)
     return lines;
 }
 
+QList<ReadLine> readAll(const QString& path, ByteScan::Path vectorPath)
+{
+    LineReader reader;
+    reader.setPath(vectorPath);
+    if (!reader.open(path)) {
+        return {};
+    }
+    return readLines(reader);
+}
+
 } // namespace
 
 class TestLineReader : public QObject {
@@ -68,6 +74,8 @@ private Q_SLOTS:
     void classifiersAgree();
     void pathsAgree_data();
     void pathsAgree();
+    void partsAgree_data() { pathsAgree_data(); }
+    void partsAgree();
 };
 
 // Each byte value at each place of a block, and random blocks: every path gives the masks the
@@ -156,6 +164,40 @@ void TestLineReader::pathsAgree()
         if (ByteScan::runs(vector)) {
             QVERIFY(readAll(path, vector) == plain);
         }
+    }
+}
+
+// The file read in parts that begin after a line feed, each numbering its lines on from the
+// last: the lines of the whole file, with their numbers, offsets, ends, carets and bad bytes.
+void TestLineReader::partsAgree()
+{
+    QFETCH(QByteArray, bytes);
+    if (bytes.endsWith('\r')) {
+        QSKIP("whether a CR at the end ends a line depends on the lines before it");
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"log"_s);
+    QVERIFY(TestFiles::write(path, bytes));
+    const QList<ReadLine> whole = readAll(path, ByteScan::bestPath());
+    for (const int parts : {2, 5, 17}) {
+        QList<qint64> starts{0};
+        for (int i = 1; i < parts; ++i) {
+            const qsizetype lf = bytes.indexOf('\n', bytes.size() * i / parts);
+            if (lf >= 0 && lf + 1 < bytes.size() && lf + 1 > starts.last()) {
+                starts.append(lf + 1);
+            }
+        }
+        starts.append(bytes.size());
+        QList<ReadLine> inParts;
+        for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+            LineReader reader;
+            QVERIFY(reader.open(path, starts.at(i), starts.at(i + 1),
+                                inParts.isEmpty() ? 0 : inParts.last().number));
+            inParts += readLines(reader);
+            QVERIFY(reader.error().isEmpty());
+        }
+        QCOMPARE(inParts.size(), whole.size());
+        QVERIFY(inParts == whole);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineReader.h"
+#include "Output.h"
 #include "core/log/RecordParser.h"
 #include "core/settings/StationSettings.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 // The barcode rules a station applies: its type characters and whether check digits are on.
 struct BarcodeRules {
@@ -41,6 +43,14 @@ public:
     bool checkFile(const QString& name, QString& error, const LineVisitor& visit = {},
                    const QString& readPath = {});
     qint64 problems() const { return m_problems; }
+    // A large file with no visitor is checked in parts on up to `parts` threads, each part at
+    // least minimumPartSize bytes; the report is the one a single pass gives. By default one part
+    // per processor, of at least 32 MiB.
+    void setParts(int parts, qint64 minimumPartSize);
+    // Parts checked on a thread of their own and taken as they were, and parts read again in
+    // turn because what they found depended on the lines before them.
+    int partsTaken() const { return m_partsTaken; }
+    int partsReadAgain() const { return m_partsReadAgain; }
     // Lines with at least one problem.
     qint64 problemLines() const { return m_problemLines; }
 
@@ -59,6 +69,28 @@ private:
         Place dayFirstOnly;
     };
 
+    // A problem a part of a file checked on a thread of its own found, kept until the parts
+    // before it are done; its line is counted from the part's start.
+    struct Found {
+        qint64 line = 0;
+        QString reason;
+    };
+    // What a part of a file is, and what checking it on its own gave.
+    struct Part;
+
+    // Checks the reader's lines one after the other.
+    void checkLines(const QString& file, LineReader& reader, const LineVisitor& visit,
+                    Output::Progress* progress);
+    // Where the file's parts begin (the first at 0), each after a line end; one part when the file
+    // is not to be split.
+    QList<qint64> partStarts(const QString& name, const QString& path,
+                             const LineReader& reader) const;
+    bool checkInParts(const QString& file, const QString& path, const QList<qint64>& starts,
+                      qint64 size, Output::Progress& progress, QString& error);
+    // Takes a part's problems and dates as if this checker had read its lines; false (nothing
+    // taken) when what the part found depends on the lines before it: a station's date order
+    // seen both ways, or more problems than a part keeps.
+    bool takePart(const Checker& part, qint64 linesBefore);
     // Checks one line of a log; true when it is a whole record without a problem.
     bool checkLine(const QString& file, const LineReader::Line& line,
                    const RecordParser::LineScan& scan, RecordParser::Record& record);
@@ -79,4 +111,12 @@ private:
     // Stations numbered 000 to 999 by their number; any other three bytes in the map.
     std::array<StationDates, 1000> m_numberedDates;
     std::unordered_map<quint32, StationDates> m_otherDates;
+    int m_parts = 1;
+    qint64 m_minimumPartSize = 32 * 1024 * 1024;
+    // In a checker of one part: its problems, kept rather than reported, and whether it stopped
+    // because it found more than it keeps.
+    std::vector<Found>* m_found = nullptr;
+    bool m_gaveUp = false;
+    int m_partsTaken = 0;
+    int m_partsReadAgain = 0;
 };

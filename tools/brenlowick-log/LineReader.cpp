@@ -13,6 +13,9 @@
 namespace {
 
 constexpr qsizetype kBufferSize = 4 * LineReader::kMaxLine;
+// Read a piece at a time that stays in the processor's cache while its lines are read: the
+// kernel's copy, the classification and the parse then touch the same cached bytes.
+constexpr qsizetype kReadSize = 128 * 1024;
 
 QString reason(int error)
 {
@@ -52,6 +55,22 @@ bool LineReader::open(const QString& path)
     return true;
 }
 
+bool LineReader::open(const QString& path, qint64 from, qint64 to, qint64 linesBefore)
+{
+    if (!open(path)) {
+        return false;
+    }
+    if (::lseek(m_fd, from, SEEK_SET) != from) {
+        m_error = reason(errno);
+        return false;
+    }
+    m_readAt = from;
+    m_stopAt = to;
+    m_offset = from;
+    m_number = linesBefore;
+    return true;
+}
+
 bool LineReader::fill()
 {
     if (m_eof) {
@@ -64,9 +83,16 @@ bool LineReader::fill()
         m_begin = 0;
         m_end = left;
     }
+    qint64 want = std::min(kReadSize, kBufferSize - m_end);
+    if (m_stopAt >= 0) {
+        want = std::min(want, m_stopAt - m_readAt);
+    }
+    if (want <= 0) {
+        m_eof = true;
+        return false;
+    }
     for (;;) {
-        const ssize_t got =
-            ::read(m_fd, m_buffer.data() + m_end, static_cast<std::size_t>(kBufferSize - m_end));
+        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, static_cast<std::size_t>(want));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -80,6 +106,7 @@ bool LineReader::fill()
             return false;
         }
         m_end += got;
+        m_readAt += got;
         return true;
     }
 }

@@ -47,6 +47,9 @@ public:
 
     // False, with the system's reason in error(), when the file cannot be opened.
     bool open(const QString& path);
+    // Only the bytes from `from` up to `to` of a regular file, a part that begins after a line
+    // end and ends with one (or at the file's end); its lines are numbered on from linesBefore.
+    bool open(const QString& path, qint64 from, qint64 to, qint64 linesBefore);
     // The next line; false at the end of the file or on a read error (see error()). With scan,
     // also what RecordParser::parse needs of the line's bytes (not for a line too long).
     bool next(Line& line, RecordParser::LineScan* scan = nullptr);
@@ -62,6 +65,8 @@ public:
     qint64 consumed() const { return m_offset; }
     // Whether the file is a regular file (not a pipe or a device), so that it can be read again.
     bool isRegularFile() const { return m_regular; }
+    // The number of the last line handed out.
+    qint64 lastLineNumber() const { return m_number; }
 
 private:
     // Moves what is left to the front and reads more; false when nothing more came.
@@ -100,6 +105,9 @@ private:
     bool m_crAloneEnds = true;
     bool m_seenCrAlone = false;
     qint64 m_size = 0;
+    // Where the next read starts in the file, and where reading stops (-1: at the file's end).
+    qint64 m_readAt = 0;
+    qint64 m_stopAt = -1;
     qint64 m_offset = 0;
     qint64 m_number = 0;
     QString m_error;

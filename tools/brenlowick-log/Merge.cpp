@@ -1,6 +1,7 @@
 #include "Check.h"
 #include "Commands.h"
 #include "LineReader.h"
+#include "OneTimeInput.h"
 #include "Output.h"
 #include "Summary.h"
 #include "core/log/RecordParser.h"
@@ -59,39 +60,6 @@ struct Input {
         }
     }
 };
-
-// An input that can be read only once (a pipe, a terminal) is copied to a temporary file first:
-// the merge reads each input several times. Nothing when the copy fails (the reason in error).
-std::unique_ptr<QTemporaryFile> copyOfOneTimeInput(const QString& path, QString& error)
-{
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode) ||
-        S_ISDIR(info.st_mode)) {
-        return nullptr; // read as it is; the reader tells what is wrong with it
-    }
-    QFile source(path);
-    auto copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"brenlowick-log.XXXXXX"_s));
-    if (!source.open(QIODevice::ReadOnly)) {
-        error = source.errorString();
-        return nullptr;
-    }
-    if (!copy->open()) {
-        error = copy->errorString();
-        return nullptr;
-    }
-    QByteArray piece;
-    while (!(piece = source.read(1 << 20)).isEmpty()) {
-        if (copy->write(piece) != piece.size()) {
-            error = copy->errorString();
-            return nullptr;
-        }
-    }
-    if (source.error() != QFileDevice::NoError || !copy->flush()) {
-        error = source.error() != QFileDevice::NoError ? source.errorString() : copy->errorString();
-        return nullptr;
-    }
-    return copy;
-}
 
 // The inputs, each opened at its first line; the side file of torn tails is refused.
 bool openInputs(const QStringList& files, std::vector<std::unique_ptr<Input>>& inputs,

@@ -1,6 +1,7 @@
 #include "Summary.h"
 
 #include "LineReader.h"
+#include "OneTimeInput.h"
 #include "Output.h"
 #include "core/log/BlockList.h"
 #include "core/log/RecordParser.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +96,30 @@ LineHash hashLine(QByteArrayView line)
 {
     return {static_cast<quint64>(qHash(line, std::size_t(0x9E3779B97F4A7C15ULL))),
             static_cast<quint64>(qHash(line, std::size_t(0xC2B2AE3D27D4EB4FULL)))};
+}
+
+quint64 hashBytes(QByteArrayView bytes)
+{
+    // Sixteen bytes at a time, each pair of words folded in by a 64 x 64 -> 128-bit product
+    // (quicker than Qt's hash of bytes, which summary paid for on every line).
+    constexpr quint64 kSeed = 0xA0761D6478BD642FULL;
+    constexpr quint64 kOdd = 0xE7037ED1A0B428DBULL;
+    __extension__ using Wide = unsigned __int128; // GCC's and Clang's, on 64-bit targets
+    const auto fold = [](quint64 a, quint64 b) {
+        const Wide product = static_cast<Wide>(a) * b;
+        return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
+    };
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    quint64 hash = kSeed ^ static_cast<quint64>(left);
+    while (left > 0) {
+        std::array<quint64, 2> words{};
+        std::memcpy(words.data(), at, static_cast<std::size_t>(std::min<qsizetype>(left, 16)));
+        hash = fold(words[0] ^ kOdd, words[1] ^ hash);
+        at += 16;
+        left -= 16;
+    }
+    return fold(hash ^ kSeed, kOdd ^ static_cast<quint64>(bytes.size()));
 }
 
 namespace {
@@ -268,9 +294,10 @@ private:
 
 } // namespace
 
-Summary::Summary(qint64 nowKey)
+Summary::Summary(qint64 nowKey, BytesHasher hasher)
     : m_nowKey(nowKey)
     , m_checker({}, [](const QString&, qint64, const QString&) {})
+    , m_hash(hasher)
 {
 }
 
@@ -338,10 +365,10 @@ QString Summary::blockedText(const BlockedCheckout& checkout)
                      checkout.item, checkout.patron, checkout.reason);
 }
 
-bool Summary::countWarning(WarningKind kind, const QByteArray& station)
+bool Summary::countWarning(WarningKind kind, Station* station)
 {
-    if (!station.isEmpty()) {
-        ++m_stations[station].warnings;
+    if (station) {
+        ++station->warnings;
     }
     WarningCounts& counts = m_warningCounts.back();
     const auto k = static_cast<std::size_t>(kind);
@@ -410,21 +437,36 @@ QStringList Summary::blockedLines() const
 
 bool Summary::read(const QString& path, QString& error)
 {
+    // A repeat is confirmed by reading the earlier line again: an input that can be read only
+    // once is read from a copy.
+    QString readPath = path;
+    QString copyError;
+    if (auto copy = copyOfOneTimeInput(path, copyError)) {
+        readPath = copy->fileName();
+        m_copies.push_back(std::move(copy));
+    } else if (!copyError.isEmpty()) {
+        error = copyError;
+        return false;
+    }
     m_files.append(path);
+    m_readPaths.push_back(readPath);
+    m_again.emplace_back();
     m_warningCounts.emplace_back();
-    m_previous.clear();
-    const int fileIndex = static_cast<int>(m_files.size()) - 1;
+    m_lineMarks.emplace_back();
     const qint64 problemLinesBefore = m_checker.problemLines();
+    qint64 lastOffset = -1;
     const auto visit = [&](const LineReader::Line& line, const RecordParser::Record* whole) {
+        if ((line.number - 1) % kLineMark == 0) {
+            m_lineMarks.back().push_back(line.offset);
+        }
+        lastOffset = line.offset;
         if (!line.tooLong) {
-            const auto [seen, inserted] =
-                m_lines.try_emplace(hashLine(line.bytes), Place{fileIndex, line.number});
-            if (!inserted &&
-                countWarning(WarningKind::Duplicate,
-                             whole ? whole->stamp.station.toByteArray() : QByteArray())) {
-                warn(line.number,
-                     MessageTexts::logToolDuplicateLine().arg(m_files.at(seen->second.file),
-                                                              QString::number(seen->second.line)));
+            const std::optional<qint64> seen = seenBefore(line);
+            if (seen && countWarning(WarningKind::Duplicate,
+                                     whole ? stationState(whole->stamp.station).info : nullptr)) {
+                const Place earlier = placeAt(*seen);
+                warn(line.number, MessageTexts::logToolDuplicateLine().arg(
+                                      m_files.at(earlier.file), QString::number(earlier.line)));
             }
         }
         if (whole) {
@@ -432,66 +474,218 @@ bool Summary::read(const QString& path, QString& error)
         }
     };
     // The lines check reports are the lines not read as records.
-    const bool read = m_checker.checkFile(path, error, visit);
+    const bool read = m_checker.checkFile(path, error, visit, readPath);
     m_notRecords += m_checker.problemLines() - problemLinesBefore;
+    // The next input's positions come after every line start of this one.
+    m_starts.push_back(m_starts.back() + lastOffset + 1);
     return read;
+}
+
+std::optional<qint64> Summary::seenBefore(const LineReader::Line& line)
+{
+    const quint64 hash = m_hash(line.bytes);
+    const PositionTable::Slot seen =
+        m_lines.find(hash, [&](qint64 position) { return holds(position, line.bytes); });
+    if (seen.found) {
+        return seen.position;
+    }
+    const qint64 position = positionOf(line.offset);
+    if (position <= PositionTable::kMaxPosition) {
+        m_lines.insert(hash, position);
+    }
+    return std::nullopt;
+}
+
+std::pair<int, qint64> Summary::inputAt(qint64 position) const
+{
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), position);
+    const auto input = std::distance(m_starts.begin(), after) - 1;
+    return {static_cast<int>(input), position - m_starts[static_cast<std::size_t>(input)]};
+}
+
+Summary::Place Summary::placeAt(qint64 position)
+{
+    const auto [file, offset] = inputAt(position);
+    const std::vector<qint64>& marks = m_lineMarks[static_cast<std::size_t>(file)];
+    const auto mark =
+        std::distance(marks.begin(), std::upper_bound(marks.begin(), marks.end(), offset)) - 1;
+    LineReader reader;
+    if (mark < 0 || !reader.open(m_readPaths[static_cast<std::size_t>(file)],
+                                 marks[static_cast<std::size_t>(mark)], -1, mark * kLineMark)) {
+        return {file, 0};
+    }
+    LineReader::Line line;
+    while (reader.next(line) && line.offset < offset) {
+    }
+    return {file, line.offset == offset ? line.number : 0};
+}
+
+QFile* Summary::inputAgain(int file)
+{
+    std::unique_ptr<QFile>& again = m_again[static_cast<std::size_t>(file)];
+    if (!again) {
+        again = std::make_unique<QFile>(m_readPaths[static_cast<std::size_t>(file)]);
+        // Unbuffered: each confirmation reads one line, not a buffer's worth.
+        again->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    return again->isOpen() ? again.get() : nullptr;
+}
+
+QByteArrayView Summary::readAgain(qint64 position, qsizetype length)
+{
+    const auto [file, offset] = inputAt(position);
+    const qint64 index = offset / kReadBlock;
+    if ((offset + length - 1) / kReadBlock == index) {
+        ReadBlock& block = m_readBlocks[static_cast<std::size_t>(index % kReadBlocks)];
+        const qint64 from = offset - index * kReadBlock;
+        // A block read at the end of a file that has grown since is read again.
+        if (block.file != file || block.index != index || block.bytes.size() < from + length) {
+            block.file = -1;
+            QFile* again = inputAgain(file);
+            if (!again || !again->seek(index * kReadBlock)) {
+                return {};
+            }
+            block.bytes = again->read(kReadBlock);
+            block.file = file;
+            block.index = index;
+        }
+        return QByteArrayView(block.bytes)
+            .sliced(std::min<qsizetype>(from, block.bytes.size()))
+            .first(std::min<qsizetype>(length, std::max<qsizetype>(block.bytes.size() - from, 0)));
+    }
+    QFile* again = inputAgain(file);
+    if (!again || !again->seek(offset)) {
+        return {};
+    }
+    m_readLong = again->read(length);
+    return m_readLong;
+}
+
+bool Summary::holds(qint64 position, QByteArrayView bytes)
+{
+    // The same bytes, and the earlier line ends where this one does.
+    const QByteArrayView earlier = readAgain(position, bytes.size() + 1);
+    return earlier.startsWith(bytes) &&
+           (earlier.size() == bytes.size() || earlier.back() == '\r' || earlier.back() == '\n');
+}
+
+std::optional<QByteArray> Summary::checkoutPatronAt(qint64 position, QByteArrayView item)
+{
+    // A record is short: a first read of 256 bytes, more only for a longer line.
+    QByteArrayView bytes;
+    qsizetype end = -1;
+    for (qsizetype length = 256; end < 0; length *= 4) {
+        bytes = readAgain(position, length);
+        const qsizetype cr = bytes.indexOf('\r');
+        const qsizetype lf = bytes.indexOf('\n');
+        end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (bytes.size() < length || length > LineReader::kMaxLine) {
+            break; // the file's end
+        }
+    }
+    RecordParser::Record record;
+    const QByteArrayView line = bytes.first(end < 0 ? bytes.size() : end);
+    if (RecordParser::parse(line, record).problem != RecordParser::Problem::None ||
+        record.value("NQ") != item) {
+        return std::nullopt;
+    }
+    return record.value("UO").toByteArray();
+}
+
+Summary::StationState& Summary::stationState(QByteArrayView station)
+{
+    const auto digit = [&](qsizetype i) { return static_cast<unsigned>(station[i] - '0'); };
+    StationState* state = nullptr;
+    if (station.size() == 3 && digit(0) < 10 && digit(1) < 10 && digit(2) < 10) {
+        state = &m_numberedStations[digit(0) * 100 + digit(1) * 10 + digit(2)];
+    } else {
+        state = &m_otherStations[station.toByteArray()];
+    }
+    if (!state->info) {
+        state->name = station.toByteArray();
+        state->info = &m_stations[state->name];
+    }
+    return *state;
 }
 
 void Summary::readRecord(const LineReader::Line& line, const RecordParser::Record& record)
 {
-    const Place here{static_cast<int>(m_files.size()) - 1, line.number};
+    const int file = static_cast<int>(m_files.size()) - 1;
     const RecordParser::Stamp& stamp = record.stamp;
     const qint64 key = stamp.key();
-    const QByteArray station = stamp.station.toByteArray();
+    StationState& station = stationState(stamp.station);
     const int kind = kindIndex(record.kind);
     const int day = stamp.year * 10000 + stamp.month * 100 + stamp.day;
-    ++m_counts[{day, station}][static_cast<std::size_t>(kind)];
+    if (!station.counts || station.day != day) {
+        station.day = day;
+        station.counts = &m_counts[{day, station.name}];
+    }
+    ++(*station.counts)[static_cast<std::size_t>(kind)];
     ++m_perHour[static_cast<std::size_t>(stamp.hour)][static_cast<std::size_t>(kind)];
-    Station& info = m_stations[station];
+    Station& info = *station.info;
     info.first = info.records == 0 ? key : std::min(info.first, key);
     info.last = info.records == 0 ? key : std::max(info.last, key);
     ++info.records;
 
-    auto before = m_previous.find(station);
-    if (before != m_previous.end() && key < before->first &&
-        countWarning(WarningKind::Backwards, station)) {
-        warn(line.number, MessageTexts::logToolBackwards().arg(
-                              decoded(stamp.station), stampText(key), stampText(before->first),
-                              QString::number(before->second)));
+    // The order of one log is the order written: the previous stamp is that of the same input.
+    if (station.previousFile == file && key < station.previousKey &&
+        countWarning(WarningKind::Backwards, &info)) {
+        warn(line.number,
+             MessageTexts::logToolBackwards().arg(decoded(stamp.station), stampText(key),
+                                                  stampText(station.previousKey),
+                                                  QString::number(station.previousLine)));
     }
-    m_previous[station] = {key, line.number};
-    if (key > m_nowKey && countWarning(WarningKind::InFuture, station)) {
+    station.previousFile = file;
+    station.previousKey = key;
+    station.previousLine = line.number;
+    if (key > m_nowKey && countWarning(WarningKind::InFuture, &info)) {
         warn(line.number, MessageTexts::logToolInFuture().arg(stampText(key)));
     }
 
     const std::optional<RecordKind> recordKind = recordKindFromCode(record.kind);
     if (recordKind == RecordKind::Checkout || recordKind == RecordKind::ReserveCheckout) {
-        const QByteArray item = record.value("NQ").toByteArray();
-        const QByteArray patron = record.value("UO").toByteArray();
+        const QByteArrayView item = record.value("NQ");
+        const QByteArrayView patron = record.value("UO");
         if (m_blocks) {
-            countBlocked(station, day, line.number, record.kind, item, patron);
+            countBlocked(station.name, day, line.number, record.kind, item, patron);
         }
-        auto out = m_checkedOut.find(item);
-        if (out != m_checkedOut.end() && out->patron == patron &&
-            countWarning(WarningKind::CheckedOutTwice, station)) {
+        const quint64 hash = m_hash(item);
+        bool samePatron = false;
+        const PositionTable::Slot out = m_checkedOut.find(hash, [&](qint64 position) {
+            const std::optional<QByteArray> earlier = checkoutPatronAt(position, item);
+            samePatron = earlier && *earlier == patron;
+            return earlier.has_value();
+        });
+        if (out.found && samePatron && countWarning(WarningKind::CheckedOutTwice, &info)) {
+            const Place earlier = placeAt(out.position);
             warn(line.number, MessageTexts::logToolCheckedOutTwice().arg(
-                                  decoded(item), decoded(patron), m_files.at(out->place.file),
-                                  QString::number(out->place.line)));
+                                  decoded(item), decoded(patron), m_files.at(earlier.file),
+                                  QString::number(earlier.line)));
         }
-        m_checkedOut.insert(item, {patron, here});
+        if (out.found) {
+            m_checkedOut.replace(out, positionOf(line.offset));
+        } else if (positionOf(line.offset) <= PositionTable::kMaxPosition) {
+            m_checkedOut.insert(hash, positionOf(line.offset));
+        }
     } else if (recordKind == RecordKind::Checkin) {
-        m_checkedOut.remove(record.value("NQ").toByteArray());
+        const QByteArrayView item = record.value("NQ");
+        const PositionTable::Slot out = m_checkedOut.find(m_hash(item), [&](qint64 position) {
+            return checkoutPatronAt(position, item).has_value();
+        });
+        if (out.found) {
+            m_checkedOut.erase(out);
+        }
     } else if (recordKind == RecordKind::AddPatron) {
         const QByteArray patron = record.value("UO").toByteArray();
         auto first = m_registered.constFind(patron);
         if (first != m_registered.constEnd()) {
-            if (countWarning(WarningKind::RegisteredTwice, station)) {
+            if (countWarning(WarningKind::RegisteredTwice, &info)) {
                 warn(line.number,
                      MessageTexts::logToolRegisteredTwice().arg(
                          decoded(patron), m_files.at(first->file), QString::number(first->line)));
             }
         } else {
-            m_registered.insert(patron, here);
+            m_registered.insert(patron, {file, line.number});
         }
     }
 }
