@@ -46,7 +46,8 @@ public:
     {
         m_process.setProgram(QStringLiteral(BRENLOWICK_LOGHELPER));
         m_process.setArguments(arguments);
-        m_process.start();
+        // Text mode: the helper's lines end in CR LF on Windows, read here as LF.
+        m_process.start(QIODevice::ReadWrite | QIODevice::Text);
     }
 
     ~LogHelperProcess()
