@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QThread>
 
-#include <sys/types.h>
+#include <atomic>
+#include <memory>
 
-// Another process holding the log's lock, as another station would: a child process opens the
-// file (creating it), takes the same exclusive open-file-description lock the program takes,
-// and keeps it until released or destroyed.
+class LogHelperProcess;
+
+// Another process holding the log, as another station would: the log helper (loghelper hold)
+// opens the file (creating it) exclusively, as the program does, and keeps it until released
+// or destroyed. The helper is driven from a thread of its own, so that any thread may release
+// it: a window's append waits, and so lets go of the other station, off the window thread.
 class LockHolder {
 public:
     explicit LockHolder(const QString& path);
@@ -15,13 +20,17 @@ public:
     LockHolder(const LockHolder&) = delete;
     LockHolder& operator=(const LockHolder&) = delete;
 
-    // True once the child holds the lock.
+    // True once the helper holds the log, until it is released.
     bool holding() const { return m_holding; }
-    // Ends the child; the kernel drops its lock.
+    // Why it does not hold it, when it could not take it.
+    QString whyNot() const { return m_whyNot; }
+    // Tells the helper to let go and waits until it has ended; the system drops its hold.
     void release();
 
 private:
-    pid_t m_child = -1;
-    int m_releasePipe = -1;
-    bool m_holding = false;
+    QThread m_thread;
+    QObject* m_context = nullptr; // lives in m_thread, where the helper's process is driven
+    std::unique_ptr<LogHelperProcess> m_helper;
+    std::atomic<bool> m_holding{false};
+    QString m_whyNot;
 };

@@ -93,7 +93,7 @@ void TestCheckout::repeatedItemWhoseAppendFailsAsksAgain()
     desk.acceptPatron();
     scan(desk.scanBox(), kItemA);
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
 
     desk.script.answerYes().answerOk();
     scan(desk.scanBox(), kItemA);

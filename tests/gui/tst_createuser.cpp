@@ -510,7 +510,7 @@ void TestCreateUser::logInUseKeepsEntries()
     desk.fill(u"doe"_s, u"jane"_s, u"q"_s, kPatron);
     desk.box(u"UserBarcode"_s)->setFocus();
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
 
     desk.script.answerOk();
     desk.add();
@@ -533,7 +533,7 @@ void TestCreateUser::recordStampedWhenWritten()
     desk.open();
     desk.fill(u"doe"_s, u"jane"_s, QString(), kPatron);
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
     // The other station lets go during the second wait; the third attempt writes.
     releaseDuringWait(desk.ts.clock, otherStation, 2);
     desk.script.answerOk();

@@ -26,7 +26,9 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace WindowTesting;
@@ -167,6 +169,9 @@ public:
 // Why the FUSE tests cannot run here, or nothing when they can.
 QString fuseMissing()
 {
+#ifndef Q_OS_LINUX
+    return u"the hanging drive is a FUSE file system, which only Linux mounts here"_s;
+#else
     if (!QFile::exists(u"/dev/fuse"_s)) {
         return u"no /dev/fuse on this machine: the hanging drive cannot be mounted"_s;
     }
@@ -177,6 +182,7 @@ QString fuseMissing()
         return u"Debian's python3-fusepy is missing (scripts/install-deps.sh test)"_s;
     }
     return QString();
+#endif
 }
 
 } // namespace
@@ -213,7 +219,7 @@ void TestDriveWait::inputDuringWaitWaitsForOutcome()
     desk.acceptPatron();
     QSignalSpy leftScreen(desk.window.data(), &ScreenWindow::returnedToMenu);
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
     desk.ts.clock.onWait = [&otherStation](int waits) {
         QThread::msleep(700);
         if (waits == 4) {

@@ -1,4 +1,5 @@
 #include "common/TestFiles.h"
+#include "core/platform/SingleInstance.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,11 +10,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +26,8 @@ constexpr int kStartTimeout = 30000;
 const QByteArray kEditorShown = "name=\"Brenlowick - Edit Settings\"";
 const QByteArray kRefusalShown = "name=\"Brenlowick is already running.\"";
 
-// One copy of the program, started from the copied executable with the offscreen platform and
-// the test's runtime folder (where the lock lives).
+// One copy of the program, started from the copied executable with the window tests' platform
+// (offscreen) and the test's runtime folder.
 class RunningCopy {
 public:
     RunningCopy(const QString& program, const QString& runtimeFolder)
@@ -39,7 +35,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(u"DISPLAY"_s);
         env.remove(u"WAYLAND_DISPLAY"_s);
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"QT_QPA_PLATFORM"_s, QStringLiteral(BRENLOWICK_WINDOW_PLATFORM));
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
         env.insert(u"QT_LOGGING_RULES"_s, u"qt.accessibility.cache.debug=true"_s);
         m_process.setProcessEnvironment(env);
@@ -72,16 +68,12 @@ private:
     QByteArray m_errors;
 };
 
-// Whether some process holds the program's lock on the file: a lock of our own is refused.
-bool lockHeld(const QString& lockPath)
+// Whether some process holds the station's single-copy lock: a check of our own, as the next
+// copy would make it, is refused (and, when not, lets go again at once).
+bool lockHeld(const QString& stationFolder)
 {
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    SingleInstance check(stationFolder);
+    return check.acquire() == SingleInstance::Outcome::HeldByAnother;
 }
 
 QStringList listing(const QString& folder)
@@ -105,7 +97,8 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
     QTemporaryDir programFolder;
     QTemporaryDir runtimeFolder;
     QVERIFY(programFolder.isValid() && runtimeFolder.isValid());
-    const QString program = programFolder.filePath(u"brenlowick"_s);
+    const QString program =
+        programFolder.filePath(QFileInfo(QStringLiteral(BRENLOWICK_EXECUTABLE)).fileName());
     QVERIFY(QFile::copy(QStringLiteral(BRENLOWICK_EXECUTABLE), program));
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
     const QString settingsFile = programFolder.filePath(kSettingsName);
@@ -117,7 +110,7 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
     // A first start: the settings file is created and the settings editor shown.
     QTRY_VERIFY_WITH_TIMEOUT(first.showed(kEditorShown), kStartTimeout);
     QVERIFY(QFileInfo::exists(settingsFile));
-    QVERIFY(lockHeld(lockPath));
+    QVERIFY(lockHeld(programFolder.path()));
 
     const QByteArray settingsBefore = TestFiles::read(settingsFile);
     const QDateTime modifiedBefore = QFileInfo(settingsFile).lastModified();
@@ -135,7 +128,7 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
         QCOMPARE(QFileInfo(settingsFile).lastModified(), modifiedBefore);
         QCOMPARE(listing(programFolder.path()), programFilesBefore);
         QCOMPARE(listing(runtimeFolder.path()), runtimeFilesBefore);
-        QVERIFY(lockHeld(lockPath));
+        QVERIFY(lockHeld(programFolder.path()));
         // Its box waits for an OK nobody can press on the offscreen screen.
         QVERIFY(second.running());
     }
@@ -145,12 +138,12 @@ void TestInstance::secondCopyRefusedUntilFirstIsGone()
     // the next start.
     first.kill();
     QVERIFY(QFileInfo::exists(lockPath));
-    QVERIFY(!lockHeld(lockPath));
+    QVERIFY(!lockHeld(programFolder.path()));
 
     RunningCopy next(program, runtimeFolder.path());
     QVERIFY(next.started());
     QTRY_VERIFY_WITH_TIMEOUT(next.showed(kEditorShown), kStartTimeout);
-    QVERIFY(lockHeld(lockPath));
+    QVERIFY(lockHeld(programFolder.path()));
     QVERIFY(!next.showed(kRefusalShown));
     QVERIFY(next.running());
 }

@@ -39,7 +39,7 @@ void TestRenew::failedFirstRenewalLeavesNoHalfReceipt()
     desk.open();
     {
         LockHolder otherStation(desk.ts.logPath());
-        QVERIFY(otherStation.holding());
+        QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
         desk.script.answerOk();
         scan(desk.scanBox(), kItemA);
     }

@@ -543,7 +543,7 @@ void TestScanningScreens::logInUse()
     desk.open();
     desk.startItems();
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
 
     desk.script.answerOk();
     scan(desk.scanBox(), kItemA);
@@ -604,7 +604,7 @@ void TestScanningScreens::recordStampedWhenWritten()
     desk.open();
     desk.startItems();
     LockHolder otherStation(desk.ts.logPath());
-    QVERIFY(otherStation.holding());
+    QVERIFY2(otherStation.holding(), qPrintable(otherStation.whyNot()));
     // The other station lets go during the second wait; the third attempt writes.
     releaseDuringWait(desk.ts.clock, otherStation, 2);
     scan(desk.scanBox(), kItemA);

@@ -1,6 +1,7 @@
-#include "LogHelperProcess.h"
+#include "LogLockProbe.h"
 #include "ScriptedQuestions.h"
 #include "WatchedFileCalls.h"
+#include "common/LogHelperProcess.h"
 #include "common/ManualClock.h"
 #include "common/MessageScript.h"
 #include "common/RecordingReceiptPrinter.h"

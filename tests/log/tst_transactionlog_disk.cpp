@@ -1,6 +1,6 @@
 // The log on a drive that cannot take the line: full, limited in file size, or read-only.
 
-#include "LogHelperProcess.h"
+#include "LogLockProbe.h"
 #include "ScriptedQuestions.h"
 #include "WatchedFileCalls.h"
 #include "common/DiskLimits.h"

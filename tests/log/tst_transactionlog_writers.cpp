@@ -1,7 +1,7 @@
 // Several stations appending to one log at once, each a process of its own.
 
-#include "LogHelperProcess.h"
-#include "LongLines.h"
+#include "common/LogHelperProcess.h"
+#include "common/LongLines.h"
 #include "common/TestFiles.h"
 
 #include <QElapsedTimer>
@@ -183,9 +183,10 @@ void TestTransactionLogWriters::writersAtOnce()
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
-// A station that dies while it holds the log takes its lock with it: the kernel drops an
-// open-file-description lock when the last descriptor of it closes, and a killed process
-// closes them all.
+// A station that dies while it holds the log takes its hold with it: the system drops an
+// open-file-description lock when the last descriptor of it closes (Windows: the file opened
+// without sharing is free once its last handle closes), and a killed process closes them all.
+// Meanwhile every other station meets "in use" after its six attempts.
 void TestTransactionLogWriters::killedHolderBlocksNobody()
 {
     QTemporaryDir drive;

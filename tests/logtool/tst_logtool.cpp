@@ -71,6 +71,15 @@ public:
     QTemporaryDir folder;
 };
 
+// The system's reason for a file that is not there, as the files the tool reads whole through
+// Qt (settings, blocked patrons, exports) tell it: "No such file or directory" on Linux.
+QString missingFileReason()
+{
+    QTemporaryDir empty;
+    QFile missing(empty.filePath(u"none"_s));
+    return missing.open(QIODevice::ReadOnly) ? QString() : missing.errorString();
+}
+
 QByteArray expected(const QString& name)
 {
     return name.isEmpty() ? QByteArray() : TestFiles::read(kExpected + u'/' + name);
@@ -239,7 +248,7 @@ void TestLogTool::wrongCommands_data()
         << u"brenlowick-log: --patron-code takes one character\n"_s;
     QTest::newRow("settings file missing")
         << QStringList{u"check"_s, u"--settings"_s, u"none.ini"_s, u"whole.log"_s}
-        << u"brenlowick-log: cannot read none.ini: No such file or directory\n"_s;
+        << u"brenlowick-log: cannot read none.ini: "_s + missingFileReason() + u"\n"_s;
     QTest::newRow("two formats")
         << QStringList{u"summary"_s, u"--json"_s, u"--csv"_s, u"whole.log"_s}
         << u"brenlowick-log: give at most one of --json, --csv and --html\n"_s;
@@ -256,7 +265,7 @@ void TestLogTool::wrongCommands_data()
     QTest::newRow("list of blocked patrons missing")
         << QStringList{u"summary"_s, u"--blocks"_s,    u"NONE"_s,
                        u"--html"_s,  u"report.html"_s, u"blocked.log"_s}
-        << u"brenlowick-log: cannot read NONE: No such file or directory\n"_s;
+        << u"brenlowick-log: cannot read NONE: "_s + missingFileReason() + u"\n"_s;
     QTest::newRow("unknown short option")
         << QStringList{u"merge"_s, u"-x"_s, u"-o"_s, u"m.log"_s, u"whole.log"_s}
         << u"brenlowick-log: unknown option '-x'\nTry 'brenlowick-log merge --help'.\n"_s;
@@ -309,7 +318,7 @@ void TestLogTool::wrongCommands_data()
     QTest::newRow("blocks: export missing")
         << QStringList{u"blocks"_s, u"--from-csv"_s, u"none.csv"_s, u"--barcode-column"_s,
                        u"1"_s,      u"-o"_s,         u"NEW"_s}
-        << u"brenlowick-log: cannot read none.csv: No such file or directory\n"_s;
+        << u"brenlowick-log: cannot read none.csv: "_s + missingFileReason() + u"\n"_s;
     QTest::newRow("list of blocked patrons a folder")
         << QStringList{u"summary"_s, u"--json"_s, u"--blocks"_s, u"."_s, u"blocked.log"_s}
         << u"brenlowick-log: cannot read .: "_s;
@@ -473,6 +482,9 @@ void TestLogTool::summaryHtmlNeverReplacesFile()
 // summary read it as they read a file.
 void TestLogTool::pipedInputsAreReadWhole()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the pipes are made by bash's process substitution, which this system has not");
+#endif
     Workspace workspace;
     Run run = workspace.shell(u"merge -o piped.log <(cat split-shared.log) split-local.log"_s);
     QCOMPARE(run.status, 0);
@@ -913,6 +925,9 @@ void TestLogTool::summaryHtmlIsSelfContained()
 // input still shows nothing.
 void TestLogTool::progressLineOnlyOnTerminal()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the terminal is a pseudo-terminal made by script(1), which this system has not");
+#endif
     Workspace workspace;
     QFile large(workspace.path(u"large.log"_s));
     QVERIFY(large.open(QIODevice::WriteOnly));

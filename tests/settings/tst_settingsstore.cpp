@@ -7,6 +7,7 @@
 #include "core/settings/TextLists.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1219,14 +1220,20 @@ void TestSettingsStore::failedLoadWritesAreReported()
 
 void TestSettingsStore::unwritableFolderKeepsMemory()
 {
-    // A program folder below a regular file cannot be written, not even by root.
+    // A program folder below a regular file cannot be written, not even by root. The system's
+    // reason is its own ("Not a directory" on Linux, "The system cannot find the path
+    // specified." on Windows): the one it gives any file created there.
     QVERIFY(TestFiles::write(m_dir->filePath(u"plain"_s), "not a folder"));
     auto store = newStore(m_dir->filePath(u"plain/app"_s));
+    QFile probe(m_dir->filePath(u"plain/probe"_s));
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const QString systemReason = probe.errorString();
+    QVERIFY(!systemReason.isEmpty());
 
     // Nothing was created, and the first start says why.
     QCOMPARE(store->loadSettings(), SettingsStore::LoadOutcome::NotCreated);
     QCOMPARE(store->loadWrite().failure, SettingsStore::SaveResult::Failure::System);
-    QVERIFY2(store->loadWrite().reason.contains(u"Not a directory"_s),
+    QVERIFY2(store->loadWrite().reason.contains(systemReason),
              qPrintable(store->loadWrite().reason));
     compareValues(store->settings(), kStartupValues);
 
@@ -1234,7 +1241,7 @@ void TestSettingsStore::unwritableFolderKeepsMemory()
     store->settings().setLibraryList({u"MAIN"_s});
     const SettingsStore::SaveResult result = store->saveAllSettings();
     QCOMPARE(result.failure, SettingsStore::SaveResult::Failure::System);
-    QVERIFY2(result.reason.contains(u"Not a directory"_s), qPrintable(result.reason));
+    QVERIFY2(result.reason.contains(systemReason), qPrintable(result.reason));
     QVERIFY(!store->writeIni(kDefault, u"StationNumber"_s, u"12"_s));
     QCOMPARE(store->settings().stationNumber(), u"12"_s);
     QCOMPARE(store->settings().text(StationSettings::Key::Libraries), u"MAIN"_s);

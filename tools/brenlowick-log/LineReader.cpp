@@ -1,12 +1,11 @@
 #include "LineReader.h"
 
-#include <QFile>
+#include "SequentialFile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +32,7 @@ LineReader::~LineReader()
 
 bool LineReader::open(const QString& path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    m_fd = openSequential(path);
     if (m_fd < 0) {
         m_error = reason(errno);
         return false;
@@ -49,7 +48,6 @@ bool LineReader::open(const QString& path)
     }
     m_regular = S_ISREG(info.st_mode);
     m_size = m_regular ? info.st_size : 0;
-    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_buffer.resize(static_cast<std::size_t>(kBufferSize));
     m_masks.resize(static_cast<std::size_t>(kBufferSize / 64 + 1));
     return true;

@@ -156,8 +156,10 @@ std::optional<Mount> mountHolding(const QList<Mount>& mounts, const QString& fol
     QString path = u"/"_s;
     const QStringList names = folder.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype depth = 0; depth <= names.size(); ++depth) {
+        // Joined by hand: QDir::cleanPath keeps a leading "//" on Windows (a network path), where
+        // these tables' paths are always POSIX ones.
         if (depth > 0) {
-            path = QDir::cleanPath(path + u'/' + names.at(depth - 1));
+            path = (path.endsWith(u'/') ? path : path + u'/') + names.at(depth - 1);
         }
         // (A table that is not the system's could list mounts in a circle: bounded.)
         const Mount* over = current;

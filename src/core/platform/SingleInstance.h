@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <memory>
+
 // One copy of the program per station, whichever account starts it: an exclusive advisory
-// lock on a lock file in the station's folder, held for the whole run. The system lets go of
+// lock on a lock file in the station's folder, held for the whole run (on Windows the file
+// opened without sharing, and a mutex in the machine's global namespace named after the
+// station's folder, so that a copy in another user's session is refused too). The system lets go of
 // the lock when its holder ends in any way (a crash, a kill, a power cut), so a copy that died
 // never blocks the next start; the file itself is never deleted, so that no two copies can
 // ever lock two different files of the same name.
@@ -32,13 +36,10 @@ public:
     static QString fileName();
 
 private:
-    void release();
+    // What this system holds while the lock is held (SingleInstance_<system>.cpp).
+    struct Held;
 
     QString m_path;
     QString m_error;
-#ifdef Q_OS_WIN
-    void* m_handle = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    std::unique_ptr<Held> m_held;
 };

@@ -7,12 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
-// Runs the loghelper program (tests/log/loghelper.cpp): another station that holds the log's
+// Runs the loghelper program (tests/common/loghelper.cpp): another station that holds the log's
 // lock or appends to the log from a process of its own.
 class LogHelperProcess {
 public:
@@ -49,7 +46,8 @@ public:
     {
         m_process.setProgram(QStringLiteral(BRENLOWICK_LOGHELPER));
         m_process.setArguments(arguments);
-        m_process.start();
+        // Text mode: the helper's lines end in CR LF on Windows, read here as LF.
+        m_process.start(QIODevice::ReadWrite | QIODevice::Text);
     }
 
     ~LogHelperProcess()
@@ -93,12 +91,14 @@ public:
         return finish();
     }
 
-    // The lock goes with the process, whatever state it leaves behind.
+    // Ends the process at once (SIGKILL, TerminateProcess): the lock goes with it, whatever
+    // state it leaves behind.
     bool killHard()
     {
-        if (::kill(static_cast<pid_t>(m_process.processId()), SIGKILL) != 0) {
+        if (m_process.state() != QProcess::Running) {
             return false;
         }
+        m_process.kill();
         m_process.waitForFinished(kDeadlineMs);
         return m_process.state() == QProcess::NotRunning;
     }
@@ -135,22 +135,3 @@ private:
     QProcess m_process;
     QByteArray m_output;
 };
-
-// Whether another open file description could take the log's lock now. OFD locks conflict
-// within one process too, so this sees a lock the code under test still holds.
-inline bool logLockIsFree(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    const bool free = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
-    ::close(fd);
-    return free;
-}

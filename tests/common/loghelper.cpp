@@ -1,8 +1,9 @@
 // Another station for the log tests, run as a process of its own.
 //
 //   loghelper hold FILE
-//       Opens FILE (creating it when missing), takes the whole-file open-file-description lock
-//       every station takes before it appends, prints "locked" and holds the lock until its
+//       Opens FILE (creating it when missing) exclusively, as every station opens the log
+//       before it appends (ExclusiveFile: the whole-file open-file-description lock on Linux,
+//       the file opened without sharing on Windows), prints "locked" and holds it until its
 //       standard input closes or the process is killed.
 //
 //   loghelper append FOLDER ID COUNT
@@ -22,18 +23,14 @@
 #include "core/log/TransactionLog.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Drives.h"
+#include "core/platform/ExclusiveFile.h"
 #include "core/settings/StationSettings.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,44 +48,23 @@ void say(const char* line)
 // Blocks until standard input has a line or is closed.
 void waitForInput()
 {
-    char c = 0;
-    while (true) {
-        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
-        if (got == 0 || (got == 1 && c == '\n') || (got < 0 && errno != EINTR)) {
-            return;
-        }
+    for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
     }
 }
 
 int hold(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        std::fprintf(stderr, "loghelper: cannot open %s: %s\n", name.constData(),
-                     std::strerror(errno));
-        return 2;
-    }
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        std::fprintf(stderr, "loghelper: cannot lock %s: %s\n", name.constData(),
-                     std::strerror(errno));
+    ExclusiveFile::OpenError error;
+    const auto file = ExclusiveFile::open(path, ExclusiveFile::Mode::CreateIfMissing, &error);
+    if (!file) {
+        std::fprintf(stderr, "loghelper: cannot hold %s: %s\n", qPrintable(path),
+                     qPrintable(error.reason));
         return 2;
     }
     say("locked");
     // Stays until told to go; the lock goes with the process either way.
-    while (true) {
-        char buffer[64];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got == 0 || (got < 0 && errno != EINTR)) {
-            break;
-        }
+    while (std::fgetc(stdin) != EOF) {
     }
-    ::close(fd);
     return 0;
 }
 
