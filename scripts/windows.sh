@@ -12,9 +12,9 @@
 #   5. makes the installer build/windows/Brenlowick-<version>-setup.exe (NSIS) and the zip of the
 #      copied program's folder build/windows/Brenlowick-<version>-windows.zip
 #      (cmake/WindowsInstaller.cmake);
-#   6. tests the installer under wine (tests/windows/test_installer.py, in a wine prefix of its
+#   6. tests the packages under wine (tests/windows/test_installer.py, in a wine prefix of its
 #      own, build/windows/install-test/wine): the silent install, a desk session with the
-#      installed program, the silent uninstall.
+#      installed program, the silent uninstall, then the copied program's folder from the zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -202,7 +202,8 @@ setup=$build/Brenlowick-$version-setup.exe
 ls -l "$setup" "$build/Brenlowick-$version-windows.zip"
 
 echo "== the installer under wine"
-time python3 tests/windows/test_installer.py "$setup" "$build/install-test" \
+time python3 tests/windows/test_installer.py "$setup" "$build/Brenlowick-$version-windows.zip" \
+    "$build/install-test" \
     "$build/install-test/checkout.png"
 
 echo "== Windows build, tests and installer passed in $SECONDS s"

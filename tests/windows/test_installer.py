@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Windows installer under wine, as a library's IT staff deploy it and a desk uses it.
 
-    tests/windows/test_installer.py SETUP.exe WORK-FOLDER SCREENSHOT.png
+    tests/windows/test_installer.py SETUP.exe ZIP WORK-FOLDER SCREENSHOT.png
 
 scripts/windows.sh runs it after the Windows tests. In a wine prefix of its own
 (WORK-FOLDER/wine, made afresh) it installs SETUP.exe silently (/S), as IT departments do,
@@ -11,8 +11,10 @@ C:\\ProgramData\\Brenlowick and the command that gave the Users group its right 
 desk session: the installed program started from its folder under Xvfb and driven with real
 keys (xdotool), the settings file written in the station folder, the library chosen, a
 checkout through the real window whose log line and settings file are checked byte for byte,
-a second copy refused. Finally the silent uninstall, which removes the program and keeps the
-station folder with the settings file and the log. A picture of the checkout window goes to
+a second copy refused. Then the silent uninstall, which removes the program and keeps the
+station folder with the settings file and the log. Finally the copied program's folder from
+ZIP: its settings file beside it, drive C: the real C:\ (whose root holds no ordinary file, so
+the drive question comes), and mapped to a folder by a [Drives] line. A picture of the checkout window goes to
 SCREENSHOT.png; the pictures of every step and the files of a failure to WORK-FOLDER/artifacts.
 
 Where wine does not stand in for Windows (access rights), the test says so and checks what
@@ -28,6 +30,7 @@ import subprocess
 import sys
 import time
 import unittest
+import zipfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -35,6 +38,7 @@ import desk  # noqa: E402  (the desk-driving pieces the end-to-end sessions use 
 from desk import read_bytes, run, settings_file, wait_until  # noqa: E402
 
 SETUP = None  # from the command line
+ZIP = None
 WORK = None
 SCREENSHOT = None
 
@@ -81,12 +85,13 @@ class Wine:
 
 
 class InstalledDesk(desk.Station):
-    """The installed program, started from its folder as the Start-menu entry starts it."""
+    """The program in a folder of drive C: (by default the installed one), started from its
+    folder as the Start-menu entry starts it."""
 
-    def __init__(self, wine, screen, name):
-        program = "C:\\Program Files\\Brenlowick\\brenlowick.exe"
+    def __init__(self, wine, screen, name, folder=PROGRAM_FOLDER):
+        program = "C:\\" + folder.replace("/", "\\") + "\\brenlowick.exe"
         super().__init__(screen, name, ["wine", program], wine.env,
-                         wine.drive_c(PROGRAM_FOLDER), os.path.join(WORK, f"{name}.out"))
+                         wine.drive_c(folder), os.path.join(WORK, f"{name}.out"))
 
     def windows(self, title):
         # Wine's windows carry no process id xdotool could match; the screen is the test's
@@ -97,8 +102,8 @@ class InstalledDesk(desk.Station):
 
 class InstallerTest(unittest.TestCase):
 
-    def desk(self, name):
-        station = InstalledDesk(self.wine, self.screen, name)
+    def desk(self, name, folder=PROGRAM_FOLDER):
+        station = InstalledDesk(self.wine, self.screen, name, folder)
         self.addCleanup(station.stop)
         return station
 
@@ -133,7 +138,7 @@ class InstallerTest(unittest.TestCase):
         self.assertTrue(os.path.isfile(path), f"{what}: there is no {path}")
         self.assertEqual(read_bytes(path), expected, what)
 
-    def test_install_desk_session_uninstall(self):
+    def test_1_install_desk_session_uninstall(self):
         wine = self.wine
         program = wine.drive_c(PROGRAM_FOLDER)
         station = wine.drive_c(STATION_FOLDER)
@@ -265,11 +270,51 @@ class InstallerTest(unittest.TestCase):
                          "the uninstaller changed the station folder")
         self.assertIn("LOG", kept)
 
+    def test_2_copied_folder(self):
+        wine = self.wine
+        with zipfile.ZipFile(ZIP) as archive:
+            names = archive.namelist()
+            archive.extractall(wine.drive_c("Desk"))
+        top = {name.split("/")[0] for name in names}
+        self.assertEqual(len(top), 1, f"the zip holds more than one folder: {top}")
+        folder = "Desk/" + top.pop()
+        ini = os.path.join(wine.drive_c(folder), "brenlowk.ini")
+
+        # The first start: the settings file beside the program. Its log drive is the real
+        # C:\, whose root holds folders alone, so the drive check asks; No ends the program.
+        first = self.desk("copied-first-start", folder)
+        editor = first.wait_window("^Brenlowick - Edit Settings$", "the settings editor")
+        self.assertFileBytes(ini, settings_file(), "the copied program's settings file")
+        first.press(editor, "alt+a")
+        question = first.wait_window("^Brenlowick$", "the drive question about the real C:\\")
+        self.artifacts.shot("copied-drive-question")
+        first.press(question, "alt+n")
+        first.wait_ended(0)
+        self.assertFalse(os.path.exists(wine.drive_c("LOG")), "a log in the real C:\\")
+
+        # C: mapped to the program's folder by [Drives]: no question, the library chooser.
+        desk_c = "C:\\" + folder.replace("/", "\\")
+        with open(ini, "wb") as file:
+            file.write(settings_file(drives={"C": desk_c}, **DESK))
+        mapped = self.desk("copied-mapped", folder)
+        chooser = mapped.wait_window("^Library Chooser$", "the library chooser")
+        mapped.expect_no_window("^Brenlowick$", "a message box (the drive question?)")
+        mapped.press(chooser, "Return")
+        confirm = mapped.wait_window("^Brenlowick$", "the confirmation of the library")
+        mapped.press(confirm, "Return")
+        mapped.wait_gone(confirm, "the confirmation of the library")
+        menu = mapped.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+        mapped.press(menu, "alt+x")
+        mapped.wait_ended(0)
+        self.assertFileBytes(ini, settings_file(drives={"C": desk_c}, ReceiptHeader="MAIN LIBRARY|",
+                                                **DESK),
+                             "the copied program's settings file after its run")
+
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
-        sys.exit(f"usage: {sys.argv[0]} SETUP.exe WORK-FOLDER SCREENSHOT.png")
-    SETUP, WORK, SCREENSHOT = (os.path.abspath(argument) for argument in sys.argv[1:4])
-    del sys.argv[1:4]
+    if len(sys.argv) < 5:
+        sys.exit(f"usage: {sys.argv[0]} SETUP.exe ZIP WORK-FOLDER SCREENSHOT.png")
+    SETUP, ZIP, WORK, SCREENSHOT = (os.path.abspath(argument) for argument in sys.argv[1:5])
+    del sys.argv[1:5]
     desk.stop_on_signals()
     unittest.main(verbosity=2)
