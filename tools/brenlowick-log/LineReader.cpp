@@ -1,12 +1,9 @@
 #include "LineReader.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +27,7 @@ LineReader::~LineReader()
 
 bool LineReader::open(const QString& path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    m_fd = openForOnePass(path);
     if (m_fd < 0) {
         m_error = reason(errno);
         return false;
@@ -46,7 +43,6 @@ bool LineReader::open(const QString& path)
     }
     m_regular = S_ISREG(info.st_mode);
     m_size = m_regular ? info.st_size : 0;
-    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_buffer.resize(static_cast<std::size_t>(kBufferSize));
     m_masks.resize(static_cast<std::size_t>(kBufferSize / 64 + 1));
     return true;

@@ -64,6 +64,11 @@ public:
     bool isRegularFile() const { return m_regular; }
 
 private:
+    // The file opened read-only for one pass from start to end, in binary mode, not inherited by
+    // child processes; -1 with errno set when it cannot be opened. One file per system:
+    // LineReader_posix.cpp, LineReader_win.cpp.
+    static int openForOnePass(const QString& path);
+
     // Moves what is left to the front and reads more; false when nothing more came.
     bool fill();
     // Where the line starting at m_begin ends in the buffer: the line end's first byte and its
