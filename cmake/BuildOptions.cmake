@@ -17,9 +17,10 @@ function(brenlowick_target_options target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
     else()
-        target_compile_options(${target} PRIVATE
+        # C++ only: the Windows program's resource script (.rc) goes through windres.
+        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:
             -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-            -Wcast-align -Woverloaded-virtual -Werror)
+            -Wcast-align -Woverloaded-virtual -Werror>)
     endif()
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT

@@ -14,8 +14,10 @@
 #   install-deps.sh windows  what building and running the program needs, plus what the Windows
 #                          build needs (scripts/windows.sh): the mingw-w64 cross compiler (its
 #                          posix thread model, which Qt needs for std::thread), wine to run the
-#                          Windows tests, nsis for the installer, dpkg-dev to unpack Qt's Debian
-#                          source package, Xvfb and ImageMagick to look at the program under wine
+#                          Windows tests, nsis for the installer, zip for the copied program's
+#                          folder, dpkg-dev to unpack Qt's Debian source package, and Xvfb,
+#                          xdotool, ImageMagick and python3 to drive the installed program under
+#                          wine
 set -euo pipefail
 
 purpose=${1:-run}
@@ -26,8 +28,8 @@ test_packages=(xvfb xauth openbox xdotool imagemagick x11-apps cups printer-driv
                dpkg-dev lintian desktop-file-utils appstream python3
                fuse3 python3-fusepy dbus at-spi2-core python3-pyatspi)
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  mingw-w64-x86-64-dev wine wine64 nsis dpkg-dev xz-utils perl
-                  xvfb xauth imagemagick)
+                  mingw-w64-x86-64-dev wine wine64 nsis zip dpkg-dev xz-utils perl
+                  xvfb xauth xdotool imagemagick python3)
 
 packages=("${run_packages[@]}")
 case "$purpose" in

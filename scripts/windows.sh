@@ -8,7 +8,13 @@
 #      compiler; a later run with the same key reuses it;
 #   3. cross-builds the program, brenlowick-log and the tests into build/windows;
 #   4. runs the tests built for Windows under wine, in a wine prefix of their own
-#      (build/windows/wine); any failure stops the run with a non-zero exit.
+#      (build/windows/wine); any failure stops the run with a non-zero exit;
+#   5. makes the installer build/windows/Brenlowick-<version>-setup.exe (NSIS) and the zip of the
+#      copied program's folder build/windows/Brenlowick-<version>-windows.zip
+#      (cmake/WindowsInstaller.cmake);
+#   6. tests the packages under wine (tests/windows/test_installer.py, in a wine prefix of its
+#      own, build/windows/install-test/wine): the silent install, a desk session with the
+#      installed program, the silent uninstall, then the copied program's folder from the zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -170,6 +176,7 @@ time {
         -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBRENLOWICK_TESTS=ON -DBRENLOWICK_BENCH=OFF \
+        -DBRENLOWICK_INSTALLER=ON \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh;$build/wine;$dll_folders" \
         >/dev/null
     nice cmake --build "$build"
@@ -186,6 +193,17 @@ time {
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 }
 
-# The installer (NSIS) comes here.
+stop_wine
 
-echo "== Windows build and tests passed"
+echo "== the installer and the zip"
+time nice cmake --build "$build" --target windows_packages
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$build/Brenlowick-$version-setup.exe
+ls -l "$setup" "$build/Brenlowick-$version-windows.zip"
+
+echo "== the installer under wine"
+time python3 tests/windows/test_installer.py "$setup" "$build/Brenlowick-$version-windows.zip" \
+    "$build/install-test" \
+    "$build/install-test/checkout.png"
+
+echo "== Windows build, tests and installer passed in $SECONDS s"

@@ -23,13 +23,11 @@ std::optional<QChar> driveLetter(const QString& text)
 
 } // namespace
 
-DriveMap::DriveMap(const QString& appPath, const IniEntries& drivesSection)
+DriveMap::DriveMap(const QString& stationFolder, const IniEntries& drivesSection, DriveC driveC)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(appPath);
-    Q_UNUSED(drivesSection);
-#else
-    m_folders.insert(u'C', QDir::cleanPath(appPath));
+    if (driveC == DriveC::StationFolder) {
+        m_folders.insert(u'C', QDir::cleanPath(stationFolder));
+    }
     for (const auto& [key, folder] : drivesSection) {
         const auto letter = driveLetter(key);
         const bool keyIsLetter = key.size() == 1 || (key.size() == 2 && key.at(1) == u':');
@@ -38,17 +36,12 @@ DriveMap::DriveMap(const QString& appPath, const IniEntries& drivesSection)
         }
         m_folders.insert(*letter, QDir::cleanPath(folder));
     }
-#endif
 }
 
 QString DriveMap::folderOf(QChar letter) const
 {
-#ifdef Q_OS_WIN
-    const QString root = QString(letter.toUpper()) + u":/"_s;
-    return QDir(root).exists() ? root : QString();
-#else
-    return m_folders.value(letter.toUpper());
-#endif
+    const auto mapped = m_folders.constFind(letter.toUpper());
+    return mapped != m_folders.cend() ? *mapped : machineDriveFolder(letter.toUpper());
 }
 
 QString DriveMap::resolve(const QString& drivePath) const
@@ -71,17 +64,15 @@ QString DriveMap::resolve(const QString& drivePath) const
 
 QStringList DriveMap::driveList() const
 {
-    QStringList list;
-#ifdef Q_OS_WIN
-    for (const QFileInfo& drive : QDir::drives()) {
-        list.append(QDir::toNativeSeparators(drive.absolutePath()).left(2));
+    QMap<QChar, QString> entries;
+    for (const QChar letter : machineDriveLetters()) {
+        entries.insert(letter, QString(letter) + u':');
     }
-#else
     for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
-        list.append(QString(it.key()) + u": "_s + it.value());
+        entries.insert(it.key(),
+                       QString(it.key()) + u": "_s + QDir::toNativeSeparators(it.value()));
     }
-#endif
-    return list;
+    return entries.values();
 }
 
 bool DriveMap::isOrdinaryFile(const QFileInfo& info)

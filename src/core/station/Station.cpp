@@ -7,18 +7,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer)
+Station::Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer, DriveC driveC)
     : m_clock(clock)
+    , m_driveC(driveC)
     , m_log(m_store.settings(), m_drives, clock)
     , m_receipts(m_store.settings(), printer, clock, m_library)
 {
     m_store.settings().setAppPath(appPath);
-    m_drives = DriveMap(appPath, {});
+    m_drives = DriveMap(appPath, {}, driveC);
 }
 
 void Station::loadDrives()
 {
-    m_drives = DriveMap(settings().appPath(), m_store.drivesSection());
+    m_drives = DriveMap(settings().appPath(), m_store.drivesSection(), m_driveC);
 }
 
 QString Station::blockListCopyPath() const

@@ -17,7 +17,10 @@ class ReceiptPrinter;
 // special due date shared by the checkout and renew screens.
 class Station {
 public:
-    Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer);
+    // appPath is the station's folder (the settings file's); driveC says whether it is drive
+    // C: too.
+    Station(const QString& appPath, Clock& clock, ReceiptPrinter& printer,
+            DriveC driveC = DriveC::StationFolder);
 
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
@@ -72,6 +75,7 @@ private:
     QDate m_specialDate;
     Clock& m_clock;
     SettingsStore m_store;
+    DriveC m_driveC;
     DriveMap m_drives;
     TransactionLog m_log;
     ReceiptPrinting m_receipts;

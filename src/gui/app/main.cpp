@@ -4,6 +4,7 @@
 #include "core/platform/MessageTexts.h"
 #include "core/platform/ProcessSetup.h"
 #include "core/platform/SingleInstance.h"
+#include "core/platform/StationFolder.h"
 #include "core/station/Station.h"
 #include "gui/platform/DeskDisplay.h"
 #include "gui/platform/DoubleClickGuard.h"
@@ -18,17 +19,10 @@
 
 namespace {
 
-// The station's folder: drive C:, home of the settings file and, by default, of the log. A
-// copied executable keeps its station in its own folder; an installed one in the fixed folder
-// chosen when it was built, since the folder of an installed program is never written.
-QString stationFolder()
-{
-#ifdef BRENLOWICK_STATION_DIR
-    return QStringLiteral(BRENLOWICK_STATION_DIR);
-#else
-    return QCoreApplication::applicationDirPath();
-#endif
-}
+// The station folder this build is made for: empty for a program copied into a folder of its
+// own, which is its station's folder; otherwise the folder of an installed program's station
+// (see stationFolder), since the folder of an installed program is never written.
+constexpr QStringView kInstalledStationFolder = u"" BRENLOWICK_STATION_DIR;
 
 } // namespace
 
@@ -39,11 +33,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     prepareProcess();
-#ifdef BRENLOWICK_STATION_DIR
-    // Operators under different accounts share the installed station's folder through its
-    // group: every file the program creates there must be theirs to write too.
-    shareNewFilesWithGroup();
-#endif
+    if (!kInstalledStationFolder.isEmpty()) {
+        // Operators under different accounts share the installed station's folder through its
+        // group: every file the program creates there must be theirs to write too.
+        shareNewFilesWithGroup();
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brenlowick"));
     // Windows come and go (the editor hides before the library chooser shows); the program
@@ -61,9 +55,9 @@ int main(int argc, char* argv[])
     MessageBox::setPresenter(&messageBoxes);
     SystemClock clock;
     QtReceiptPrinter printer;
-    const QString folder = stationFolder();
-    Station station(folder, clock, printer);
-    SingleInstance instance(folder);
+    const StationFolder folder = stationFolder(kInstalledStationFolder.toString());
+    Station station(folder.path, clock, printer, folder.driveC);
+    SingleInstance instance(folder.path);
     DeskApplication desk(station, instance, &display);
     // Queued, so that an end reached during start-up, before the loop runs, is not lost.
     QObject::connect(&desk, &DeskApplication::ended, &application, &QCoreApplication::quit,
