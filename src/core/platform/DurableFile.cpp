@@ -9,10 +9,6 @@
 
 #include <algorithm>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,14 +70,7 @@ DurableFile::~DurableFile()
 
 void DurableFile::discardTemporary()
 {
-#ifdef Q_OS_WIN
-    if (m_fd >= 0) {
-        m_calls.close(m_fd);
-    }
-    if (!m_temporaryPath.isEmpty()) {
-        QFile::remove(m_temporaryPath);
-    }
-#endif
+    letGoOfDescriptor();
     m_fd = -1;
     m_temporaryPath.clear();
     m_temporary.reset();
@@ -106,28 +95,15 @@ DurableFile::Outcome DurableFile::open()
     if (m_mode == Mode::Replace && QFileInfo::exists(m_path)) {
         m_temporary->setPermissions(QFile::permissions(m_path));
     } else {
-#ifndef Q_OS_WIN
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(m_temporary->handle(), 0666 & ~mask);
-#endif
+        giveNewFileDefaultRights();
     }
     m_temporaryPath = m_temporary->fileName();
-#ifdef Q_OS_WIN
-    // Qt holds a Windows handle of its own there, no descriptor, and keeps it open until the
-    // object goes: the object goes, and the file is written through a descriptor of the C
-    // runtime opened on its name, which is closed before the file takes the target's name.
-    m_temporary->setAutoRemove(false);
-    m_temporary.reset();
-    m_fd = m_calls.openExisting(m_temporaryPath, FileCalls::Access::ReadWrite, &reason);
+    m_fd = takeDescriptor(&reason);
     if (m_fd < 0) {
         m_failure = {Failure::Open, reason};
         discardTemporary();
         return m_failure;
     }
-#else
-    m_fd = m_temporary->handle();
-#endif
     m_buffer.reserve(kPiece);
     return {};
 }
@@ -180,11 +156,7 @@ DurableFile::Outcome DurableFile::publish()
         discardTemporary();
         return m_failure = {Failure::Sync, reason};
     }
-#ifdef Q_OS_WIN
-    m_calls.close(m_fd);
-#else
-    m_temporary->close();
-#endif
+    closeDescriptor();
     m_fd = -1;
     const bool renamed = m_calls.rename(m_temporaryPath, m_path, m_mode == Mode::Replace, &reason);
     if (!renamed) {

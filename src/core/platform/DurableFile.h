@@ -72,6 +72,16 @@ private:
     // Closes and removes the temporary file, if any.
     void discardTemporary();
 
+    // What differs from system to system (DurableFile_posix.cpp, DurableFile_win.cpp):
+    // a new file's rights as the process's defaults give them;
+    void giveNewFileDefaultRights();
+    // the descriptor the temporary file is written through, -1 with the reason when none;
+    int takeDescriptor(QString* reason);
+    // closing it before the file takes the target's name;
+    void closeDescriptor();
+    // and letting go of the descriptor and the temporary file when the write is given up.
+    void letGoOfDescriptor();
+
     QString m_path;
     Mode m_mode;
     FileCalls& m_calls;
