@@ -53,6 +53,9 @@ public:
         process.start(program, args);
         Run result;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            // Said, so that a failed comparison of the output tells why there was none.
+            qWarning("the log tool did not end normally: %s; its errors: %s",
+                     qPrintable(process.errorString()), process.readAllStandardError().constData());
             return result;
         }
         result.out = process.readAllStandardOutput();
