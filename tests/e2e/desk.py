@@ -364,6 +364,13 @@ class Station:
             raise AssertionError(f"{self.name}: {what} is on the screen (visible: "
                                  f"{self.describe_windows()})")
 
+    def confirm_library(self):
+        """Accepts the confirmation of the chosen library with Enter; returns the main menu."""
+        confirm = self.wait_window("^Brenlowick$", "the confirmation of the library")
+        self.press(confirm, "Return")
+        self.wait_gone(confirm, "the confirmation of the library")
+        return self.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+
     def press(self, window, *keys):
         """Keys into that window."""
         self.screen.focus(window)

@@ -205,10 +205,7 @@ class DeskInput(unittest.TestCase):
         station.wait_gone(question, "the exit question")
         # The click left the focus on Exit, where Enter would press it again: Ok by the mouse.
         self.screen.click(chooser, "app/LibChooser.ui", "Ok")
-        confirm = station.wait_window("^Brenlowick$", "the confirmation of the library")
-        station.press(confirm, "Return")
-        station.wait_gone(confirm, "the confirmation of the library")
-        menu = station.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+        menu = station.confirm_library()
 
         # Check Out, double-clicked: the screen opens and nothing on it is chosen.
         self.screen.double_click(menu, "app/Chooser.ui", "bCheckout")

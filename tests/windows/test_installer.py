@@ -194,10 +194,7 @@ class InstallerTest(unittest.TestCase):
         # The station folder holds the settings file, so its drive C: is no question.
         chooser = first.wait_window("^Library Chooser$", "the library chooser")
         first.press(chooser, "Return")
-        confirm = first.wait_window("^Brenlowick$", "the confirmation of the library")
-        first.press(confirm, "Return")
-        first.wait_gone(confirm, "the confirmation of the library")
-        menu = first.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+        menu = first.confirm_library()
         first.press(menu, "alt+x")
         first.wait_ended(0)
         self.assertFileBytes(ini, settings_file(), "the settings file after the first run")
@@ -212,10 +209,7 @@ class InstallerTest(unittest.TestCase):
         station_desk = self.desk("desk")
         chooser = station_desk.wait_window("^Library Chooser$", "the library chooser")
         station_desk.press(chooser, "Return")
-        confirm = station_desk.wait_window("^Brenlowick$", "the confirmation of the library")
-        station_desk.press(confirm, "Return")
-        station_desk.wait_gone(confirm, "the confirmation of the library")
-        menu = station_desk.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+        menu = station_desk.confirm_library()
         station_desk.press(menu, "alt+o")
         checkout = station_desk.wait_window("^Brenlowick - Checkout$", "the checkout screen")
         station_desk.scan(checkout, PATRON)
@@ -240,7 +234,7 @@ class InstallerTest(unittest.TestCase):
         # --- a second copy is refused while the desk runs, and leaves its files alone.
         second = self.desk("second-copy")
         refusal = second.wait_window("^Brenlowick$", "the refusal of a second copy",
-                                     excluded=(menu, confirm))
+                                     excluded=(menu,))
         self.artifacts.shot("second-copy-refused")
         self.assertEqual(station_desk.windows("^Library Chooser$"), [],
                          "the second copy showed the library chooser")
@@ -300,10 +294,7 @@ class InstallerTest(unittest.TestCase):
         chooser = mapped.wait_window("^Library Chooser$", "the library chooser")
         mapped.expect_no_window("^Brenlowick$", "a message box (the drive question?)")
         mapped.press(chooser, "Return")
-        confirm = mapped.wait_window("^Brenlowick$", "the confirmation of the library")
-        mapped.press(confirm, "Return")
-        mapped.wait_gone(confirm, "the confirmation of the library")
-        menu = mapped.wait_window("^Brenlowick$", "the main menu", excluded=(confirm,))
+        menu = mapped.confirm_library()
         mapped.press(menu, "alt+x")
         mapped.wait_ended(0)
         self.assertFileBytes(ini, settings_file(drives={"C": desk_c}, ReceiptHeader="MAIN LIBRARY|",
